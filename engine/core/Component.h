@@ -1,0 +1,69 @@
+#pragma once
+// The base of every behaviour attached to a scene object.
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Collider;
+struct Contact;
+
+class Component : public EngineObject {
+public:
+    // Creation callbacks run by this order (lower first); a type overrides it with its own constant.
+    static constexpr int ExecutionOrder = 0;
+
+    Component() = default;
+    ~Component() override;
+
+    SceneObject& Object() const { return *object; }
+    Transform& GetTransform() const;
+
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    // Created, enabled and on an object that is active in a loaded scene.
+    bool IsActiveAndEnabled() const { return live; }
+    bool WasCreated() const { return created; }
+    int ExecutionOrderValue() const { return executionOrder; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Runs the routine at once up to its first wait; ends with the object's deactivation or destruction.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Lifecycle callbacks, called by the engine (see Lifecycle.h for their order).
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnFrame() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnDisabled() {}
+    virtual void OnDestroyed() {}
+    virtual void OnTriggerEntered(Collider&) {}
+    virtual void OnTriggerLeft(Collider&) {}
+    virtual void OnCollided(const Contact&) {}
+
+private:
+    friend class SceneObject;
+    friend class Lifecycle;
+    friend class RoutineScheduler;
+
+    SceneObject* object = nullptr;
+    int executionOrder = 0;
+    int routineCount = 0;
+    int frameSlot = -1;  // index in the per-frame list while live
+    uint32_t collectStamp = 0;
+    bool enabled = true;
+    bool created = false;
+    bool live = false;
+    bool hadFirstFrame = false;
+    bool firstFrameQueued = false;
+    bool destroying = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/ThreadPool.h"
+
+namespace engine {
+
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+Engine::Engine() : previous(currentEngine) { currentEngine = this; }
+
+Engine::~Engine() {
+    scenes.UnloadAll();
+    workers.reset();
+    if (currentEngine == this) currentEngine = previous;
+}
+
+Engine* Engine::Current() { return currentEngine; }
+
+Engine& Engine::Get() {
+    assert(currentEngine && "no engine is running");
+    return *currentEngine;
+}
+
+ThreadPool& Engine::Workers() {
+    if (!workers) workers = std::make_unique<ThreadPool>();
+    return *workers;
+}
+
+void Engine::RemoveSystem(FrameSystem& system) { std::erase(systems, &system); }
+
+void Engine::Frame(float unscaledDeltaTime) {
+    inFrame = true;
+    const float scaledDelta = unscaledDeltaTime * clock.timeScale;
+    clock.unscaledDeltaTime = unscaledDeltaTime;
+    clock.realTime += unscaledDeltaTime;
+    ++clock.frameCount;
+
+    routines.SetClocks(clock.time, clock.realTime);
+
+    // 1. main-thread work and input
+    mainThread.Drain();
+    input.BeginFrame();
+    for (FrameSystem* s : systems) s->ReadInput(*this);
+
+    // 2. physics steps
+    physicsAccumulator += scaledDelta;
+    const double frameStartTime = clock.time;
+    int steps = 0;
+    clock.inPhysicsStep = true;
+    clock.deltaTime = clock.fixedStep;
+    while (clock.fixedStep > 0.0f && physicsAccumulator >= clock.fixedStep - 1e-7) {
+        if (steps++ == clock.maxPhysicsStepsPerFrame) {
+            physicsAccumulator = 0.0;
+            break;
+        }
+        physicsAccumulator -= clock.fixedStep;
+        lifecycle.RunPhysicsStep();
+        for (FrameSystem* s : systems) s->AfterPhysicsStep(*this);
+    }
+    clock.inPhysicsStep = false;
+    clock.time = frameStartTime + scaledDelta;
+    clock.deltaTime = scaledDelta;
+    routines.SetClocks(clock.time, clock.realTime);  // waits started from here on count from now
+
+    // 3. per-frame callbacks
+    lifecycle.RunFirstFrames();
+    lifecycle.RunFrame();
+
+    // 4. routines
+    routines.ResumeWaiting(clock.time, clock.realTime);
+
+    // 5. tweens and delayed calls
+    for (FrameSystem* s : systems) s->AdvanceTweens(*this);
+
+    // 6. destructions, then scene loads and unloads
+    lifecycle.RunDestructions();
+    scenes.ProcessRequests();
+
+    // 7. drawing
+    for (FrameSystem* s : systems) s->Draw(*this);
+
+    // 8. end of frame
+    routines.SetClocks(clock.time, clock.realTime);
+    routines.ResumeEndOfFrame();
+    lifecycle.RunDestructions();
+    inFrame = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// The running engine: clock, scenes, lifecycle, routines and the frame loop.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Input.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+class ThreadPool;
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The one engine of the process (main thread); none before one is made.
+    static Engine* Current();
+    static Engine& Get();
+
+    // One frame, in this order:
+    //  1. work posted to the main thread runs; input is read;
+    //  2. physics steps of the fixed step run while the accumulated scaled time allows: each calls
+    //     OnPhysicsStep, then the physics system detects and delivers contacts;
+    //  3. OnFirstFrame for components that have not had it, then OnFrame for every live component;
+    //  4. routines waiting for the next frame, for seconds or for a condition resume;
+    //  5. tweens advance and delayed calls fire;
+    //  6. deferred destructions are carried out, then requested scene loads and unloads;
+    //  7. the frame is drawn;
+    //  8. routines waiting for the end of the frame resume.
+    void Frame(float unscaledDeltaTime);
+    bool InFrame() const { return inFrame; }
+
+    void AddSystem(FrameSystem& system) { systems.push_back(&system); }
+    void RemoveSystem(FrameSystem& system);
+
+    Clock clock;
+    Input input;
+    RoutineScheduler routines;
+    Lifecycle lifecycle{routines};
+    SceneManager scenes{*this};
+    MainThreadQueue mainThread;
+    ThreadPool& Workers();  // made on first use
+
+private:
+    std::vector<FrameSystem*> systems;
+    std::unique_ptr<ThreadPool> workers;
+    double physicsAccumulator = 0.0;
+    bool inFrame = false;
+    Engine* previous = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,251 @@
+#include "engine/core/Lifecycle.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+namespace {
+// A failing callback is logged and the frame goes on, as the game expects of its engine.
+template <class F>
+void Guarded(const char* callback, Component& component, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Unhandled error in ") + callback + " of '" + component.Object().Name() +
+                   "': " + e.what());
+    } catch (...) {
+        Log::Error(std::string("Unhandled error in ") + callback + " of '" + component.Object().Name() + "'");
+    }
+}
+}  // namespace
+
+void Lifecycle::EndBatch() {
+    if (--batchDepth > 0) return;
+    std::vector<SceneObject*> roots;
+    roots.reserve(batchRoots.size());
+    for (const auto& handle : batchRoots)
+        if (SceneObject* o = handle.Get()) roots.push_back(o);
+    batchRoots.clear();
+    Activate(roots);
+}
+
+void Lifecycle::HierarchyChanged(SceneObject& root) {
+    if (batchDepth > 0) {
+        batchRoots.push_back(&root);
+        return;
+    }
+    SceneObject* roots[] = {&root};
+    Activate(roots);
+}
+
+void Lifecycle::ComponentAdded(Component& component) {
+    if (batchDepth > 0) {
+        batchRoots.push_back(&component.Object());
+        return;
+    }
+    SceneObject& object = component.Object();
+    if (!object.GetScene() || !object.ActiveInHierarchy()) return;
+    Handle<Component> handle(&component);
+    component.created = true;
+    Guarded("OnCreated", component, [&] { component.OnCreated(); });
+    if (handle) UpdateLive(component);
+}
+
+void Lifecycle::EnabledChanged(Component& component) {
+    if (component.created) UpdateLive(component);
+}
+
+void Lifecycle::Activate(std::span<SceneObject* const> roots) {
+    // Gather every component of the subtrees once, in hierarchy order.
+    const uint32_t stamp = ++collectStamp;
+    std::vector<Handle<Component>> all;
+    std::vector<Component*> toCreate;
+    for (SceneObject* root : roots) {
+        root->VisitDepthFirst(true, [&](const SceneObject& o) {
+            for (const auto& c : o.Components()) {
+                if (c->collectStamp == stamp) continue;
+                c->collectStamp = stamp;
+                all.emplace_back(c.get());
+                if (!c->created && !c->destroying && o.GetScene() && o.ActiveInHierarchy())
+                    toCreate.push_back(c.get());
+            }
+            return true;
+        });
+    }
+    std::stable_sort(toCreate.begin(), toCreate.end(),
+                     [](const Component* a, const Component* b) { return a->executionOrder < b->executionOrder; });
+
+    std::vector<Handle<Component>> created(toCreate.begin(), toCreate.end());
+    for (const auto& handle : created) {
+        Component* c = handle.Get();
+        if (!c || c->created || !c->Object().ActiveInHierarchy()) continue;
+        c->created = true;
+        Guarded("OnCreated", *c, [&] { c->OnCreated(); });
+    }
+    // Newly created ones are enabled in creation order, then the rest of the subtree follows.
+    for (const auto& handle : created)
+        if (Component* c = handle.Get()) UpdateLive(*c);
+    for (const auto& handle : all) {
+        Component* c = handle.Get();
+        if (!c) continue;
+        UpdateLive(*c);
+        if (!c->Object().ActiveInHierarchy()) routines.StopAllOf(c);
+    }
+}
+
+void Lifecycle::UpdateLive(Component& c) {
+    const SceneObject& o = c.Object();
+    const bool desired = c.created && c.enabled && !c.destroying && o.ActiveInHierarchy() && o.GetScene();
+    if (desired == c.live) return;
+    c.live = desired;
+    if (desired) {
+        c.frameSlot = static_cast<int>(live.size());
+        live.push_back(&c);
+        if (!c.hadFirstFrame && !c.firstFrameQueued) {
+            c.firstFrameQueued = true;
+            firstFrameQueue.emplace_back(&c);
+        }
+        Guarded("OnEnabled", c, [&] { c.OnEnabled(); });
+    } else {
+        live[static_cast<std::size_t>(c.frameSlot)] = nullptr;
+        c.frameSlot = -1;
+        ++holes;
+        Guarded("OnDisabled", c, [&] { c.OnDisabled(); });
+    }
+}
+
+void Lifecycle::Compact() {
+    if (holes == 0 || iterating > 0) return;
+    std::size_t out = 0;
+    for (Component* c : live) {
+        if (!c) continue;
+        c->frameSlot = static_cast<int>(out);
+        live[out++] = c;
+    }
+    live.resize(out);
+    holes = 0;
+}
+
+void Lifecycle::RunPhysicsStep() {
+    Compact();
+    ++iterating;
+    const std::size_t count = live.size();  // components that go live during the step wait for the next
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = live[i];
+        if (c && c->hadFirstFrame) Guarded("OnPhysicsStep", *c, [&] { c->OnPhysicsStep(); });
+    }
+    --iterating;
+}
+
+void Lifecycle::RunFirstFrames() {
+    std::swap(firstFrameQueue, firstFrameRunning);
+    for (const auto& handle : firstFrameRunning) {
+        Component* c = handle.Get();
+        if (!c) continue;
+        c->firstFrameQueued = false;
+        if (!c->live || c->hadFirstFrame) continue;
+        c->hadFirstFrame = true;
+        Guarded("OnFirstFrame", *c, [&] { c->OnFirstFrame(); });
+    }
+    firstFrameRunning.clear();
+}
+
+void Lifecycle::RunFrame() {
+    Compact();
+    ++iterating;
+    const std::size_t count = live.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = live[i];
+        if (c && c->hadFirstFrame) Guarded("OnFrame", *c, [&] { c->OnFrame(); });
+    }
+    --iterating;
+    Compact();
+}
+
+void Lifecycle::QueueDestroy(SceneObject& object) {
+    if (object.destroying) return;
+    object.VisitDepthFirst(true, [](const SceneObject& o) {
+        const_cast<SceneObject&>(o).destroying = true;
+        return true;
+    });
+    destroyObjects.emplace_back(&object);
+}
+
+void Lifecycle::QueueDestroy(Component& component) {
+    if (component.destroying) return;
+    component.destroying = true;
+    destroyComponents.emplace_back(&component);
+}
+
+void Lifecycle::RetireComponent(Component& c) {
+    c.destroying = true;
+    Handle<Component> handle(&c);
+    UpdateLive(c);
+    if (!handle) return;
+    routines.StopAllOf(&c);
+    if (c.created) {
+        c.created = false;
+        Guarded("OnDestroyed", c, [&] { c.OnDestroyed(); });
+    }
+}
+
+void Lifecycle::CallbacksBeforeFree(SceneObject& object) {
+    // Children before parents; the list may change under a callback, so walk it by handles.
+    std::vector<Handle<SceneObject>> children;
+    for (int i = 0; i < object.GetTransform().ChildCount(); ++i)
+        children.emplace_back(&object.GetTransform().GetChild(i)->Object());
+    for (const auto& child : children)
+        if (SceneObject* o = child.Get()) CallbacksBeforeFree(*o);
+    std::vector<Handle<Component>> components;
+    for (const auto& c : object.Components()) components.emplace_back(c.get());
+    for (const auto& handle : components)
+        if (Component* c = handle.Get()) RetireComponent(*c);
+}
+
+void Lifecycle::DestroyNow(SceneObject& object) {
+    Handle<SceneObject> handle(&object);
+    object.VisitDepthFirst(true, [](const SceneObject& o) {
+        const_cast<SceneObject&>(o).destroying = true;
+        return true;
+    });
+    CallbacksBeforeFree(object);
+    SceneObject* o = handle.Get();
+    if (!o) return;
+    Compact();
+    if (Transform* parent = o->GetTransform().Parent()) {
+        auto& siblings = parent->children;
+        siblings.erase(std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == o; }));
+    } else if (Scene* scene = o->GetScene()) {
+        scene->TakeRoot(*o);  // the returned owner frees it
+    }
+}
+
+void Lifecycle::RunDestructions() {
+    // Destructions queued by OnDestroyed callbacks run in the same pass.
+    while (!destroyComponents.empty() || !destroyObjects.empty()) {
+        std::swap(destroyComponents, destroyingComponents);
+        for (const auto& handle : destroyingComponents) {
+            Component* c = handle.Get();
+            if (!c) continue;
+            RetireComponent(*c);
+            if (!handle) continue;
+            Compact();
+            auto& list = c->Object().components;
+            list.erase(std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }));
+        }
+        destroyingComponents.clear();
+        std::swap(destroyObjects, destroyingObjects);
+        for (const auto& handle : destroyingObjects)
+            if (SceneObject* o = handle.Get()) DestroyNow(*o);
+        destroyingObjects.clear();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// Calls the components' lifecycle callbacks in the engine's order.
+//
+// Creation: when objects enter a loaded scene (a scene is built, a template is copied in, an
+// inactive object is activated) the whole hierarchy is in place first; then OnCreated runs for
+// every not-yet-created component on an active object, ordered by the type's execution order
+// (lower first) with ties in hierarchy order (depth first, component order); then OnEnabled for
+// those that are enabled, in the same order. Objects created inactive get OnCreated when first
+// activated.
+// Destruction is deferred to the end of the frame; children are destroyed before their parents,
+// and each component gets OnDisabled (if it was live) and then OnDestroyed (if it was created).
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+class RoutineScheduler;
+
+class Lifecycle {
+public:
+    explicit Lifecycle(RoutineScheduler& routines) : routines(routines) {}
+
+    // Objects and components added inside a batch get their callbacks when the outermost batch ends.
+    void BeginBatch() { ++batchDepth; }
+    void EndBatch();
+    bool InBatch() const { return batchDepth > 0; }
+
+    // A subtree entered a scene, changed its active state or got a component.
+    void HierarchyChanged(SceneObject& root);
+    void ComponentAdded(Component& component);
+    void EnabledChanged(Component& component);
+
+    void QueueDestroy(SceneObject& object);
+    void QueueDestroy(Component& component);
+    // Runs the callbacks and frees the object now (scene unload, engine shutdown).
+    void DestroyNow(SceneObject& object);
+
+    // Frame steps.
+    void RunPhysicsStep();
+    void RunFirstFrames();
+    void RunFrame();
+    void RunDestructions();
+
+    std::size_t LiveCount() const { return live.size() - holes; }
+
+private:
+    void Activate(std::span<SceneObject* const> roots);
+    void UpdateLive(Component& component);
+    void CallbacksBeforeFree(SceneObject& object);
+    void RetireComponent(Component& component);
+    void Compact();
+
+    RoutineScheduler& routines;
+    std::vector<Component*> live;  // components that get per-frame callbacks, in the order they went live
+    std::size_t holes = 0;
+    int iterating = 0;
+    std::vector<Handle<Component>> firstFrameQueue, firstFrameRunning;
+    std::vector<Handle<SceneObject>> destroyObjects, destroyingObjects;
+    std::vector<Handle<Component>> destroyComponents, destroyingComponents;
+    int batchDepth = 0;
+    std::vector<Handle<SceneObject>> batchRoots;
+    std::vector<Component*> collected;
+    uint32_t collectStamp = 0;
+};
+
+}  // namespace engine

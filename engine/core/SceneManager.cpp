@@ -1,0 +1,116 @@
+#include "engine/core/SceneManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+SceneManager::~SceneManager() { UnloadAll(); }
+
+AsyncOperationPtr SceneManager::LoadScene(int buildIndex, LoadMode mode) {
+    auto operation = std::make_shared<AsyncOperation>();
+    if (buildIndex < 0 || buildIndex >= BuildCount()) {
+        Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
+        return operation;  // never completes, like a load that cannot start
+    }
+    Request request{true, buildIndex, mode, operation};
+    if (engine.InFrame())
+        requests.push_back(std::move(request));
+    else
+        Carry(request);
+    return operation;
+}
+
+AsyncOperationPtr SceneManager::UnloadSceneAsync(int buildIndex) {
+    auto operation = std::make_shared<AsyncOperation>();
+    if (!GetSceneByBuildIndex(buildIndex)) {
+        Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not loaded");
+        return operation;
+    }
+    Request request{false, buildIndex, LoadMode::Additive, operation};
+    if (engine.InFrame())
+        requests.push_back(std::move(request));
+    else
+        Carry(request);
+    return operation;
+}
+
+Scene& SceneManager::CreateScene(std::string name) {
+    scenes.push_back(std::make_unique<Scene>(engine, std::move(name), -1));
+    if (!active) active = scenes.back().get();
+    return *scenes.back();
+}
+
+bool SceneManager::SetActiveScene(Scene& scene) {
+    for (const auto& s : scenes)
+        if (s.get() == &scene) {
+            active = &scene;
+            return true;
+        }
+    return false;
+}
+
+Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) const {
+    for (const auto& s : scenes)
+        if (s->BuildIndex() == buildIndex) return s.get();
+    return nullptr;
+}
+
+Scene* SceneManager::GetSceneByName(std::string_view name) const {
+    for (const auto& s : scenes)
+        if (s->Name() == name) return s.get();
+    return nullptr;
+}
+
+SceneObject* SceneManager::FindObject(std::string_view name) const {
+    for (const auto& s : scenes)
+        if (SceneObject* o = s->FindObject(name)) return o;
+    return nullptr;
+}
+
+void SceneManager::ProcessRequests() {
+    // Requests made while carrying one out wait for the next frame.
+    std::vector<Request> pending;
+    pending.swap(requests);
+    for (const Request& r : pending) Carry(r);
+}
+
+void SceneManager::Carry(const Request& request) {
+    if (!request.load) {
+        if (Scene* scene = GetSceneByBuildIndex(request.buildIndex)) Unload(*scene);
+        request.operation->Finish();
+        return;
+    }
+    if (request.mode == LoadMode::Single) {
+        while (!scenes.empty()) Unload(*scenes.back());
+    }
+    const SceneDefinition& definition = buildList[static_cast<std::size_t>(request.buildIndex)];
+    scenes.push_back(std::make_unique<Scene>(engine, definition.name, request.buildIndex));
+    Scene& scene = *scenes.back();
+    if (request.mode == LoadMode::Single || !active) active = &scene;
+    if (request.mode == LoadMode::Single) engine.clock.sceneLoadTime = engine.clock.time;
+
+    // The whole scene is built before any creation callback runs.
+    engine.lifecycle.BeginBatch();
+    if (definition.build) definition.build(scene);
+    engine.lifecycle.EndBatch();
+    request.operation->Finish();
+}
+
+void SceneManager::Unload(Scene& scene) {
+    scene.loaded = false;
+    while (!scene.roots.empty()) engine.lifecycle.DestroyNow(*scene.roots.back());
+    auto it = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == &scene; });
+    std::unique_ptr<Scene> owned = std::move(*it);
+    scenes.erase(it);
+    if (active == &scene) active = scenes.empty() ? nullptr : scenes.front().get();
+}
+
+void SceneManager::UnloadAll() {
+    requests.clear();
+    while (!scenes.empty()) Unload(*scenes.back());
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// The build list of scenes, the loaded scenes and the active one.
+//
+// Loads and unloads are carried out at the end of a frame (after deferred destructions), so an
+// object may ask for the scene it lives in to be replaced; outside a frame they happen at once.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+struct SceneDefinition {
+    std::string name;
+    std::function<void(Scene&)> build;  // creates the scene's objects
+};
+
+enum class LoadMode { Single, Additive };
+
+class SceneManager {
+public:
+    explicit SceneManager(Engine& engine) : engine(engine) {}
+    ~SceneManager();
+
+    void SetBuildList(std::vector<SceneDefinition> list) { buildList = std::move(list); }
+    int BuildCount() const { return static_cast<int>(buildList.size()); }
+
+    // Single mode replaces every loaded scene; additive adds one beside them.
+    AsyncOperationPtr LoadScene(int buildIndex, LoadMode mode = LoadMode::Single);
+    AsyncOperationPtr LoadSceneAsync(int buildIndex, LoadMode mode = LoadMode::Additive) {
+        return LoadScene(buildIndex, mode);
+    }
+    AsyncOperationPtr UnloadSceneAsync(int buildIndex);
+
+    // An empty scene made at run time (tests, tools); it becomes active if none is.
+    Scene& CreateScene(std::string name);
+
+    Scene* ActiveScene() const { return active; }
+    bool SetActiveScene(Scene& scene);
+    Scene* GetSceneByBuildIndex(int buildIndex) const;
+    Scene* GetSceneByName(std::string_view name) const;
+    int SceneCount() const { return static_cast<int>(scenes.size()); }
+    Scene& GetScene(int index) const { return *scenes[static_cast<std::size_t>(index)]; }
+
+    // The first active object with the name across the loaded scenes.
+    SceneObject* FindObject(std::string_view name) const;
+
+    // End-of-frame step: carries out requested loads and unloads.
+    void ProcessRequests();
+    void UnloadAll();
+    bool HasRequests() const { return !requests.empty(); }
+
+private:
+    struct Request {
+        bool load;
+        int buildIndex;
+        LoadMode mode;
+        AsyncOperationPtr operation;
+    };
+    void Carry(const Request& request);
+    void Unload(Scene& scene);
+
+    Engine& engine;
+    std::vector<SceneDefinition> buildList;
+    std::vector<std::unique_ptr<Scene>> scenes;
+    Scene* active = nullptr;
+    std::vector<Request> requests;
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#pragma once
+// A named, tagged object in a scene: one transform and an ordered list of components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class SceneObject final : public EngineObject {
+public:
+    // An object outside every scene (a template, or a hierarchy being built); runs no callbacks
+    // until a scene adopts it.
+    static std::unique_ptr<SceneObject> CreateDetached(std::string name);
+    // A new object at the root of the active scene, or under a parent (in the parent's scene).
+    static SceneObject& Create(std::string name, Transform* parent = nullptr);
+
+    explicit SceneObject(std::string name);
+    ~SceneObject() override;
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string value) { tag = std::move(value); }
+    bool CompareTag(std::string_view value) const { return tag == value; }
+    int HideFlags() const { return hideFlags; }
+    void SetHideFlags(int value) { hideFlags = value; }
+
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
+    void SetActive(bool value);
+
+    Transform& GetTransform() { return transform; }
+    const Transform& GetTransform() const { return transform; }
+    Scene* GetScene() const { return scene; }
+    bool IsDestroying() const { return destroying; }
+
+    // Adds a component; on a live object its creation callbacks run at once (or when the current
+    // creation batch ends).
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        AddComponent(std::move(component), T::ExecutionOrder);
+        return ref;
+    }
+    Component& AddComponent(std::unique_ptr<Component> component, int executionOrder);
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        return found;
+    }
+    // Depth first from this object, this object included; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitDepthFirst(includeInactive, [&](const SceneObject& o) {
+            if (!found) found = o.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        GetComponentsInChildren(found, includeInactive);
+        return found;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const {
+        VisitDepthFirst(includeInactive, [&](const SceneObject& o) {
+            for (const auto& c : o.components)
+                if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            return true;
+        });
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = &transform; t; t = t->Parent())
+            if (T* c = t->Object().GetComponent<T>()) return c;
+        return nullptr;
+    }
+
+    // Visits this object and its descendants depth first while the visitor returns true.
+    template <class Visitor>
+    bool VisitDepthFirst(bool includeInactive, Visitor&& visit) const {
+        if (!includeInactive && !activeInHierarchy) return true;
+        if (!visit(*this)) return false;
+        for (int i = 0; i < transform.ChildCount(); ++i)
+            if (!transform.GetChild(i)->Object().VisitDepthFirst(includeInactive, visit)) return false;
+        return true;
+    }
+
+private:
+    friend class Transform;
+    friend class Scene;
+    friend class Lifecycle;
+
+    // After a reparent or an adoption: scene membership and active state of the subtree.
+    void HierarchyChanged(Scene* newScene);
+    void SetSceneRecursive(Scene* newScene);
+    void UpdateActiveInHierarchy();
+
+    std::string name;
+    std::string tag = "Untagged";
+    Transform transform;
+    std::vector<std::unique_ptr<Component>> components;
+    Scene* scene = nullptr;
+    int hideFlags = 0;
+    bool activeSelf = true;
+    bool activeInHierarchy = true;
+    bool destroying = false;
+};
+
+// Deferred: the object (with its children) or the component is removed at the end of the frame.
+void Destroy(SceneObject& object);
+void Destroy(Component& component);
+inline void Destroy(SceneObject* object) {
+    if (object) Destroy(*object);
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return object->GetComponent<T>();
+}
+
+}  // namespace engine
