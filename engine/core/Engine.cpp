@@ -40,6 +40,7 @@ void Engine::Frame(float unscaledDeltaTime) {
     clock.realTime += unscaledDeltaTime;
     ++clock.frameCount;
 
+    routines.BeginFrame();
     routines.SetClocks(clock.time, clock.realTime);
 
     // 1. main-thread work and input

@@ -177,6 +177,7 @@ void RoutineScheduler::Finish(RoutineState& state) {
 
 void RoutineScheduler::Suspend(RoutineState& state, WaitKind kind, float seconds) {
     state.wait = kind;
+    state.suspendedInFrame = frame;
     state.resumeAt = (kind == WaitKind::RealSeconds ? real : scaled) + seconds;
     RoutineHandle handle{state.slot, slots[state.slot].generation};
     (kind == WaitKind::EndOfFrame ? endOfFrame : waiting).push_back(handle);
@@ -184,6 +185,7 @@ void RoutineScheduler::Suspend(RoutineState& state, WaitKind kind, float seconds
 
 void RoutineScheduler::Suspend(RoutineState& state, WaitKind kind, std::function<bool()> condition) {
     state.wait = kind;
+    state.suspendedInFrame = frame;
     state.condition = std::move(condition);
     waiting.push_back({state.slot, slots[state.slot].generation});
 }
@@ -195,6 +197,10 @@ void RoutineScheduler::ResumeWaiting(double scaledTime, double realTime) {
         RoutineState* state = Resolve(handle);
         if (!state) continue;
         bool ready = false;
+        if (state->suspendedInFrame == frame) {
+            waiting.push_back(handle);
+            continue;
+        }
         switch (state->wait) {
             case WaitKind::NextFrame: ready = true; break;
             case WaitKind::Seconds: ready = scaled >= state->resumeAt; break;

@@ -114,6 +114,7 @@ struct RoutineState {
     Component* owner = nullptr;
     WaitKind wait = WaitKind::None;
     double resumeAt = 0.0;  // for timed waits, in the clock of the wait
+    uint64_t suspendedInFrame = 0;
     std::function<bool()> condition;
     uint32_t slot = 0;
     bool running = false;
@@ -138,6 +139,8 @@ public:
     bool IsRunning(RoutineHandle handle) const;
     std::size_t Count() const { return live; }
 
+    // Called as each frame begins.
+    void BeginFrame() { ++frame; }
     // Frame step: resume routines whose frame, time or condition wait is over.
     void ResumeWaiting(double scaledTime, double realTime);
     // Last frame step: resume routines waiting for the end of the frame.
@@ -164,6 +167,7 @@ private:
     std::vector<uint32_t> freeSlots;
     std::vector<RoutineHandle> waiting, resuming, endOfFrame, endOfFrameResuming;
     std::size_t live = 0;
+    uint64_t frame = 0;  // a wait begun in a frame never ends in that same frame
     double scaled = 0.0, real = 0.0;
     RoutineScheduler* previous = nullptr;
 };

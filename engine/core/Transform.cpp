@@ -125,6 +125,16 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     owner->HierarchyChanged(newParent ? newParent->Object().GetScene() : oldScene);
 }
 
+SceneObject& Transform::AdoptChild(std::unique_ptr<SceneObject> child) {
+    if (Scene* scene = owner->GetScene()) return scene->Adopt(std::move(child), this);
+    SceneObject& ref = *child;
+    ref.transform.parent = this;
+    children.push_back(std::move(child));
+    ref.transform.MarkDirty();
+    ref.HierarchyChanged(nullptr);
+    return ref;
+}
+
 void Transform::SetLocalPosition(const glm::vec3& value) {
     localPosition = value;
     MarkDirty();
@@ -209,13 +219,14 @@ const glm::mat4& Transform::LocalToWorld() const {
 }
 
 void Transform::MarkDirty() {
-    // A dirty transform's whole subtree is dirty already, so the walk stops there.
+    // The whole subtree moves with it; stamps are read without recomputing, so none is skipped.
+    MarkDirty(nextChangeStamp++);
+}
+
+void Transform::MarkDirty(uint64_t stamp) {
     dirty = true;
-    changeStamp = nextChangeStamp++;
-    for (auto& child : children) {
-        Transform& t = child->GetTransform();
-        if (!t.dirty) t.MarkDirty();
-    }
+    changeStamp = stamp;
+    for (auto& child : children) child->GetTransform().MarkDirty(stamp);
 }
 
 void Transform::UpdateWorld() const {

@@ -27,6 +27,9 @@ public:
     // Hierarchy. Children are owned by their parent; roots by their scene (or by whoever detached them).
     Transform* Parent() const { return parent; }
     void SetParent(Transform* newParent, bool keepWorldPose = true);
+    // Takes a detached hierarchy in as the last child, keeping its local pose (used to build
+    // templates; on a live object the child's creation callbacks run as for any new object).
+    SceneObject& AdoptChild(std::unique_ptr<SceneObject> child);
     int ChildCount() const { return static_cast<int>(children.size()); }
     Transform* GetChild(int index) const;
     int SiblingIndex() const;
@@ -88,6 +91,7 @@ private:
     friend class Lifecycle;
 
     void MarkDirty();
+    void MarkDirty(uint64_t stamp);
     void UpdateWorld() const;
 
     SceneObject* owner;

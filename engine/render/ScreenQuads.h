@@ -1,0 +1,68 @@
+#pragma once
+// Flat, screen-space quads that the interface layer fills each frame and the renderer draws on top
+// of the 3D picture (after the post effect), in the order they were added.
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// 0 is the built-in white texture (plain coloured quads).
+using TextureId = uint32_t;
+
+struct ScreenVertex {
+    glm::vec2 position;  // pixels, origin at the top left of the screen, y down
+    glm::vec2 uv;
+    glm::vec4 color;  // premultiplied by nothing: straight alpha
+};
+
+struct ScreenDrawCommand {
+    TextureId texture = 0;
+    bool alphaTexture = false;  // single-channel coverage (glyphs): colour * coverage
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+};
+
+class ScreenQuads {
+public:
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+        commands.clear();
+    }
+    // Corners in pixels (top left, bottom right); uv of the same corners.
+    void AddQuad(glm::vec2 topLeft, glm::vec2 bottomRight, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
+                 const glm::vec4& color, TextureId texture = 0, bool alphaTexture = false) {
+        AddQuad({topLeft, {bottomRight.x, topLeft.y}, bottomRight, {topLeft.x, bottomRight.y}},
+                {uvTopLeft, {uvBottomRight.x, uvTopLeft.y}, uvBottomRight, {uvTopLeft.x, uvBottomRight.y}}, color,
+                texture, alphaTexture);
+    }
+    // Any four corners in order (top left, top right, bottom right, bottom left), e.g. rotated.
+    void AddQuad(const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], const glm::vec4& color,
+                 TextureId texture = 0, bool alphaTexture = false) {
+        if (color.a <= 0.0f) return;
+        if (commands.empty() || commands.back().texture != texture || commands.back().alphaTexture != alphaTexture)
+            commands.push_back({texture, alphaTexture, static_cast<uint32_t>(indices.size()), 0});
+        const auto base = static_cast<uint32_t>(vertices.size());
+        for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], uvs[i], color});
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+        commands.back().indexCount += 6;
+    }
+
+    std::vector<ScreenVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<ScreenDrawCommand> commands;
+};
+
+// Textures the interface needs (glyph atlas, icons): made by the renderer when a window exists;
+// without one (headless) ids are still handed out so layout and tests run the same.
+class TextureStore {
+public:
+    virtual ~TextureStore() = default;
+    // Pixels row by row from the top; channels 1 (coverage) or 4 (RGBA8).
+    virtual TextureId Create(int width, int height, int channels, const uint8_t* pixels) = 0;
+    virtual void Update(TextureId id, int width, int height, int channels, const uint8_t* pixels) = 0;
+};
+
+}  // namespace engine

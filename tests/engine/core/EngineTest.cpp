@@ -1,0 +1,129 @@
+#include "engine/core/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Scene.h"
+
+using namespace engine;
+using testing_support::Journal;
+
+namespace {
+
+// Notes each frame step it takes part in.
+class StepProbe : public Component {
+public:
+    explicit StepProbe(Journal& journal) : journal(journal) {}
+    void OnFirstFrame() override {
+        journal.push_back("first");
+        StartRoutine(Frames());
+        StartRoutine(Ends());
+    }
+    void OnPhysicsStep() override { journal.push_back("physics"); }
+    void OnFrame() override { journal.push_back("frame"); }
+    void OnDestroyed() override { journal.push_back("destroyed"); }
+    Routine Frames() {
+        while (true) {
+            co_await NextFrame();
+            journal.push_back("routine");
+        }
+    }
+    Routine Ends() {
+        while (true) {
+            co_await EndOfFrame();
+            journal.push_back("end");
+        }
+    }
+    Journal& journal;
+};
+
+class SystemProbe : public FrameSystem {
+public:
+    explicit SystemProbe(Journal& journal) : journal(journal) {}
+    void ReadInput(Engine&) override { journal.push_back("input"); }
+    void AfterPhysicsStep(Engine&) override { journal.push_back("contacts"); }
+    void AdvanceTweens(Engine&) override { journal.push_back("tweens"); }
+    void Draw(Engine&) override { journal.push_back("draw"); }
+    Journal& journal;
+};
+
+TEST(Engine, RunsTheFrameStepsInOrder) {
+    Journal journal;
+    HeadlessRunner runner(0.025f);  // one physics step per frame, with a remainder
+    SystemProbe systems(journal);
+    runner.GetEngine().AddSystem(systems);
+    Scene& scene = runner.GetEngine().scenes.CreateScene("S");
+    scene.CreateObject("Probe").AddComponent<StepProbe>(journal);
+    SceneObject& doomed = scene.CreateObject("Doomed");
+    runner.RunFrames(1);
+    journal.clear();
+
+    doomed.AddComponent<StepProbe>(journal);
+    Destroy(doomed);
+    runner.RunFrames(1);
+    // The doomed object's probe goes live this frame: its first frame runs before the others' frame.
+    // Its routines wait for the next frame, which it does not see.
+    EXPECT_EQ(journal, (Journal{"input", "physics", "contacts", "first", "frame", "frame", "routine", "tweens",
+                                "destroyed", "draw", "end"}));
+}
+
+TEST(Engine, PhysicsStepsFollowAccumulatedScaledTime) {
+    Journal journal;
+    HeadlessRunner runner(1.0f / 60.0f);
+    Scene& scene = runner.GetEngine().scenes.CreateScene("S");
+    auto& probe = scene.CreateObject("P").AddComponent<testing_support::Recorder>(journal, "p");
+    probe.recordFrames = true;
+    runner.RunFrames(1);  // first frame
+    journal.clear();
+
+    runner.RunFrames(59);  // 59/60 s more, 1/60 s already accumulated
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "p:physics"), 50);
+    journal.clear();
+
+    runner.GetClock().timeScale = 0.0f;
+    runner.RunFrames(30);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "p:physics"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "p:frame"), 30);
+    EXPECT_FLOAT_EQ(runner.GetClock().deltaTime, 0.0f);
+    EXPECT_FLOAT_EQ(runner.GetClock().unscaledDeltaTime, 1.0f / 60.0f);
+}
+
+TEST(Engine, ClockCountsFramesScaledAndRealTime) {
+    HeadlessRunner runner(0.1f);
+    runner.GetEngine().scenes.CreateScene("S");
+    runner.RunFrames(10);
+    runner.GetClock().timeScale = 0.5f;
+    runner.RunFrames(10);
+    const Clock& c = runner.GetClock();
+    EXPECT_EQ(c.frameCount, 20u);
+    EXPECT_NEAR(c.time, 1.5, 1e-6);
+    EXPECT_NEAR(c.realTime, 2.0, 1e-6);
+}
+
+TEST(Engine, WorkPostedFromAnotherThreadRunsAtTheStartOfTheNextFrame) {
+    HeadlessRunner runner;
+    int ran = 0;
+    std::thread worker([&] { runner.GetEngine().mainThread.Post([&] { ++ran; }); });
+    worker.join();
+    EXPECT_EQ(ran, 0);
+    runner.RunFrames(1);
+    EXPECT_EQ(ran, 1);
+}
+
+TEST(HeadlessRunner, FeedsScriptedInputEachFrame) {
+    HeadlessRunner runner;
+    std::vector<float> seen;
+    runner.SetInputScript([](uint64_t frame, Input& input) { input.horizontal = frame >= 3 ? 1.0f : 0.0f; });
+    class Reader : public Component {
+    public:
+        explicit Reader(std::vector<float>& seen) : seen(seen) {}
+        void OnFrame() override { seen.push_back(Engine::Get().input.horizontal); }
+        std::vector<float>& seen;
+    };
+    runner.GetEngine().scenes.CreateScene("S").CreateObject("R").AddComponent<Reader>(seen);
+    runner.RunFrames(4);
+    EXPECT_EQ(seen, (std::vector<float>{0, 0, 1, 1}));
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "engine/core/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "engine/core/HeadlessRunner.h"
+
+using namespace engine;
+using testing_support::Journal;
+using testing_support::Recorder;
+
+namespace {
+
+class Base : public Component {};
+class Derived : public Base {};
+
+class SceneTest : public ::testing::Test {
+protected:
+    SceneTest() {
+        scenes.SetBuildList({
+            {"Loading", [this](Scene& s) { s.CreateObject("Loader").AddComponent<Recorder>(journal, "loader"); }},
+            {"Game",
+             [this](Scene& s) {
+                 SceneObject& root = s.CreateObject("Root");
+                 root.AddComponent<Recorder>(journal, "game");
+                 s.CreateObject("Child", &root.GetTransform()).AddComponent<Derived>();
+             }},
+        });
+    }
+    Journal journal;
+    HeadlessRunner runner;
+    SceneManager& scenes = runner.GetEngine().scenes;
+};
+
+TEST_F(SceneTest, LoadsByBuildIndexSingleReplacingTheOthers) {
+    scenes.LoadScene(0);
+    ASSERT_EQ(scenes.SceneCount(), 1);
+    EXPECT_EQ(scenes.ActiveScene()->Name(), "Loading");
+    scenes.LoadScene(1);
+    EXPECT_EQ(scenes.SceneCount(), 1);
+    EXPECT_EQ(scenes.ActiveScene()->Name(), "Game");
+    EXPECT_EQ(journal, (Journal{"loader:created", "loader:enabled", "loader:disabled", "loader:destroyed",
+                                "game:created", "game:enabled"}));
+}
+
+TEST_F(SceneTest, AdditiveLoadFinishesAtTheEndOfTheFrameAndCanBeAwaited) {
+    scenes.LoadScene(0);
+    class Starter : public Component {
+    public:
+        AsyncOperationPtr op;
+        bool sawDone = false;
+        void OnFirstFrame() override { StartRoutine(Run()); }
+        Routine Run() {
+            op = Engine::Get().scenes.LoadSceneAsync(1);
+            EXPECT_FALSE(op->IsDone());
+            co_await Until([this] { return op->IsDone(); });
+            sawDone = true;
+            Engine::Get().scenes.SetActiveScene(*Engine::Get().scenes.GetSceneByBuildIndex(1));
+            Engine::Get().scenes.UnloadSceneAsync(0);
+        }
+    };
+    auto& starter = scenes.ActiveScene()->CreateObject("Starter").AddComponent<Starter>();
+    runner.RunFrames(1);
+    EXPECT_EQ(scenes.SceneCount(), 2);
+    EXPECT_TRUE(starter.op->IsDone());
+    EXPECT_EQ(scenes.ActiveScene()->Name(), "Loading") << "an additive load leaves the active scene";
+    runner.RunFrames(1);
+    EXPECT_EQ(scenes.SceneCount(), 1);
+    EXPECT_EQ(scenes.ActiveScene()->Name(), "Game");
+}
+
+TEST_F(SceneTest, ASceneCanReplaceItselfFromItsOwnCallback) {
+    scenes.LoadScene(1);
+    class Restarter : public Component {
+    public:
+        void OnFrame() override { Engine::Get().scenes.LoadScene(1); }
+    };
+    scenes.ActiveScene()->CreateObject("R").AddComponent<Restarter>();
+    runner.RunFrames(1);
+    EXPECT_EQ(scenes.SceneCount(), 1);
+    EXPECT_EQ(scenes.ActiveScene()->FindObject("R"), nullptr) << "a fresh copy of the scene";
+    EXPECT_NE(scenes.ActiveScene()->FindObject("Child"), nullptr);
+}
+
+TEST_F(SceneTest, FindsActiveObjectsByNameAndComponentsOfDerivedTypes) {
+    scenes.LoadScene(1);
+    SceneObject* root = scenes.FindObject("Root");
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(root->GetComponentInChildren<Base>(), nullptr) << "derived types count";
+    SceneObject* child = scenes.FindObject("Child");
+    child->SetActive(false);
+    EXPECT_EQ(scenes.FindObject("Child"), nullptr) << "inactive objects are not found by name";
+    EXPECT_EQ(root->GetComponentInChildren<Base>(), nullptr);
+    EXPECT_EQ(root->GetComponentsInChildren<Base>(true).size(), 1u);
+}
+
+TEST_F(SceneTest, UnknownBuildIndexIsRefusedWithAnError) {
+    LogCapture log;
+    auto op = scenes.LoadScene(7);
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_EQ(scenes.SceneCount(), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "build index 7"));
+}
+
+TEST_F(SceneTest, TimeSinceSceneLoadRestartsWithASingleLoad) {
+    scenes.LoadScene(0);
+    runner.RunFrames(30);
+    EXPECT_NEAR(runner.GetClock().TimeSinceSceneLoad(), 0.5, 1e-4);
+    class Loader : public Component {
+    public:
+        void OnFrame() override { Engine::Get().scenes.LoadScene(1); }
+    };
+    scenes.ActiveScene()->CreateObject("L").AddComponent<Loader>();
+    runner.RunFrames(2);
+    EXPECT_NEAR(runner.GetClock().TimeSinceSceneLoad(), 1.0 / 60.0, 1e-4);
+}
+
+TEST(Handle, ReadsAsNoneOnceTheObjectIsGone) {
+    auto o = SceneObject::CreateDetached("O");
+    Handle<SceneObject> h(o.get());
+    Handle<EngineObject> base = h;
+    EXPECT_EQ(h.Get(), o.get());
+    EXPECT_TRUE(base);
+    o.reset();
+    EXPECT_FALSE(h);
+    EXPECT_FALSE(base);
+    auto reused = SceneObject::CreateDetached("New");  // may take the freed slot
+    EXPECT_FALSE(h) << "a new object in the same slot is not the old one";
+}
+
+}  // namespace
