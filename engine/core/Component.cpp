@@ -11,6 +11,9 @@ namespace engine {
 
 Component::~Component() { assert(!live && "a component is freed only after its lifecycle ended"); }
 
+void Component::OnFrame() { frameUnused = true; }
+void Component::OnPhysicsStep() { physicsUnused = true; }
+
 Transform& Component::GetTransform() const { return object->GetTransform(); }
 
 void Component::SetEnabled(bool value) {

@@ -40,8 +40,10 @@ public:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnFirstFrame() {}
-    virtual void OnFrame() {}
-    virtual void OnPhysicsStep() {}
+    // The engine stops calling OnFrame / OnPhysicsStep for a type that does not override them
+    // (the base versions tell it so), so an override must not call these base versions.
+    virtual void OnFrame();
+    virtual void OnPhysicsStep();
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
     virtual void OnTriggerEntered(Collider&) {}
@@ -56,7 +58,10 @@ private:
     SceneObject* object = nullptr;
     int executionOrder = 0;
     int routineCount = 0;
-    int frameSlot = -1;  // index in the per-frame list while live
+    int frameSlot = -1;    // index in the per-frame list while live
+    int physicsSlot = -1;  // index in the physics-step list while live
+    bool frameUnused = false;
+    bool physicsUnused = false;
     uint32_t collectStamp = 0;
     bool enabled = true;
     bool created = false;

@@ -13,18 +13,72 @@ namespace engine {
 
 namespace {
 // A failing callback is logged and the frame goes on, as the game expects of its engine.
+// Called from a catch block: rethrows the error in flight to read its message.
+void LogFailure(const char* callback, const Component* component) {
+    const std::string where = std::string("Unhandled error in ") + callback + " of '" +
+                              (component ? component->Object().Name() : std::string("?")) + "'";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(where + ": " + e.what());
+    } catch (...) {
+        Log::Error(where);
+    }
+}
+
 template <class F>
 void Guarded(const char* callback, Component& component, F&& call) {
     try {
         call();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Unhandled error in ") + callback + " of '" + component.Object().Name() +
-                   "': " + e.what());
     } catch (...) {
-        Log::Error(std::string("Unhandled error in ") + callback + " of '" + component.Object().Name() + "'");
+        LogFailure(callback, &component);
+    }
+}
+
+// Calls `call` for the list's entries present when the walk starts. The try block wraps the whole
+// loop, not each call, so the hot path stays a plain loop; after a failure the walk goes on.
+template <class List, class F>
+void WalkGuarded(List& list, const char* callback, F&& call) {
+    const std::size_t count = list.items.size();
+    std::size_t i = 0;
+    while (i < count) {
+        try {
+            for (; i < count; ++i)
+                if (Component* c = list.items[i]) call(*c);
+        } catch (...) {
+            LogFailure(callback, list.items[i]);
+            ++i;
+        }
     }
 }
 }  // namespace
+
+Lifecycle::Lifecycle(RoutineScheduler& routines)
+    : routines(routines), frameList(&Component::frameSlot), physicsList(&Component::physicsSlot) {}
+
+void Lifecycle::CallbackList::Add(Component& c) {
+    c.*slot = static_cast<int>(items.size());
+    items.push_back(&c);
+}
+
+void Lifecycle::CallbackList::Remove(Component& c) {
+    if (c.*slot < 0) return;
+    items[static_cast<std::size_t>(c.*slot)] = nullptr;
+    c.*slot = -1;
+    ++holes;
+}
+
+void Lifecycle::CallbackList::Compact() {
+    if (holes == 0) return;
+    std::size_t out = 0;
+    for (Component* c : items) {
+        if (!c) continue;
+        c->*slot = static_cast<int>(out);
+        items[out++] = c;
+    }
+    items.resize(out);
+    holes = 0;
+}
 
 void Lifecycle::EndBatch() {
     if (--batchDepth > 0) return;
@@ -106,41 +160,41 @@ void Lifecycle::UpdateLive(Component& c) {
     if (desired == c.live) return;
     c.live = desired;
     if (desired) {
-        c.frameSlot = static_cast<int>(live.size());
-        live.push_back(&c);
-        if (!c.hadFirstFrame && !c.firstFrameQueued) {
+        ++liveCount;
+        if (c.hadFirstFrame) {
+            AddToCallbackLists(c);
+        } else if (!c.firstFrameQueued) {
             c.firstFrameQueued = true;
             firstFrameQueue.emplace_back(&c);
         }
         Guarded("OnEnabled", c, [&] { c.OnEnabled(); });
     } else {
-        live[static_cast<std::size_t>(c.frameSlot)] = nullptr;
-        c.frameSlot = -1;
-        ++holes;
+        --liveCount;
+        frameList.Remove(c);
+        physicsList.Remove(c);
         Guarded("OnDisabled", c, [&] { c.OnDisabled(); });
     }
 }
 
+void Lifecycle::AddToCallbackLists(Component& c) {
+    if (!c.frameUnused) frameList.Add(c);
+    if (!c.physicsUnused) physicsList.Add(c);
+}
+
 void Lifecycle::Compact() {
-    if (holes == 0 || iterating > 0) return;
-    std::size_t out = 0;
-    for (Component* c : live) {
-        if (!c) continue;
-        c->frameSlot = static_cast<int>(out);
-        live[out++] = c;
-    }
-    live.resize(out);
-    holes = 0;
+    if (iterating > 0) return;
+    frameList.Compact();
+    physicsList.Compact();
 }
 
 void Lifecycle::RunPhysicsStep() {
     Compact();
     ++iterating;
-    const std::size_t count = live.size();  // components that go live during the step wait for the next
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live[i];
-        if (c && c->hadFirstFrame) Guarded("OnPhysicsStep", *c, [&] { c->OnPhysicsStep(); });
-    }
+    // Components that go live during the step wait for the next one.
+    WalkGuarded(physicsList, "OnPhysicsStep", [this](Component& c) {
+        c.OnPhysicsStep();
+        if (c.physicsUnused) physicsList.Remove(c);
+    });
     --iterating;
 }
 
@@ -153,6 +207,8 @@ void Lifecycle::RunFirstFrames() {
         if (!c->live || c->hadFirstFrame) continue;
         c->hadFirstFrame = true;
         Guarded("OnFirstFrame", *c, [&] { c->OnFirstFrame(); });
+        // Per-frame callbacks start after the first frame callback (the lists hold no others).
+        if (handle && c->live) AddToCallbackLists(*c);
     }
     firstFrameRunning.clear();
 }
@@ -160,11 +216,10 @@ void Lifecycle::RunFirstFrames() {
 void Lifecycle::RunFrame() {
     Compact();
     ++iterating;
-    const std::size_t count = live.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live[i];
-        if (c && c->hadFirstFrame) Guarded("OnFrame", *c, [&] { c->OnFrame(); });
-    }
+    WalkGuarded(frameList, "OnFrame", [this](Component& c) {
+        c.OnFrame();
+        if (c.frameUnused) frameList.Remove(c);
+    });
     --iterating;
     Compact();
 }

@@ -23,7 +23,7 @@ class RoutineScheduler;
 
 class Lifecycle {
 public:
-    explicit Lifecycle(RoutineScheduler& routines) : routines(routines) {}
+    explicit Lifecycle(RoutineScheduler& routines);
 
     // Objects and components added inside a batch get their callbacks when the outermost batch ends.
     void BeginBatch() { ++batchDepth; }
@@ -46,7 +46,7 @@ public:
     void RunFrame();
     void RunDestructions();
 
-    std::size_t LiveCount() const { return live.size() - holes; }
+    std::size_t LiveCount() const { return liveCount; }
 
 private:
     void Activate(std::span<SceneObject* const> roots);
@@ -54,10 +54,24 @@ private:
     void CallbacksBeforeFree(SceneObject& object);
     void RetireComponent(Component& component);
     void Compact();
+    void AddToCallbackLists(Component& component);
+
+    // Live components that get a per-frame (or physics-step) callback, in the order they went live.
+    // Removal leaves a hole, filled in when no walk is under way.
+    struct CallbackList {
+        explicit CallbackList(int Component::*slot) : slot(slot) {}
+        void Add(Component& c);
+        void Remove(Component& c);
+        void Compact();
+        std::vector<Component*> items;
+        std::size_t holes = 0;
+        int Component::*slot;
+    };
 
     RoutineScheduler& routines;
-    std::vector<Component*> live;  // components that get per-frame callbacks, in the order they went live
-    std::size_t holes = 0;
+    CallbackList frameList;
+    CallbackList physicsList;
+    std::size_t liveCount = 0;
     int iterating = 0;
     std::vector<Handle<Component>> firstFrameQueue, firstFrameRunning;
     std::vector<Handle<SceneObject>> destroyObjects, destroyingObjects;

@@ -1,0 +1,119 @@
+// One frame's dispatch cost of the engine against a plain virtual-call loop, routine resumes,
+// and heap allocations per frame once running.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+constexpr int Count = 10000;
+
+class FrameTicker final : public engine::Component {
+public:
+    int counter = 0;
+    void OnFrame() override { benchmark::DoNotOptimize(++counter); }
+};
+
+class Waiter final : public engine::Component {
+public:
+    int resumes = 0;
+    void OnCreated() override { StartRoutine(Loop()); }
+    engine::Routine Loop() {
+        while (true) {
+            co_await engine::NextFrame();
+            benchmark::DoNotOptimize(++resumes);
+        }
+    }
+};
+
+struct Figures {
+    double plainNs = 0, frameNs = 0, routineFrameNs = 0, emptyFrameNs = 0;
+    double allocationsPerFrame = 0;
+} figures;
+
+template <class T>
+std::vector<engine::Component*> Populate(engine::Scene& scene) {
+    std::vector<engine::Component*> made;
+    for (int i = 0; i < Count; ++i) made.push_back(&scene.CreateObject("o").AddComponent<T>());
+    return made;
+}
+
+// The baseline: the same objects, the same virtual function, called from a plain loop.
+void BM_PlainVirtualLoop(benchmark::State& state) {
+    engine::HeadlessRunner runner;
+    const std::vector<engine::Component*> objects = Populate<FrameTicker>(runner.GetEngine().scenes.CreateScene("B"));
+    for (auto _ : state)
+        for (engine::Component* o : objects) o->OnFrame();
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+    engine::HeadlessRunner runner;
+    Populate<FrameTicker>(runner.GetEngine().scenes.CreateScene("Bench"));
+    runner.RunFrames(3);
+    const long long before = bench::allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        runner.RunFrames(1);
+        ++frames;
+    }
+    figures.allocationsPerFrame = double(bench::allocations.load() - before) / double(frames);
+}
+
+void BM_EmptyEngineFrame(benchmark::State& state) {
+    engine::HeadlessRunner runner;
+    runner.GetEngine().scenes.CreateScene("Bench");
+    runner.RunFrames(3);
+    for (auto _ : state) runner.RunFrames(1);
+}
+
+void BM_RoutineResumes(benchmark::State& state) {
+    engine::HeadlessRunner runner;
+    Populate<Waiter>(runner.GetEngine().scenes.CreateScene("Bench"));
+    runner.RunFrames(3);
+    for (auto _ : state) runner.RunFrames(1);
+}
+
+BENCHMARK(BM_PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EmptyEngineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoutineResumes)->Unit(benchmark::kMicrosecond);
+
+// Collects each run's real time per iteration while still printing the usual table.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const double ns = run.GetAdjustedRealTime() * 1000.0;  // reported in microseconds
+            const std::string name = run.benchmark_name();
+            if (name.find("PlainVirtualLoop") != std::string::npos) figures.plainNs = ns;
+            if (name.find("EmptyEngineFrame") != std::string::npos)
+                figures.emptyFrameNs = ns;
+            else if (name.find("EngineFrame") != std::string::npos)
+                figures.frameNs = ns;
+            if (name.find("RoutineResumes") != std::string::npos) figures.routineFrameNs = ns;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Log::SetEcho(false);
+    benchmark::Initialize(&argc, argv);
+    Collector reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    // Routine cost per resume: the frame with 10,000 waiting routines minus an empty frame.
+    std::printf("dispatch-ratio: %.3f\n", figures.frameNs / figures.plainNs);
+    std::printf("routine-resume-ns: %.2f\n", (figures.routineFrameNs - figures.emptyFrameNs) / Count);
+    std::printf("allocations-per-frame: %.2f\n", figures.allocationsPerFrame);
+    return 0;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// String and integer values under string keys, kept in one JSON file in a folder.
+// Writes are crash-safe: a flush never leaves a half-written store behind.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class KeyValueStore {
+public:
+    // Loads the store at construction (creating the folder if missing). An unreadable store file is
+    // kept aside under a new name, with a warning, and the store starts empty.
+    explicit KeyValueStore(std::filesystem::path folder, std::string fileName = "store.json");
+    ~KeyValueStore();  // flushes if anything changed
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    bool HasKey(const std::string& key) const;
+    // A key holding the other type reads as the default.
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    void SetInt(const std::string& key, int value);
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetString(const std::string& key, std::string value);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes the store if something changed since the last write. On failure logs an error, returns
+    // false and keeps everything in memory (a later flush tries again).
+    bool Flush();
+
+    const std::filesystem::path& FilePath() const { return filePath; }
+    // The temporary file a flush writes before renaming it over the store.
+    std::filesystem::path TemporaryPath() const;
+
+    // The data folder: the setting (from --data-dir) if not empty, else $SAWROOMS_DATA_DIR if set and
+    // not empty, else the platform's default.
+    static std::filesystem::path ResolveFolder(const std::string& setting,
+                                               const std::filesystem::path& platformDefault);
+
+private:
+    using Value = std::variant<int, std::string>;
+
+    void Load();
+    void Set(const std::string& key, Value value);
+    void KeepAside(const std::string& reason);
+
+    std::filesystem::path folder;
+    std::filesystem::path filePath;
+    std::map<std::string, Value> values;
+    bool dirty = false;
+    // Set when an unreadable store file could not be moved aside, so a flush must not replace it.
+    bool mustNotOverwrite = false;
+};
+
+}  // namespace engine

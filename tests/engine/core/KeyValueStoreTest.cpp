@@ -1,0 +1,251 @@
+#include "engine/core/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <climits>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Each test gets a fresh folder of its own under the system's temporary folder.
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "sawrooms-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path StorePath() const { return folder / "store.json"; }
+
+    fs::path folder;
+};
+
+TEST_F(KeyValueStoreTest, ValuesSurviveIntoANewInstance) {
+    {
+        KeyValueStore store(folder);
+        store.SetInt("level", 7);
+        store.SetInt("lowest", INT_MIN);
+        store.SetString("name", "Ünïcode \"quoted\"\n");
+        ASSERT_TRUE(store.Flush());
+        store.SetInt("coins", 120);  // left for the destructor to write
+    }
+    KeyValueStore reloaded(folder);
+    EXPECT_EQ(reloaded.GetInt("level"), 7);
+    EXPECT_EQ(reloaded.GetInt("lowest"), INT_MIN);
+    EXPECT_EQ(reloaded.GetInt("coins"), 120);
+    EXPECT_EQ(reloaded.GetString("name"), "Ünïcode \"quoted\"\n");
+}
+
+TEST_F(KeyValueStoreTest, AKeyOfTheOtherTypeReadsAsTheDefault) {
+    KeyValueStore store(folder);
+    store.SetInt("number", 3);
+    store.SetString("text", "3");
+    EXPECT_TRUE(store.HasKey("number"));
+    EXPECT_EQ(store.GetString("number", "none"), "none");
+    EXPECT_EQ(store.GetInt("text", -1), -1);
+    EXPECT_EQ(store.GetInt("missing", 42), 42);
+    EXPECT_EQ(store.GetString("missing"), "");
+    EXPECT_FALSE(store.HasKey("missing"));
+
+    store.SetString("number", "now text");  // setting replaces the type too
+    EXPECT_EQ(store.GetString("number"), "now text");
+    EXPECT_EQ(store.GetInt("number", 9), 9);
+}
+
+TEST_F(KeyValueStoreTest, DeletedKeysStayDeletedAfterReload) {
+    {
+        KeyValueStore store(folder);
+        store.SetInt("a", 1);
+        store.SetInt("b", 2);
+        store.SetInt("c", 3);
+        store.DeleteKey("b");
+        store.DeleteKey("never-set");
+        EXPECT_FALSE(store.HasKey("b"));
+    }
+    {
+        KeyValueStore store(folder);
+        EXPECT_TRUE(store.HasKey("a"));
+        EXPECT_FALSE(store.HasKey("b"));
+        store.DeleteAll();
+        EXPECT_FALSE(store.HasKey("a"));
+    }
+    KeyValueStore store(folder);
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_FALSE(store.HasKey("c"));
+}
+
+TEST_F(KeyValueStoreTest, FlushWritesOnlyWhenSomethingChanged) {
+    KeyValueStore store(folder);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(fs::exists(StorePath()));  // nothing set, nothing written
+
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Flush());
+    fs::remove(StorePath());
+    store.SetInt("a", 1);  // same value: not a change
+    store.DeleteKey("missing");
+    EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(fs::exists(StorePath()));
+}
+
+TEST_F(KeyValueStoreTest, CreatesAMissingFolder) {
+    const fs::path nested = folder / "a" / "b";
+    {
+        KeyValueStore store(nested, "prefs.json");
+        EXPECT_TRUE(fs::is_directory(nested));
+        store.SetString("k", "v");
+        EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(KeyValueStore(nested, "prefs.json").GetString("k"), "v");
+}
+
+TEST_F(KeyValueStoreTest, ACrashBeforeTheRenameLeavesTheOldValues) {
+    {
+        KeyValueStore store(folder);
+        store.SetInt("level", 4);
+    }
+    // What a crash in the middle of a flush leaves: a partial temporary file beside the intact store.
+    KeyValueStore probe(folder);
+    const fs::path temporary = probe.TemporaryPath();
+    ASSERT_EQ(temporary.parent_path(), folder);
+    WriteText(temporary, "{\"level\": 5, \"na");
+
+    LogCapture log;
+    KeyValueStore store(folder);
+    EXPECT_EQ(store.GetInt("level"), 4);
+    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(KeyValueStoreTest, AFailedFlushLogsAndLosesNothing) {
+    KeyValueStore store(folder);
+    // A folder where the temporary file must go makes writing it fail, even for a privileged user.
+    fs::create_directories(store.TemporaryPath() / "blocker");
+    store.SetInt("coins", 55);
+    {
+        LogCapture log;
+        EXPECT_FALSE(store.Flush());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, StorePath().string()));
+    }
+    EXPECT_EQ(store.GetInt("coins"), 55);
+    EXPECT_FALSE(fs::exists(StorePath()));
+
+    fs::remove_all(store.TemporaryPath());
+    EXPECT_TRUE(store.Flush());  // still dirty, so the retry writes
+    EXPECT_EQ(KeyValueStore(folder).GetInt("coins"), 55);
+}
+
+TEST_F(KeyValueStoreTest, UnreadableFilesAreKeptAsideAndDefaultsUsed) {
+    const std::string damaged[] = {
+        "{\"level\": 3",                     // cut off
+        "",                                  // empty
+        "[1, 2]",                            // root not an object
+        "{\"level\": 2.5}",                  // a float
+        "{\"flags\": [true]}",               // an array
+        "{\"ok\": 1, \"big\": 9999999999}",  // an integer too large for an int
+        "{\"huge\": 18446744073709551615}",
+    };
+    for (const std::string& text : damaged) {
+        WriteText(StorePath(), text);
+        const fs::path aside = folder / "store.json.damaged-1";
+        LogCapture log;
+        {
+            KeyValueStore store(folder);
+            EXPECT_FALSE(store.HasKey("level")) << text;
+            EXPECT_FALSE(store.HasKey("ok")) << text;
+            EXPECT_EQ(store.GetInt("level", 1), 1);
+        }
+        const auto entries = log.Entries();
+        ASSERT_EQ(entries.size(), 1u) << text;
+        EXPECT_EQ(entries[0].level, LogLevel::Warning);
+        EXPECT_NE(entries[0].text.find(StorePath().string()), std::string::npos) << entries[0].text;
+        EXPECT_NE(entries[0].text.find(aside.string()), std::string::npos) << entries[0].text;
+        EXPECT_EQ(ReadText(aside), text);
+        EXPECT_FALSE(fs::exists(StorePath()));
+        fs::remove(aside);
+    }
+}
+
+TEST_F(KeyValueStoreTest, ASecondDamagedFileDoesNotOverwriteTheFirst) {
+    WriteText(StorePath(), "first damaged");
+    { KeyValueStore store(folder); }
+    WriteText(StorePath(), "second damaged");
+    LogCapture log;
+    KeyValueStore store(folder);
+    store.SetInt("fresh", 1);
+    EXPECT_TRUE(store.Flush());
+
+    EXPECT_EQ(ReadText(folder / "store.json.damaged-1"), "first damaged");
+    EXPECT_EQ(ReadText(folder / "store.json.damaged-2"), "second damaged");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, (folder / "store.json.damaged-2").string()));
+    EXPECT_EQ(KeyValueStore(folder).GetInt("fresh"), 1);
+}
+
+// Restores SAWROOMS_DATA_DIR to what it was before the test.
+class DataDirVariable {
+public:
+    DataDirVariable() {
+        if (const char* value = std::getenv(kName)) saved = value;
+    }
+    ~DataDirVariable() {
+        if (saved)
+            setenv(kName, saved->c_str(), 1);
+        else
+            unsetenv(kName);
+    }
+    void Set(const char* value) {
+        if (value)
+            setenv(kName, value, 1);
+        else
+            unsetenv(kName);
+    }
+
+private:
+    static constexpr const char* kName = "SAWROOMS_DATA_DIR";
+    std::optional<std::string> saved;
+};
+
+TEST(KeyValueStoreFolder, SettingThenEnvironmentThenPlatformDefault) {
+    struct Case {
+        const char* setting;
+        const char* environment;  // nullptr: not set
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/from/setting", "/from/env", "/from/setting"},
+        {"", "/from/env", "/from/env"},
+        {"", "", "/platform"},
+        {"", nullptr, "/platform"},
+        {"relative/dir", nullptr, "relative/dir"},
+    };
+    DataDirVariable variable;
+    for (const Case& c : cases) {
+        variable.Set(c.environment);
+        EXPECT_EQ(KeyValueStore::ResolveFolder(c.setting, "/platform"), fs::path(c.expected))
+            << "setting '" << c.setting << "'";
+    }
+}
+
+}  // namespace
+}  // namespace engine
