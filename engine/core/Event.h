@@ -43,11 +43,17 @@ public:
 
     void Invoke(Args... args) {
         if (liveCount == 0) return;
-        ++depth;
+        // A throwing subscriber ends the call but must not leave the event stuck "in a call".
+        struct CallScope {
+            Event& event;
+            explicit CallScope(Event& e) : event(e) { ++event.depth; }
+            ~CallScope() {
+                if (--event.depth == 0) event.Tidy();
+            }
+        } scope(*this);
         const std::size_t count = entries.size();
         for (std::size_t i = 0; i < count; ++i)
             if (entries[i].active) entries[i].callback(args...);
-        if (--depth == 0) Tidy();
     }
 
 private:

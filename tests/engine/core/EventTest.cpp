@@ -77,6 +77,18 @@ TEST(Event, ClearDuringTheCallStopsTheRestAndOwnersDropTheirOwn) {
     EXPECT_FALSE(event.HasSubscribers());
 }
 
+TEST(Event, AThrowingSubscriberLeavesTheEventUsable) {
+    Event<> event;
+    int later = 0;
+    event.Subscribe([] { throw std::runtime_error("subscriber failed"); });
+    EXPECT_THROW(event.Invoke(), std::runtime_error);
+    event.Subscribe([&] { ++later; });
+    event.Clear();
+    event.Subscribe([&] { ++later; });
+    event.Invoke();
+    EXPECT_EQ(later, 1) << "added and removed subscribers take effect after the failed call";
+}
+
 TEST(SceneEvent, RaisesListenersInOrderAndSkipsGoneTargets) {
     std::vector<std::string> calls;
     auto a = SceneObject::CreateDetached("A");

@@ -1,0 +1,34 @@
+#pragma once
+// The level catalogue: biomes in play order, whose levels form one sequence numbered from 0.
+#include <vector>
+
+#include "Frameworks/Leveling/Biome.h"
+
+namespace Quarnel::Leveling {
+
+class Levels {
+public:
+    // In play order; the biomes belong to whoever loaded them.
+    std::vector<const Biome*> biomes;
+
+    // The sum of the biomes' Count, counted at each read.
+    int TotalCount() const;
+    // The template of global index ind; none outside the catalogue.
+    const ALevel* GetLevelByInd(int ind) const;
+    // The position of global index ind inside its biome; -1 outside the catalogue.
+    int GetLevelIndWithinBiome(int ind) const;
+    // The biome holding global index ind; none outside the catalogue.
+    const Biome* GetBiomeByLevelInd(int ind) const;
+    // The biome after prev; the first one after the last biome or for a biome not in the catalogue
+    // (and the only one when there is one). None for an empty catalogue.
+    const Biome* GetNextBiome(const Biome* prev) const;
+
+private:
+    struct Place {
+        const Biome* biome = nullptr;
+        int indexWithinBiome = -1;
+    };
+    Place Locate(int ind) const;
+};
+
+}  // namespace Quarnel::Leveling

@@ -1,0 +1,71 @@
+#include "Frameworks/Leveling/ProgressHolder.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "Frameworks/Player/Int32Math.h"
+#include "Frameworks/Player/JsonHelper.h"
+
+namespace Quarnel::Leveling {
+
+using Player::AddWrapping;
+using Player::JsonHelper;
+
+namespace {
+
+// Always in [0, divisor), so a counter from a hand-edited save still names a level.
+int64_t FloorMod(int64_t value, int64_t divisor) {
+    return ((value % divisor) + divisor) % divisor;
+}
+
+void CheckCatalogue(int levelsCount, int skipLevels) {
+    const std::string counts =
+        " (levels: " + std::to_string(levelsCount) + ", skipLevels: " + std::to_string(skipLevels) + ")";
+    if (levelsCount <= 0) throw std::invalid_argument("The level catalogue has no levels" + counts);
+    if (skipLevels < 0) throw std::invalid_argument("skipLevels must not be negative" + counts);
+    if (levelsCount <= skipLevels)
+        throw std::invalid_argument(
+            "The level catalogue must hold more levels than skipLevels, or no level follows its last one" +
+            counts);
+}
+
+}  // namespace
+
+ProgressHolder::ProgressHolder(int zeroLvlInd, int levelsCount, int skipLevels)
+    : currentLevel(zeroLvlInd), zeroLvlInd(zeroLvlInd), levelsCount(levelsCount), skipLevels(skipLevels) {
+    CheckCatalogue(levelsCount, skipLevels);
+}
+
+int ProgressHolder::GetCurrentLevel() const {
+    const int64_t total = levelsCount;
+    const int64_t skip = skipLevels;
+    // The first pass plays every level; later passes cycle through skip .. total - 1.
+    if (currentGlobalLevelIndex <= levelsCount) return static_cast<int>(FloorMod(currentLevel, total));
+    return static_cast<int>(skip + FloorMod(currentLevel - total, total - skip));
+}
+
+void ProgressHolder::IncrementLevelProgress() {
+    currentGlobalLevelIndex = AddWrapping(currentGlobalLevelIndex, 1);
+    currentLevel = AddWrapping(currentLevel, 1);
+    FireValueChangeEvent();
+}
+
+void ProgressHolder::NextGame() {
+    gameGlobalIdx = AddWrapping(gameGlobalIdx, 1);
+    FireValueChangeEvent();
+}
+
+void ProgressHolder::SerializeInto(Player::Json& token) {
+    JsonHelper::Add(token, CurrentLevelKey, currentLevel);
+    JsonHelper::Add(token, GlobalLevelKey, currentGlobalLevelIndex);
+    JsonHelper::Add(token, GameCountKey, gameGlobalIdx);
+}
+
+void ProgressHolder::ApplyData(const Player::Json& token) {
+    currentGlobalLevelIndex = JsonHelper::TryParse(token, GlobalLevelKey, 1);
+    currentLevel = JsonHelper::TryParse(token, CurrentLevelKey, zeroLvlInd);
+    gameGlobalIdx = JsonHelper::TryParse(token, GameCountKey, 0);
+}
+
+}  // namespace Quarnel::Leveling

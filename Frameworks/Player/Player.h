@@ -1,0 +1,59 @@
+#pragma once
+// The save-data store: one JSON document under the storage key "p", written whole from every
+// registered holder whenever any of them reports a change.
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "Frameworks/Player/IPlayerDataHolder.h"
+#include "engine/core/KeyValueStore.h"
+
+namespace Quarnel::Player {
+
+class Player {
+public:
+    static constexpr const char* DocumentKey = "p";
+    // Where a stored document that cannot be read is kept, so that no progress is thrown away.
+    static constexpr const char* UnreadableKey = "p.unreadable";
+
+    explicit Player(engine::KeyValueStore& storage) : storage(storage) {}
+    // Drops the store's subscriptions; the holders may outlive it.
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // Appends the holders, subscribes to their ValueChanged, then loads all of them. The store
+    // shares ownership so that a holder can never report to a store that lost it.
+    void AddHolders(const std::vector<std::shared_ptr<IPlayerDataHolder>>& newHolders);
+    // Reads the document (the empty object when there is none) into every holder, in order.
+    void LoadAll();
+
+    // The first registered holder whose class is exactly T (a derived class does not match).
+    template <class T>
+    std::shared_ptr<T> GetHolder() const {
+        for (const Registration& r : holders)
+            if (typeid(*r.holder) == typeid(T)) return std::dynamic_pointer_cast<T>(r.holder);
+        return nullptr;
+    }
+
+    int HolderCount() const { return static_cast<int>(holders.size()); }
+
+private:
+    struct Registration {
+        std::shared_ptr<IPlayerDataHolder> holder;
+        engine::SubscriptionId subscription;
+    };
+
+    void HolderOnValueChanged() { SaveAll(); }
+    void SaveAll();
+    Json ReadDocument();
+    void KeepAside(const std::string& text, const std::string& problem);
+    bool RegisteredBefore(std::size_t index) const;
+
+    engine::KeyValueStore& storage;
+    // In registration order; a holder registered twice is here twice.
+    std::vector<Registration> holders;
+};
+
+}  // namespace Quarnel::Player
