@@ -64,4 +64,13 @@ std::unique_ptr<SceneObject> Scene::TakeRoot(SceneObject& object) {
 
 void Scene::AddRoot(std::unique_ptr<SceneObject> object) { roots.push_back(std::move(object)); }
 
+void Scene::MoveRoot(const SceneObject& object, int index) {
+    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == &object; });
+    if (it == roots.end()) return;
+    auto owned = std::move(*it);
+    roots.erase(it);
+    const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(roots.size())));
+    roots.insert(roots.begin() + static_cast<std::ptrdiff_t>(at), std::move(owned));
+}
+
 }  // namespace engine

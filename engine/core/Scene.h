@@ -43,6 +43,7 @@ private:
     int RootIndexOf(const SceneObject& object) const;
     std::unique_ptr<SceneObject> TakeRoot(SceneObject& object);
     void AddRoot(std::unique_ptr<SceneObject> object);
+    void MoveRoot(const SceneObject& object, int index);
 
     Engine& engine;
     std::string name;

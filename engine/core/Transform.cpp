@@ -40,6 +40,25 @@ int Transform::SiblingIndex() const {
     return 0;
 }
 
+namespace {
+template <class List, class Item>
+void MoveWithin(List& list, const Item* item, int index) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == item; });
+    if (it == list.end()) return;
+    auto owned = std::move(*it);
+    list.erase(it);
+    const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(owned));
+}
+}  // namespace
+
+void Transform::SetSiblingIndex(int index) {
+    if (parent)
+        MoveWithin(parent->children, owner, index);
+    else if (Scene* scene = owner->GetScene())
+        scene->MoveRoot(*owner, index);
+}
+
 Transform* Transform::Find(std::string_view path) const {
     const Transform* node = this;
     while (!path.empty()) {

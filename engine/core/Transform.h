@@ -33,6 +33,10 @@ public:
     int ChildCount() const { return static_cast<int>(children.size()); }
     Transform* GetChild(int index) const;
     int SiblingIndex() const;
+    // Moves this object among its siblings (later siblings draw on top in interfaces).
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
     // A child by a path of names below this one ("Body/Blade"); none if a step is missing.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;

@@ -106,6 +106,19 @@ TEST_F(TransformTest, RefusesToParentUnderItsOwnDescendant) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "own descendant"));
 }
 
+TEST_F(TransformTest, SiblingIndexMovesAmongSiblingsAndRoots) {
+    SceneObject& second = scene.CreateObject("Second", &p);
+    SceneObject& third = scene.CreateObject("Third", &p);
+    c.SetAsLastSibling();
+    EXPECT_EQ(p.GetChild(0), &second.GetTransform());
+    EXPECT_EQ(p.GetChild(2), &c);
+    third.GetTransform().SetSiblingIndex(0);
+    EXPECT_EQ(third.GetTransform().SiblingIndex(), 0);
+    scene.CreateObject("OtherRoot");
+    p.SetAsLastSibling();
+    EXPECT_EQ(&scene.GetRoot(1), &parent);
+}
+
 TEST_F(TransformTest, FindsChildrenByPath) {
     SceneObject& blade = scene.CreateObject("Blade", &c);
     EXPECT_EQ(p.Find("Child/Blade"), &blade.GetTransform());

@@ -1,0 +1,27 @@
+#pragma once
+// Highlights the graphics on its own object with a colour gradient while it is enabled: their
+// colour becomes the gradient's, their alpha is multiplied by it.
+#include <glm/glm.hpp>
+
+#include "engine/ui/UiComponent.h"
+
+namespace engine {
+
+enum class GradientDirection : uint8_t { TopToBottom, LeftToRight };
+
+class GradientHighlight : public UiComponent {
+public:
+    GradientHighlight() : UiComponent(UiKind::Gradient) {}
+
+    glm::vec4 colorFrom{0.949f, 0.639f, 0.227f, 1.0f};  // amber
+    glm::vec4 colorTo{1.0f};
+    GradientDirection direction = GradientDirection::TopToBottom;
+
+    // `t` runs 0..1 across the rectangle (x left to right, y top to bottom).
+    glm::vec4 ColorAt(glm::vec2 t) const {
+        const float k = glm::clamp(direction == GradientDirection::TopToBottom ? t.y : t.x, 0.0f, 1.0f);
+        return colorFrom + (colorTo - colorFrom) * k;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+// Fades a whole subtree: its alpha multiplies every graphic below it (nested groups multiply
+// too), and at 0 the subtree is neither drawn nor touchable.
+#include "engine/ui/UiComponent.h"
+
+namespace engine {
+
+class Group : public UiComponent {
+public:
+    Group() : UiComponent(UiKind::Group) {}
+
+    float alpha = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/ui/Joystick.h"
+
+#include "engine/ui/TextFonts.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+glm::vec2 Joystick::Axes() const {
+    if (!IsActiveAndEnabled()) return glm::vec2(0.0f);
+    if (IsHeld()) {
+        if (handleTravel <= 0.0f) return glm::vec2(0.0f);
+        const glm::vec2 axes = handle / handleTravel;
+        return glm::clamp(glm::vec2(axes.x, -axes.y), glm::vec2(-1.0f), glm::vec2(1.0f));
+    }
+    return keyboardInput ? keyboard : glm::vec2(0.0f);
+}
+
+void Joystick::Grab(int pointerId, glm::vec2 point) {
+    pointer = pointerId;
+    base = point;
+    handle = glm::vec2(0.0f);
+}
+
+void Joystick::Drag(glm::vec2 point) {
+    if (!IsHeld()) return;
+    handle = point - base;
+    const float length = glm::length(handle);
+    if (length > handleTravel && length > 0.0f) handle *= handleTravel / length;
+}
+
+void Joystick::Release() {
+    pointer = -1;
+    handle = glm::vec2(0.0f);
+}
+
+void Joystick::SetKeyboardAxes(glm::vec2 axes) {
+    // Diagonals count as full deflection, not more.
+    const float length = glm::length(axes);
+    keyboard = length > 1.0f ? axes / length : axes;
+}
+
+void Joystick::Paint(PaintContext& context) {
+    if (!IsHeld() && hideWhenReleased) return;
+    const glm::vec2 centre = IsHeld() ? base : context.sink.Size() * 0.5f;
+    const Sprite disc = context.fonts.Atlas().Disc();
+    const auto draw = [&](const Sprite& sprite, glm::vec2 at, float size, const glm::vec4& color) {
+        const Sprite& shown = sprite.IsSet() ? sprite : disc;
+        const glm::vec2 half(size * 0.5f);
+        context.sink.AddRect(at - half, at + half, shown.uvMin, shown.uvMax, color, shown.texture,
+                             shown.coverage);
+    };
+    draw(baseSprite, centre, baseSize, baseColor);
+    draw(handleSprite, centre + handle, handleSize, handleColor);
+}
+
+void Joystick::OnEnabled() {
+    if (UiSystem* current = UiSystem::Current()) current->AddJoystick(*this);
+}
+
+void Joystick::OnDisabled() {
+    Release();
+    keyboard = glm::vec2(0.0f);
+    if (system) system->RemoveJoystick(*this);
+}
+
+}  // namespace engine

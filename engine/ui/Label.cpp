@@ -1,0 +1,48 @@
+#include "engine/ui/Label.h"
+
+#include "engine/ui/RichText.h"
+
+namespace engine {
+
+void Label::LayOut(TextFonts& fonts, glm::vec2 box, float pixelScale) {
+    // The bake step, not the exact scale, decides the glyphs: a scale change within a step (a
+    // punch tween) keeps the layout.
+    const int bakeSize = TextFonts::BakeSizeFor(fontSize * pixelScale);
+    const LayoutKey& k = laidOut;
+    if (hasLayout && k.text == text && k.fontSize == fontSize && k.lineSpacing == lineSpacing &&
+        k.color == color && k.box == box && k.bakeSize == bakeSize && k.bold == bold && k.wrap == wrap &&
+        k.horizontal == horizontalAlign && k.vertical == verticalAlign)
+        return;
+    TextStyle style;
+    style.font = bold ? FontStyle::Bold : FontStyle::Regular;
+    style.horizontal = horizontalAlign;
+    style.vertical = verticalAlign;
+    style.lineSpacing = lineSpacing;
+    style.wrap = wrap;
+    style.box = box;
+    style.pixelScale = pixelScale;
+    LayOutText(ParseRichText(text, color, fontSize), style, fonts, glyphs);
+    laidOut = {text, fontSize, lineSpacing, color, box, bakeSize, bold, wrap, horizontalAlign, verticalAlign};
+    hasLayout = true;
+}
+
+void Label::Paint(PaintContext& context) {
+    LayOut(context.fonts, context.sink.Size(), context.pixelScale);
+    const GlyphAtlas& atlas = context.fonts.Atlas();
+    const auto draw = [&](glm::vec2 offset, const glm::vec4* tint) {
+        for (const LaidGlyph& g : glyphs)
+            context.sink.AddRect(g.min + offset, g.max + offset, atlas.ToUv(g.atlasMin),
+                                 atlas.ToUv(g.atlasMax), tint ? *tint : g.color, atlas.Texture(), true);
+    };
+    if (outlineWidth > 0.0f) {
+        // Eight shifted copies behind the text make its outline.
+        const glm::vec4 outline{glm::vec3(outlineColor), outlineColor.a * color.a};
+        const float d = outlineWidth, e = outlineWidth * 0.7071f;
+        for (glm::vec2 offset : {glm::vec2(d, 0), glm::vec2(-d, 0), glm::vec2(0, d), glm::vec2(0, -d),
+                                 glm::vec2(e, e), glm::vec2(-e, e), glm::vec2(e, -e), glm::vec2(-e, -e)})
+            draw(offset, &outline);
+    }
+    draw({0.0f, 0.0f}, nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// Text in its rectangle, with rich-text tags (see RichText.h). The layout is kept until the text,
+// its style or the rectangle's size changes.
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UiGraphic.h"
+
+namespace engine {
+
+class Label : public UiGraphic {
+public:
+    std::string text;
+    float fontSize = 36.0f;  // canvas units (one em)
+    glm::vec4 color{1.0f};
+    bool bold = false;
+    HorizontalAlign horizontalAlign = HorizontalAlign::Center;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    float lineSpacing = 1.0f;
+    bool wrap = false;
+    float outlineWidth = 0.0f;  // canvas units; 0: no outline
+    glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.6f};
+
+    const std::string& Text() const { return text; }
+    void SetText(std::string value) { text = std::move(value); }
+
+    // The glyphs of the latest layout, in the rectangle's own coordinates.
+    const std::vector<LaidGlyph>& Glyphs() const { return glyphs; }
+    // Lays the text out now for a box (painting does this by itself).
+    void LayOut(TextFonts& fonts, glm::vec2 box, float pixelScale);
+
+    void Paint(PaintContext& context) override;
+
+private:
+    struct LayoutKey {
+        std::string text;
+        float fontSize = 0.0f, lineSpacing = 0.0f;
+        glm::vec4 color{0.0f};
+        glm::vec2 box{0.0f};
+        int bakeSize = 0;
+        bool bold = false, wrap = false;
+        HorizontalAlign horizontal{};
+        VerticalAlign vertical{};
+    };
+
+    LayoutKey laidOut;
+    bool hasLayout = false;
+    std::vector<LaidGlyph> glyphs;
+};
+
+}  // namespace engine

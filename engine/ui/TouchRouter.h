@@ -1,0 +1,58 @@
+#pragma once
+// Sends pointer events to the interface: a finger going down goes to the top-most responding
+// button (or a touch-blocking image, which swallows it); one that no button takes reaches the
+// top-most free joystick under it. The finger then stays with what took it until it comes up.
+// A button clicks when the finger comes up on it. Clicks are raised after the event has been
+// routed, never during a walk.
+#include <span>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Input.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/ScreenMetrics.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+
+class Canvas;
+
+class TouchRouter : private UiVisitor {
+public:
+    void Route(const std::vector<PointerEvent>& events, std::span<Canvas* const> canvases,
+               const ScreenMetrics& screen, UiWalkScratch& scratch);
+    // Lets go of every finger (the interface is shutting down or was reset).
+    void ReleaseAll();
+
+private:
+    enum class Kind : uint8_t { Blocker, Button, Joystick };
+    struct Target {
+        Kind kind;
+        Component* component;
+        Placement placement;
+    };
+    struct Capture {
+        int pointer;
+        Kind kind;
+        Handle<Component> target;
+    };
+
+    bool Visit(const UiNode& node) override;
+    void Collect();
+    const Target* Find(const Component* component) const;
+    const Target* TopAt(glm::vec2 point, bool joysticks) const;
+    void Down(const PointerEvent& event);
+    void Move(const PointerEvent& event);
+    void Up(const PointerEvent& event);
+    void Drop(std::size_t captureIndex);
+    Capture* CaptureOf(int pointer);
+
+    std::span<Canvas* const> canvases;
+    const ScreenMetrics* screen = nullptr;
+    UiWalkScratch* scratch = nullptr;
+    std::vector<Target> targets;
+    bool stale = true;
+    std::vector<Capture> captures;
+};
+
+}  // namespace engine

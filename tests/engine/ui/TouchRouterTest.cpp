@@ -1,0 +1,189 @@
+#include "engine/ui/TouchRouter.h"
+
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+
+namespace engine::testing {
+namespace {
+
+// Two overlapping 200 × 200 buttons (the later sibling on top) over a full-screen joystick.
+class TouchRouting : public UiFixture {
+protected:
+    TouchRouting() {
+        SceneObject& stickArea = MakeRect(canvas, "Joystick", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+        joystick = &stickArea.AddComponent<Joystick>();
+        lower = &MakeButton(canvas, "Lower", {100, 100});
+        upper = &MakeButton(canvas, "Upper", {200, 200});
+    }
+
+    Button& MakeButton(SceneObject& parent, const char* name, glm::vec2 topLeft) {
+        SceneObject& object = MakeBox(parent, name, topLeft, {200, 200});
+        object.AddComponent<Image>();
+        Button& button = object.AddComponent<Button>();
+        button.onClick.AddListener(button, "Count", [this, name](EngineObject&) { clicks.push_back(name); });
+        return button;
+    }
+
+    SceneObject& canvas = MakeCanvas();
+    Joystick* joystick = nullptr;
+    Button* lower = nullptr;
+    Button* upper = nullptr;
+    std::vector<std::string> clicks;
+
+    // Screen pixels (the canvas is drawn at ×0.5).
+    static constexpr glm::vec2 kBoth{125, 125};     // canvas (250, 250): inside both buttons
+    static constexpr glm::vec2 kLowerOnly{75, 75};  // canvas (150, 150)
+    static constexpr glm::vec2 kNeither{400, 700};
+};
+
+TEST_F(TouchRouting, TheTopMostRespondingButtonTakesTheTap) {
+    struct Case {
+        const char* what;
+        bool upperInteractable, upperEnabled;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"both respond", true, true, "Upper"},
+        {"upper not interactable", false, true, "Lower"},
+        {"upper switched off", true, false, "Lower"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        upper->interactable = c.upperInteractable;
+        upper->SetEnabled(c.upperEnabled);
+        clicks.clear();
+        Tap(kBoth);
+        EXPECT_EQ(clicks, std::vector<std::string>{c.expected});
+        EXPECT_FALSE(joystick->IsHeld());
+    }
+}
+
+TEST_F(TouchRouting, SiblingOrderDecidesWhichButtonIsOnTop) {
+    // Moving a button to the end of its parent's children draws it last, on top.
+    MoveToEnd(lower->Object());
+    Tap(kBoth);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Lower"});
+}
+
+TEST_F(TouchRouting, AClickNeedsTheFingerToComeUpOnTheButton) {
+    Touch(0, PointerPhase::Down, kLowerOnly);
+    runner.RunFrames(1);
+    EXPECT_TRUE(lower->IsPressed());
+    EXPECT_TRUE(clicks.empty());
+
+    Touch(0, PointerPhase::Move, kNeither);
+    Touch(0, PointerPhase::Up, kNeither);
+    runner.RunFrames(1);
+    EXPECT_FALSE(lower->IsPressed());
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_FALSE(joystick->IsHeld()) << "a finger a button took never reaches the joystick";
+
+    // Down and up on it across frames is a click.
+    Touch(1, PointerPhase::Down, kLowerOnly);
+    runner.RunFrames(1);
+    Touch(1, PointerPhase::Up, kLowerOnly);
+    runner.RunFrames(1);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Lower"});
+}
+
+TEST_F(TouchRouting, AButtonSwitchedOffWhilePressedDoesNotClick) {
+    Touch(0, PointerPhase::Down, kLowerOnly);
+    runner.RunFrames(1);
+    lower->interactable = false;
+    Touch(0, PointerPhase::Up, kLowerOnly);
+    runner.RunFrames(1);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_FALSE(lower->Click());
+}
+
+TEST_F(TouchRouting, GroupAlphaHidesButtonsFromTouchesOnlyAtZero) {
+    SceneObject& panel = MakeRect(canvas, "Panel", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    Group& outer = panel.AddComponent<Group>();
+    SceneObject& inner = MakeRect(panel, "Inner", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    Group& innerGroup = inner.AddComponent<Group>();
+    Button& top = MakeButton(inner, "InGroup", {600, 600});
+    (void)top;
+    const glm::vec2 onTop{350, 350};  // canvas (700, 700)
+
+    struct Case {
+        float outerAlpha, innerAlpha;
+        bool clicks;
+    };
+    const Case cases[] = {{1.0f, 1.0f, true}, {0.5f, 0.2f, true}, {0.0f, 1.0f, false}, {1.0f, 0.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.outerAlpha << " x " << c.innerAlpha);
+        outer.alpha = c.outerAlpha;
+        innerGroup.alpha = c.innerAlpha;
+        clicks.clear();
+        Touch(0, PointerPhase::Down, onTop);
+        runner.RunFrames(1);
+        EXPECT_EQ(!clicks.empty() || top.IsPressed(), c.clicks);
+        // A hidden button lets the finger through to the joystick.
+        EXPECT_EQ(joystick->IsHeld(), !c.clicks);
+        Touch(0, PointerPhase::Up, onTop);
+        runner.RunFrames(1);
+        EXPECT_EQ(clicks.size(), c.clicks ? 1u : 0u);
+    }
+}
+
+TEST_F(TouchRouting, ATouchBlockingImageSwallowsTouchesBelowIt) {
+    SceneObject& backdrop = MakeRect(canvas, "Backdrop", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    Image& image = backdrop.AddComponent<Image>();
+    image.blocksTouches = true;
+    MakeButton(backdrop, "Close", {800, 800});
+
+    Tap(kBoth);
+    EXPECT_TRUE(clicks.empty());
+    Tap({450, 450});  // the window's own button, above the backdrop
+    EXPECT_EQ(clicks, std::vector<std::string>{"Close"});
+    clicks.clear();
+
+    image.blocksTouches = false;
+    Tap(kBoth);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Upper"});
+}
+
+TEST_F(TouchRouting, ButtonsComeBeforeTheJoystickEvenWhenItIsDrawnAbove) {
+    MoveToEnd(joystick->Object());
+    Tap(kLowerOnly);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Lower"});
+
+    Touch(0, PointerPhase::Down, kNeither);
+    runner.RunFrames(1);
+    EXPECT_TRUE(joystick->IsHeld());
+}
+
+TEST_F(TouchRouting, CanvasesWithAHigherSortOrderAreOnTop) {
+    SceneObject& front = MakeCanvas("Front", 5);
+    MakeButton(front, "Front", {100, 100});
+    SceneObject& back = MakeCanvas("Back", -1);
+    MakeButton(back, "Back", {100, 100});
+    Tap(kLowerOnly);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Front"});
+}
+
+TEST_F(TouchRouting, APressedButtonShrinksToItsPressedScale) {
+    lower->pressedScale = 0.9f;
+    UiRect& rect = *lower->GetComponent<UiRect>();
+    rect.pivot = {0.5f, 0.5f};  // it shrinks about its pivot: the middle
+    rect.position += rect.size * 0.5f;
+    const Rect2D normal = lower->GetComponent<UiRect>()->ScreenRect();
+    Touch(0, PointerPhase::Down, kLowerOnly);
+    runner.RunFrames(1);
+    const Rect2D pressed = lower->GetComponent<UiRect>()->ScreenRect();
+    EXPECT_NEAR(pressed.Size().x, normal.Size().x * 0.9f, 1e-3f);
+    EXPECT_NEAR(pressed.Center().x, normal.Center().x, 1e-3f);
+    EXPECT_NEAR(pressed.Center().y, normal.Center().y, 1e-3f);
+    Touch(0, PointerPhase::Up, kLowerOnly);
+    runner.RunFrames(1);
+    EXPECT_EQ(lower->GetComponent<UiRect>()->ScreenRect().Size(), normal.Size());
+    EXPECT_EQ(clicks, std::vector<std::string>{"Lower"});
+}
+
+}  // namespace
+}  // namespace engine::testing

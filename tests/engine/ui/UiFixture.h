@@ -1,0 +1,105 @@
+#pragma once
+// A headless engine with a running interface on a 540 × 960 screen, a texture store that only
+// records, and helpers to build canvases and rectangles and to touch the screen.
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine::testing {
+
+class FakeTextureStore : public TextureStore {
+public:
+    struct Texture {
+        int width = 0, height = 0, channels = 0;
+        std::vector<uint8_t> pixels;
+        int updates = 0;
+    };
+
+    TextureId Create(int width, int height, int channels, const uint8_t* pixels) override {
+        textures.push_back({width, height, channels, Copy(width, height, channels, pixels), 0});
+        return static_cast<TextureId>(textures.size());  // ids start at 1: 0 is the white texture
+    }
+    void Update(TextureId id, int width, int height, int channels, const uint8_t* pixels) override {
+        Texture& t = textures.at(id - 1);
+        t = {width, height, channels, Copy(width, height, channels, pixels), t.updates + 1};
+    }
+
+    std::vector<Texture> textures;
+
+private:
+    static std::vector<uint8_t> Copy(int w, int h, int c, const uint8_t* p) {
+        return {p, p + static_cast<std::size_t>(w) * h * c};
+    }
+};
+
+struct RectSetup {
+    glm::vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, position{0.0f}, size{100.0f};
+};
+
+class UiFixture : public ::testing::Test {
+protected:
+    UiFixture() {
+        ui.SetScreen({{540.0f, 960.0f}, {}});
+        runner.SetInputScript([this](uint64_t, Input& input) {
+            input.pointerEvents.insert(input.pointerEvents.end(), pending.begin(), pending.end());
+            pending.clear();
+        });
+    }
+
+    // A 1080 × 1920 reference canvas: ×0.5 on the 540 × 960 screen.
+    SceneObject& MakeCanvas(const char* name = "Canvas", int sortOrder = 0) {
+        SceneObject& object = scene.CreateObject(name);
+        Canvas& canvas = object.AddComponent<Canvas>();
+        canvas.sortOrder = sortOrder;
+        return object;
+    }
+    SceneObject& MakeRect(SceneObject& parent, const char* name, const RectSetup& setup) {
+        SceneObject& object = scene.CreateObject(name, &parent.GetTransform());
+        UiRect& rect = object.AddComponent<UiRect>();
+        rect.SetAnchors(setup.anchorMin, setup.anchorMax);
+        rect.pivot = setup.pivot;
+        rect.position = setup.position;
+        rect.size = setup.size;
+        return object;
+    }
+    // A rectangle given by its top-left corner and size in canvas units, anchored at the top left.
+    SceneObject& MakeBox(SceneObject& parent, const char* name, glm::vec2 topLeft, glm::vec2 size) {
+        return MakeRect(parent, name, {{0, 0}, {0, 0}, {0, 0}, topLeft, size});
+    }
+
+    // To the end of its parent's children (drawn last); out to the scene root and back in.
+    static void MoveToEnd(SceneObject& object) {
+        Transform* parent = object.GetTransform().Parent();
+        object.GetTransform().SetParent(nullptr, false);
+        object.GetTransform().SetParent(parent, false);
+    }
+
+    // Pointer events for the next frame (screen pixels).
+    void Touch(int id, PointerPhase phase, glm::vec2 at) { pending.push_back({id, phase, at}); }
+    void Tap(glm::vec2 at, int id = 0) {
+        Touch(id, PointerPhase::Down, at);
+        Touch(id, PointerPhase::Up, at);
+        runner.RunFrames(1);
+    }
+
+    HeadlessRunner runner;
+    FakeTextureStore textures;
+    UiSystem ui{runner.GetEngine(), &textures};
+    Scene& scene = runner.GetEngine().scenes.CreateScene("Ui");
+    std::vector<PointerEvent> pending;
+};
+
+inline void ExpectRectNear(const Rect2D& actual, const Rect2D& expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.min.x, expected.min.x, tolerance);
+    EXPECT_NEAR(actual.min.y, expected.min.y, tolerance);
+    EXPECT_NEAR(actual.max.x, expected.max.x, tolerance);
+    EXPECT_NEAR(actual.max.y, expected.max.y, tolerance);
+}
+
+}  // namespace engine::testing
