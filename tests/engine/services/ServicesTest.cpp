@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/ThreadPool.h"
+#include "engine/services/Advertising.h"
+#include "engine/services/AppServices.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(LocalAdvertising, HasNoAdvertUnlessItsDemonstrationModeIsOn) {
+    LocalAdvertising plain;
+    plain.Initialize();
+    EXPECT_FALSE(plain.IsInterstitialReady());
+    plain.ShowInterstitial();
+    EXPECT_EQ(plain.ShownCount(), 0);
+
+    LocalAdvertising demo(true);
+    EXPECT_FALSE(demo.IsInterstitialReady()) << "not before initialisation";
+    demo.Initialize();
+    EXPECT_TRUE(demo.IsInterstitialReady());
+    demo.ShowInterstitial();
+    EXPECT_EQ(demo.ShownCount(), 1);
+}
+
+TEST(Advertising, AnInstalledProviderIsTheCurrentOne) {
+    auto mine = std::make_shared<LocalAdvertising>(true);
+    Advertising::Install(mine);
+    EXPECT_EQ(&Advertising::Current(), mine.get());
+    Advertising::Install(nullptr);
+    EXPECT_NE(&Advertising::Current(), mine.get());
+}
+
+TEST(AppServices, DependencyCheckRunsOnAWorkerAndReportsOnTheMainThread) {
+    HeadlessRunner runner;
+    std::thread::id checkedOn, reportedOn;
+    AppServices services([&] {
+        checkedOn = std::this_thread::get_id();
+        return DependencyStatus::Missing;
+    });
+    DependencyStatus result = DependencyStatus::Available;
+    bool reported = false;
+    services.CheckAndFixDependenciesAsync(runner.GetEngine().Workers(), runner.GetEngine().mainThread,
+                                          [&](DependencyStatus status) {
+                                              reportedOn = std::this_thread::get_id();
+                                              result = status;
+                                              reported = true;
+                                          });
+    for (int i = 0; i < 400 && !reported; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        runner.RunFrames(1);
+    }
+    ASSERT_TRUE(reported);
+    EXPECT_EQ(result, DependencyStatus::Missing);
+    EXPECT_NE(checkedOn, std::this_thread::get_id());
+    EXPECT_EQ(reportedOn, std::this_thread::get_id());
+}
+
+}  // namespace
