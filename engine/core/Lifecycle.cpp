@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -12,29 +13,6 @@
 namespace engine {
 
 namespace {
-// A failing callback is logged and the frame goes on, as the game expects of its engine.
-// Called from a catch block: rethrows the error in flight to read its message.
-void LogFailure(const char* callback, const Component* component) {
-    const std::string where = std::string("Unhandled error in ") + callback + " of '" +
-                              (component ? component->Object().Name() : std::string("?")) + "'";
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log::Error(where + ": " + e.what());
-    } catch (...) {
-        Log::Error(where);
-    }
-}
-
-template <class F>
-void Guarded(const char* callback, Component& component, F&& call) {
-    try {
-        call();
-    } catch (...) {
-        LogFailure(callback, &component);
-    }
-}
-
 // Calls `call` for the list's entries present when the walk starts. The try block wraps the whole
 // loop, not each call, so the hot path stays a plain loop; after a failure the walk goes on.
 template <class List, class F>
@@ -46,7 +24,7 @@ void WalkGuarded(List& list, const char* callback, F&& call) {
             for (; i < count; ++i)
                 if (Component* c = list.items[i]) call(*c);
         } catch (...) {
-            LogFailure(callback, list.items[i]);
+            LogCallbackFailure(callback, list.items[i]);
             ++i;
         }
     }

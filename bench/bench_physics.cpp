@@ -1,0 +1,380 @@
+// Physics step cost: 2,000 colliders (200 moving on circles among 1,800 static ones), against a
+// brute-force check of the same shapes in the same run, and heap allocations per step.
+//
+// The brute force is what one would write without a broadphase: every pair that could report (a
+// moving collider against every other collider; static pairs never report) is tested box against
+// box, then with Bullet's exact shape test where the boxes overlap.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <random>
+#include <vector>
+
+#include <LinearMath/btAlignedAllocator.h>
+#include <btBulletCollisionCommon.h>
+#include <glm/gtc/constants.hpp>
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/RoundBoxCollision.h"
+#include "engine/physics/SphereCollider.h"
+
+// ---- allocation counting: every operator new, and Bullet's own allocator -------------------------
+
+namespace {
+long long allocations = 0;
+
+void* Counted(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* CountedAligned(std::size_t size, std::align_val_t alignment) {
+    ++allocations;
+    const auto a = static_cast<std::size_t>(alignment);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+void* BulletAlloc(std::size_t size) {
+    ++allocations;
+    return std::malloc(size);
+}
+void BulletFree(void* p) {
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return Counted(size);
+}
+void* operator new[](std::size_t size) {
+    return Counted(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return std::malloc((++allocations, size ? size : 1));
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return std::malloc((++allocations, size ? size : 1));
+}
+void* operator new(std::size_t size, std::align_val_t a) {
+    return CountedAligned(size, a);
+}
+void* operator new[](std::size_t size, std::align_val_t a) {
+    return CountedAligned(size, a);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr int StaticCount = 1800;
+constexpr int MovingCount = 200;
+constexpr float Step = 0.02f;
+constexpr int PeriodSteps = 250;  // every mover goes round once in 5 s, so the scene repeats
+
+enum class ShapeKind { Box, Sphere, Capsule };
+
+struct ShapeSpec {
+    ShapeKind kind;
+    glm::vec3 boxSize{1.0f};
+    float radius = 0.5f;
+    float height = 1.6f;
+};
+
+ShapeSpec ShapeFor(int index, std::mt19937& random) {
+    std::uniform_real_distribution<float> size(0.6f, 1.4f);
+    switch (index % 3) {
+        case 0:
+            return {ShapeKind::Box, {size(random), 1.0f, size(random)}};
+        case 1:
+            return {ShapeKind::Sphere, glm::vec3(1), 0.3f * size(random) + 0.2f};
+        default:
+            return {ShapeKind::Capsule, glm::vec3(1), 0.4f, 1.6f};
+    }
+}
+
+// The brute force's own Bullet copy of a collider: the same shape at the same pose.
+struct PlainShape {
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    btVector3 min{0, 0, 0}, max{0, 0, 0};
+};
+
+std::unique_ptr<btCollisionShape> MakeShape(const ShapeSpec& spec) {
+    switch (spec.kind) {
+        case ShapeKind::Box: {
+            auto box = std::make_unique<btBoxShape>(
+                btVector3(spec.boxSize.x, spec.boxSize.y, spec.boxSize.z) * 0.5f);
+            box->setMargin(0);
+            return box;
+        }
+        case ShapeKind::Sphere:
+            return std::make_unique<btSphereShape>(spec.radius);
+        case ShapeKind::Capsule:
+            break;
+    }
+    return std::make_unique<btCapsuleShape>(spec.radius, spec.height - 2 * spec.radius);
+}
+
+struct CountTouching : btCollisionWorld::ContactResultCallback {
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (point.getDistance() < 0) touching = true;
+        return 0;
+    }
+    bool touching = false;
+};
+
+class Arena {
+public:
+    Arena() {
+        std::mt19937 random(20240611);
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        // Statics on a 60 x 30 grid, 2 m apart; every sixth is a trigger (pickups, volumes).
+        for (int i = 0; i < StaticCount; ++i) {
+            const glm::vec3 p(float(i % 60) * 2.0f, 0.0f, float(i / 60) * 2.0f);
+            Add(ShapeFor(i, random), p, i % 6 == 0, false, false);
+        }
+        // Movers circle among them; a quarter are triggers, one in ten is pushed out of walls.
+        for (int i = 0; i < MovingCount; ++i) {
+            Mover m;
+            m.centre = glm::vec3(unit(random) * 118.0f, 0.0f, unit(random) * 58.0f);
+            m.radius = 1.0f + unit(random) * 3.0f;
+            m.phase = unit(random) * glm::two_pi<float>();
+            m.index = static_cast<int>(plain.size());
+            m.object = &Add(ShapeFor(i, random), Position(m, 0), i % 4 == 0, true, i % 10 != 0);
+            movers.push_back(m);
+        }
+        for (int i = 0; i < StaticCount; ++i) Bounds(plain[static_cast<std::size_t>(i)]);
+        engine::RegisterRoundBoxCollision(exactDispatcher);  // the same exact test as the world's
+        runner.RunFrames(1);
+    }
+
+    void Advance() {
+        ++step;
+        for (const Mover& m : movers) m.object->GetTransform().SetPosition(Position(m, step));
+    }
+
+    void PhysicsStep() { physics.Step(); }
+
+    // Returns the touching pairs found.
+    int BruteForce() {
+        for (const Mover& m : movers) {
+            PlainShape& s = plain[static_cast<std::size_t>(m.index)];
+            const glm::vec3 p = m.object->GetTransform().Position();
+            s.object->getWorldTransform().setOrigin(btVector3(p.x, p.y, p.z));
+            Bounds(s);
+        }
+        int touching = 0;
+        const int count = static_cast<int>(plain.size());
+        for (const Mover& m : movers) {
+            const PlainShape& a = plain[static_cast<std::size_t>(m.index)];
+            for (int j = 0; j < count; ++j) {
+                // Each pair of movers once.
+                if (j >= StaticCount && j <= m.index) continue;
+                const PlainShape& b = plain[static_cast<std::size_t>(j)];
+                if (a.min.x() > b.max.x() || b.min.x() > a.max.x() || a.min.y() > b.max.y() ||
+                    b.min.y() > a.max.y() || a.min.z() > b.max.z() || b.min.z() > a.max.z())
+                    continue;
+                CountTouching result;
+                exact.contactPairTest(a.object.get(), b.object.get(), result);
+                touching += result.touching;
+            }
+        }
+        return touching;
+    }
+
+    std::size_t WorldTouching() const { return physics.TouchingPairCount(); }
+
+private:
+    struct Mover {
+        glm::vec3 centre;
+        float radius, phase;
+        int index;
+        engine::SceneObject* object;
+    };
+
+    static glm::vec3 Position(const Mover& m, long step) {
+        const float angle = m.phase + glm::two_pi<float>() * float(step % PeriodSteps) / PeriodSteps;
+        return m.centre + m.radius * glm::vec3(std::cos(angle), 0.0f, std::sin(angle));
+    }
+
+    static void Bounds(PlainShape& s) { s.shape->getAabb(s.object->getWorldTransform(), s.min, s.max); }
+
+    engine::SceneObject& Add(const ShapeSpec& spec, const glm::vec3& position, bool trigger, bool moving,
+                             bool kinematic) {
+        engine::SceneObject& object = scene.CreateObject("C");
+        object.GetTransform().SetPosition(position);
+        engine::Collider* collider = nullptr;
+        switch (spec.kind) {
+            case ShapeKind::Box: {
+                auto& box = object.AddComponent<engine::BoxCollider>();
+                box.size = spec.boxSize;
+                collider = &box;
+                break;
+            }
+            case ShapeKind::Sphere: {
+                auto& sphere = object.AddComponent<engine::SphereCollider>();
+                sphere.radius = spec.radius;
+                collider = &sphere;
+                break;
+            }
+            case ShapeKind::Capsule: {
+                auto& capsule = object.AddComponent<engine::CapsuleCollider>();
+                capsule.radius = spec.radius;
+                capsule.height = spec.height;
+                collider = &capsule;
+                break;
+            }
+        }
+        collider->isTrigger = trigger;
+        if (moving) object.AddComponent<engine::RigidBody>().isKinematic = kinematic;
+
+        PlainShape s{MakeShape(spec), std::make_unique<btCollisionObject>()};
+        s.object->setCollisionShape(s.shape.get());
+        s.object->getWorldTransform().setOrigin(btVector3(position.x, position.y, position.z));
+        plain.push_back(std::move(s));
+        return object;
+    }
+
+    engine::HeadlessRunner runner{Step};
+    engine::PhysicsWorld physics{runner.GetEngine()};
+    engine::Scene& scene = runner.GetEngine().scenes.CreateScene("Arena");
+    std::vector<Mover> movers;
+    std::vector<PlainShape> plain;
+    long step = 0;
+
+    btDefaultCollisionConfiguration exactConfiguration;
+    btCollisionDispatcher exactDispatcher{&exactConfiguration};
+    btDbvtBroadphase exactBroadphase;
+    btCollisionWorld exact{&exactDispatcher, &exactBroadphase, &exactConfiguration};
+};
+
+Arena& TheArena() {
+    static Arena arena;
+    return arena;
+}
+
+// The machine may be shared: each figure is the best of several runs, and a run counts only when it
+// covered the whole repeating motion.
+double physicsStepSeconds = INFINITY, bruteForceSeconds = INFINITY;
+
+template <class F>
+double Timed(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+template <class F>
+void Measure(benchmark::State& state, double& best, F&& work) {
+    Arena& arena = TheArena();
+    double total = 0;
+    for (auto _ : state) {
+        arena.Advance();
+        const double seconds = Timed(work);
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    if (state.iterations() >= PeriodSteps) best = std::min(best, total / double(state.iterations()));
+}
+
+void BM_PhysicsStep(benchmark::State& state) {
+    Measure(state, physicsStepSeconds, [] { TheArena().PhysicsStep(); });
+    state.counters["touching"] = double(TheArena().WorldTouching());
+}
+BENCHMARK(BM_PhysicsStep)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_BruteForce(benchmark::State& state) {
+    int touching = 0;
+    Measure(state, bruteForceSeconds, [&] { touching = TheArena().BruteForce(); });
+    benchmark::DoNotOptimize(touching);
+    state.counters["touching"] = touching;
+}
+BENCHMARK(BM_BruteForce)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+double AllocationsPerStep() {
+    Arena& arena = TheArena();
+    // Three rounds reach every high-water mark of the repeating scene; count over the next two.
+    for (int i = 0; i < 3 * PeriodSteps; ++i) {
+        arena.Advance();
+        arena.PhysicsStep();
+    }
+    long long counted = 0;
+    for (int i = 0; i < 2 * PeriodSteps; ++i) {
+        arena.Advance();
+        const long long before = allocations;
+        arena.PhysicsStep();
+        counted += allocations - before;
+    }
+    return double(counted) / (2 * PeriodSteps);
+}
+
+// Both methods must see the same contacts, or the ratio compares different work.
+void CheckAgreement() {
+    Arena& arena = TheArena();
+    long world = 0, brute = 0;
+    for (int i = 0; i < PeriodSteps; ++i) {
+        arena.Advance();
+        brute += arena.BruteForce();  // first: the step then pushes some movers out of walls
+        arena.PhysicsStep();
+        world += long(arena.WorldTouching());
+    }
+    std::printf("touching pairs over %d steps: world %ld, brute force %ld\n", PeriodSteps, world, brute);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    btAlignedAllocSetCustom(BulletAlloc, BulletFree);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    CheckAgreement();
+    const double perStep = AllocationsPerStep();
+    std::printf("physics-us-per-moving-collider: %.3f\n", physicsStepSeconds * 1e6 / MovingCount);
+    std::printf("physics-vs-bruteforce-ratio: %.4f\n", physicsStepSeconds / bruteForceSeconds);
+    std::printf("physics-allocations-per-step: %.3f\n", perStep);
+    return 0;
+}

@@ -1,0 +1,17 @@
+#include "engine/physics/ContactPairs.h"
+
+#include <utility>
+
+namespace engine {
+
+void ContactPairs::Add(uint32_t slotA, uint32_t slotB, PairKind kind, const btPersistentManifold* manifold) {
+    if (slotB < slotA) std::swap(slotA, slotB);
+    current.push_back({(static_cast<uint64_t>(slotA) << 32) | slotB, kind, manifold});
+}
+
+void ContactPairs::Reserve(std::size_t pairs) {
+    previous.reserve(pairs);
+    current.reserve(pairs);
+}
+
+}  // namespace engine

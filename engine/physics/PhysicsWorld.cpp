@@ -1,0 +1,327 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <cassert>
+#include <cmath>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/RoundBoxCollision.h"
+
+namespace engine {
+
+namespace {
+
+// Statics are never tested against statics: a pair without a rigid body reports nothing.
+constexpr int MovingGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int MovingMask = btBroadphaseProxy::AllFilter;
+constexpr int StaticGroup = btBroadphaseProxy::StaticFilter;
+constexpr int StaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+
+// Room for a busy room's contacts before any step has to grow a list.
+constexpr std::size_t ReservedPairs = 512;
+constexpr std::size_t ReservedEvents = 128;
+
+std::vector<PhysicsWorld*>& Worlds() {
+    static std::vector<PhysicsWorld*> worlds;
+    return worlds;
+}
+
+RigidBody* FindLiveBody(const SceneObject& object) {
+    for (const Transform* t = &object.GetTransform(); t; t = t->Parent())
+        for (const auto& component : t->Object().Components())
+            if (auto* body = dynamic_cast<RigidBody*>(component.get()); body && body->IsActiveAndEnabled())
+                return body;
+    return nullptr;
+}
+
+bool IsPushable(const Collider& collider, const RigidBody* body) {
+    return !collider.isTrigger && body && !body->isKinematic;
+}
+
+bool Touching(const btPersistentManifold& manifold) {
+    for (int i = 0; i < manifold.getNumContacts(); ++i)
+        if (manifold.getContactPoint(i).getDistance() < 0) return true;
+    return false;
+}
+
+}  // namespace
+
+// Bullet's ray casts: the default one is exact on boxes but off by millimetres on rounded shapes,
+// and the GJK one is exact on those but misses boxes without a margin. Each pass takes one family.
+struct PhysicsWorld::ColliderRay : btCollisionWorld::ClosestRayResultCallback {
+    ColliderRay(const btVector3& from, const btVector3& to, const PhysicsWorld& world, bool hitTriggers,
+                bool rounded)
+        : ClosestRayResultCallback(from, to), world(world), hitTriggers(hitTriggers), rounded(rounded) {
+        if (rounded) m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ClosestRayResultCallback::needsCollision(proxy)) return false;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const Collider* collider = world.ColliderOf(object);
+        return collider && (hitTriggers || !collider->isTrigger) &&
+               object->getCollisionShape()->isPolyhedral() != rounded;
+    }
+
+    const PhysicsWorld& world;
+    bool hitTriggers;
+    bool rounded;
+};
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine(engine) {
+    assert(!Of(engine) && "an engine has one physics world");
+    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    RegisterRoundBoxCollision(*dispatcher);
+    auto tree = std::make_unique<btDbvtBroadphase>();
+    // Bounds of moving colliders reach half their size ahead, so a collider moving a few
+    // centimetres a step re-sorts itself in the tree every few steps rather than every step.
+    tree->setVelocityPrediction(0.5f);
+    broadphase = std::move(tree);
+    world = std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), configuration.get());
+    // Bounds are refreshed here only for colliders whose transforms moved.
+    world->setForceUpdateAllAabbs(false);
+    pairs.Reserve(ReservedPairs);
+    delivery.Reserve(ReservedEvents);
+    depenetration.Reserve(ReservedEvents);
+    moves.reserve(ReservedEvents);
+    Worlds().push_back(this);
+    engine.AddSystem(*this);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    engine.RemoveSystem(*this);
+    std::erase(Worlds(), this);
+    for (const Member& member : members) {
+        Collider* collider = member.collider;
+        if (!collider) continue;
+        if (collider->inBullet) world->removeCollisionObject(&collider->CollisionObject());
+        collider->inBullet = false;
+        collider->world = nullptr;
+        collider->slot = -1;
+        collider->body.Reset();
+    }
+    for (const auto& handle : moves)
+        if (RigidBody* body = handle.Get()) body->movePending = false;
+}
+
+PhysicsWorld* PhysicsWorld::Of(const Engine& engine) {
+    for (PhysicsWorld* w : Worlds())
+        if (&w->engine == &engine) return w;
+    return nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+    const Engine* running = Engine::Current();
+    return running ? Of(*running) : nullptr;
+}
+
+void PhysicsWorld::Step() {
+    ApplyMoves();
+    SyncMoved();
+    // Not performDiscreteCollisionDetection: it would recompute the bounds of every collider.
+    world->computeOverlappingPairs();
+    // Contact points Bullet carries over from earlier steps can outlive the overlap by a step;
+    // only this step's count.
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i)
+        dispatcher->getManifoldByIndexInternal(i)->clearManifold();
+    dispatcher->dispatchAllCollisionPairs(broadphase->getOverlappingPairCache(), world->getDispatchInfo(),
+                                          dispatcher.get());
+    FindPairs();
+    pairs.FinishStep([this](const TouchingPair& pair) { QueueEntered(pair); },
+                     [this](const TouchingPair& pair) { QueueLeft(pair); });
+    depenetration.Run(*world);
+    delivery.DeliverAll();
+}
+
+bool PhysicsWorld::RayCast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           RayHit& hit, bool hitTriggers) {
+    const float length = glm::length(direction);
+    if (!(length > 1e-6f) || !(maxDistance > 0.0f) || !std::isfinite(maxDistance) || !std::isfinite(length)) {
+        Log::Warning("RayCast needs a direction and a finite positive distance");
+        return false;
+    }
+    SyncMoved();
+    const btVector3 from = bullet::ToBullet(origin);
+    const btVector3 to = bullet::ToBullet(origin + direction / length * maxDistance);
+    ColliderRay boxes(from, to, *this, hitTriggers, false);
+    ColliderRay rounded(from, to, *this, hitTriggers, true);
+    world->rayTest(from, to, boxes);
+    world->rayTest(from, to, rounded);
+    const ColliderRay& ray = rounded.m_closestHitFraction < boxes.m_closestHitFraction ? rounded : boxes;
+    Collider* collider = ray.hasHit() ? ColliderOf(ray.m_collisionObject) : nullptr;
+    if (!collider) return false;
+    hit.collider = collider;
+    hit.point = bullet::ToGlm(ray.m_hitPointWorld);
+    hit.normal = glm::normalize(bullet::ToGlm(ray.m_hitNormalWorld));
+    hit.distance = ray.m_closestHitFraction * maxDistance;
+    return true;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    assert(!collider.world && "a collider joins one world once");
+    int slot;
+    if (!freeSlots.empty()) {
+        slot = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        slot = static_cast<int>(members.size());
+        members.emplace_back();
+    }
+    members[static_cast<std::size_t>(slot)] = {&collider, &collider.GetTransform(), 0, false};
+    collider.world = this;
+    collider.slot = slot;
+    collider.CollisionObject().setUserIndex(slot);
+    collider.body = FindLiveBody(collider.Object());
+    // Bullet gets it at the next sync, so fields set right after AddComponent count.
+    collider.Refresh();
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    assert(collider.world == this);
+    if (collider.inBullet) world->removeCollisionObject(&collider.CollisionObject());
+    collider.inBullet = false;
+    const auto slot = static_cast<uint32_t>(collider.slot);
+    pairs.Forget(slot, [&](const TouchingPair& pair) {
+        Collider& a = *members[pair.SlotA()].collider;
+        Collider& b = *members[pair.SlotB()].collider;
+        // An entry its other side has not heard of yet is withdrawn instead of followed by a leave.
+        const bool announced = !delivery.Withdraw(a, b);
+        if (announced && pair.kind == PairKind::Trigger)
+            delivery.Queue({ContactEventKind::TriggerLeft, &a, &b});
+    });
+    members[static_cast<std::size_t>(slot)] = {};
+    freeSlots.push_back(collider.slot);
+    collider.world = nullptr;
+    collider.slot = -1;
+    collider.body.Reset();
+}
+
+void PhysicsWorld::AddToBullet(Collider& collider) {
+    collider.moving = collider.body.Get() != nullptr;
+    collider.inBullet = true;
+    world->addCollisionObject(&collider.CollisionObject(), collider.moving ? MovingGroup : StaticGroup,
+                              collider.moving ? MovingMask : StaticMask);
+}
+
+void PhysicsWorld::BodyChanged(RigidBody& body) {
+    // The colliders at and below the body may have gained or lost it.
+    body.Object().VisitDepthFirst(true, [&](const SceneObject& object) {
+        for (const auto& component : object.Components())
+            if (auto* collider = dynamic_cast<Collider*>(component.get());
+                collider && collider->world == this)
+                ResolveBody(*collider);
+        return true;
+    });
+}
+
+void PhysicsWorld::ResolveBody(Collider& collider) {
+    RigidBody* found = FindLiveBody(collider.Object());
+    collider.body = found;
+    if (!collider.inBullet || collider.moving == (found != nullptr)) return;
+    // Bullet's filter group is fixed while an object is in the world.
+    world->removeCollisionObject(&collider.CollisionObject());
+    AddToBullet(collider);
+}
+
+void PhysicsWorld::QueueMove(RigidBody& body) {
+    moves.emplace_back(&body);
+}
+
+void PhysicsWorld::MarkForSync(const Collider& collider) {
+    members[static_cast<std::size_t>(collider.slot)].synced = false;
+}
+
+void PhysicsWorld::ApplyMoves() {
+    for (const auto& handle : moves) {
+        RigidBody* body = handle.Get();
+        if (!body || !body->movePending) continue;
+        body->movePending = false;
+        body->SetPosition(body->pendingPosition);
+    }
+    moves.clear();
+}
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object) const {
+    const int slot = object ? object->getUserIndex() : -1;
+    return slot >= 0 && static_cast<std::size_t>(slot) < members.size()
+               ? members[static_cast<std::size_t>(slot)].collider
+               : nullptr;
+}
+
+void PhysicsWorld::SyncMoved() {
+    for (Member& member : members) {
+        Collider* collider = member.collider;
+        if (!collider) continue;
+        const uint64_t stamp = member.transform->ChangeStamp();
+        if (member.synced && stamp == member.syncedStamp) continue;
+        member.syncedStamp = stamp;
+        member.synced = true;
+        collider->SyncPose();
+        if (collider->inBullet)
+            world->updateSingleAabb(&collider->CollisionObject());
+        else
+            AddToBullet(*collider);
+    }
+}
+
+void PhysicsWorld::FindPairs() {
+    pairs.BeginStep();
+    depenetration.BeginStep();
+    const int count = dispatcher->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
+        Collider* a = ColliderOf(manifold->getBody0());
+        Collider* b = ColliderOf(manifold->getBody1());
+        if (!a || !b) continue;
+        const bool touching = Touching(*manifold);
+        RigidBody* bodyA = a->AttachedRigidBody();
+        RigidBody* bodyB = b->AttachedRigidBody();
+        if (!a->isTrigger && !b->isTrigger) {
+            if (IsPushable(*a, bodyA) && !bodyB)
+                depenetration.AddCandidate(*a, *b, touching);
+            else if (IsPushable(*b, bodyB) && !bodyA)
+                depenetration.AddCandidate(*b, *a, touching);
+        }
+        if (!touching || (!bodyA && !bodyB)) continue;
+        if (&a->Object() == &b->Object() || (bodyA && bodyA == bodyB)) continue;
+        const PairKind kind = a->isTrigger || b->isTrigger ? PairKind::Trigger : PairKind::Collision;
+        pairs.Add(static_cast<uint32_t>(a->slot), static_cast<uint32_t>(b->slot), kind, manifold);
+    }
+}
+
+void PhysicsWorld::QueueEntered(const TouchingPair& pair) {
+    Collider* a = members[pair.SlotA()].collider;
+    Collider* b = members[pair.SlotB()].collider;
+    if (pair.kind == PairKind::Trigger) {
+        delivery.Queue({ContactEventKind::TriggerEntered, a, b});
+        return;
+    }
+    const btPersistentManifold& manifold = *pair.manifold;
+    int deepest = 0;
+    for (int i = 1; i < manifold.getNumContacts(); ++i)
+        if (manifold.getContactPoint(i).getDistance() < manifold.getContactPoint(deepest).getDistance())
+            deepest = i;
+    const btManifoldPoint& point = manifold.getContactPoint(deepest);
+    // Bullet's normal points from its second object towards its first.
+    glm::vec3 normal = bullet::ToGlm(point.m_normalWorldOnB);
+    if (manifold.getBody0() != &a->CollisionObject()) normal = -normal;
+    const glm::vec3 middle =
+        (bullet::ToGlm(point.getPositionWorldOnA()) + bullet::ToGlm(point.getPositionWorldOnB())) * 0.5f;
+    delivery.Queue({ContactEventKind::Collided, a, b, normal, middle, -point.getDistance()});
+}
+
+void PhysicsWorld::QueueLeft(const TouchingPair& pair) {
+    if (pair.kind == PairKind::Trigger)
+        delivery.Queue(
+            {ContactEventKind::TriggerLeft, members[pair.SlotA()].collider, members[pair.SlotB()].collider});
+}
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#pragma once
+// The engine's contact system: colliders, rigid bodies and the events between them.
+//
+// Make one per engine, after the engine and destroyed before it:
+//     engine::PhysicsWorld physics(engine);
+// It takes its turn after each physics step's OnPhysicsStep callbacks, and in each step:
+//  1. carries out the rigid bodies' MovePosition requests;
+//  2. brings Bullet up to date with the transforms that moved since they were last read;
+//  3. finds the pairs of colliders that overlap and compares them with the last step's;
+//  4. pushes non-kinematic bodies out of static solid colliders;
+//  5. delivers the events: leaves of colliders that went away since the last delivery, then the
+//     step's leaves and entries, in a fixed order.
+// Who is told: trigger callbacks (OnTriggerEntered/OnTriggerLeft) need a trigger collider in the
+// pair and a rigid body on at least one side; OnCollided is called once when two solid colliders
+// start touching and one side has a rigid body. Every live component of both colliders' objects
+// is told (and of a rigid body's object that sits above its collider). Two colliders of the same
+// object or the same body never report. A collider that is switched off (disabled, or its
+// object deactivated) reports a leave for each trigger pair it was in; one that is destroyed is
+// gone by the next delivery, so its other sides hear nothing.
+// Game code reaches the running engine's world with PhysicsWorld::Current().
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Handle.h"
+#include "engine/physics/ContactDelivery.h"
+#include "engine/physics/ContactPairs.h"
+#include "engine/physics/Depenetration.h"
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btCollisionWorld;
+
+namespace engine {
+
+class Collider;
+class Engine;
+class RigidBody;
+class SceneObject;
+class Transform;
+
+struct RayHit {
+    Collider* collider = nullptr;
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};  // the surface's, facing the ray's origin
+    float distance = 0.0f;
+};
+
+class PhysicsWorld final : public FrameSystem {
+public:
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The world of an engine, or of the running one; none if it has no world.
+    static PhysicsWorld* Of(const Engine& engine);
+    static PhysicsWorld* Current();
+
+    Engine& GetEngine() const { return engine; }
+
+    // One step's contact work (the frame runs it after each physics step).
+    void Step();
+    void AfterPhysicsStep(Engine&) override { Step(); }
+
+    // The nearest collider along a ray from `origin` within `maxDistance`; triggers only when asked.
+    bool RayCast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RayHit& hit,
+                 bool hitTriggers = false);
+
+    std::size_t ColliderCount() const { return members.size() - freeSlots.size(); }
+    // Pairs that touched in the last step and report (a rigid body on one side).
+    std::size_t TouchingPairCount() const { return pairs.Count(); }
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+    struct ColliderRay;
+
+    // A collider in its slot; kept small and together so the per-step scan for moved
+    // transforms reads one record per collider.
+    struct Member {
+        Collider* collider = nullptr;  // none in a free slot
+        const Transform* transform = nullptr;
+        uint64_t syncedStamp = 0;
+        bool synced = false;
+    };
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void BodyChanged(RigidBody& body);
+    void QueueMove(RigidBody& body);
+    void MarkForSync(const Collider& collider);
+
+    void AddToBullet(Collider& collider);
+    void ResolveBody(Collider& collider);
+    void ApplyMoves();
+    void SyncMoved();
+    void FindPairs();
+    void QueueEntered(const TouchingPair& pair);
+    void QueueLeft(const TouchingPair& pair);
+    Collider* ColliderOf(const btCollisionObject* object) const;
+
+    Engine& engine;
+    std::unique_ptr<btCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btBroadphaseInterface> broadphase;
+    std::unique_ptr<btCollisionWorld> world;
+
+    std::vector<Member> members;  // by slot
+    std::vector<int> freeSlots;
+    std::vector<Handle<RigidBody>> moves;
+    ContactPairs pairs;
+    ContactDelivery delivery;
+    Depenetration depenetration;
+};
+
+}  // namespace engine
