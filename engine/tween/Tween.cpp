@@ -1,0 +1,150 @@
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/tween/Timeline.h"
+#include "engine/tween/TweenSystem.h"
+
+namespace engine {
+
+namespace {
+
+using detail::TweenEntry;
+
+TweenEntry* Resolve(TweenId id) {
+    TweenSystem* system = TweenSystem::Current();
+    return system ? system->Pool().Find(id) : nullptr;
+}
+
+// A live, top-level tween, or none; a tween inside a sequence is refused with an error.
+TweenEntry* TopLevel(TweenId id, const char* operation) {
+    TweenEntry* e = Resolve(id);
+    if (e && !e->IsTopLevel()) {
+        Log::Error(std::string("Tween: ") + operation + " refused: the tween is played by its sequence");
+        return nullptr;
+    }
+    return e;
+}
+
+}  // namespace
+
+bool TweenRef::IsActive() const {
+    return Resolve(id) != nullptr;
+}
+
+bool TweenRef::IsPlaying() const {
+    const TweenEntry* e = Resolve(id);
+    return e && e->playing;
+}
+
+bool TweenRef::IsComplete() const {
+    const TweenEntry* e = Resolve(id);
+    return e && e->complete;
+}
+
+float TweenRef::Elapsed() const {
+    const TweenEntry* e = Resolve(id);
+    return e && e->elapsed > 0.0 ? static_cast<float>(e->elapsed) : 0.0f;
+}
+
+float TweenRef::Duration() const {
+    const TweenEntry* e = Resolve(id);
+    return e ? e->duration : 0.0f;
+}
+
+void TweenRef::Kill(bool complete) const {
+    TweenEntry* e = Resolve(id);
+    if (!e) return;
+    detail::TweenPool& pool = TweenSystem::Current()->Pool();
+    if (complete && e->IsTopLevel()) detail::Complete(pool, *e);
+    pool.Kill(*e);  // nothing if completing already killed it
+}
+
+void TweenRef::Complete() const {
+    if (TweenEntry* e = TopLevel(id, "Complete")) detail::Complete(TweenSystem::Current()->Pool(), *e);
+}
+
+void TweenRef::DoSetEase(Ease ease) const {
+    if (TweenEntry* e = Resolve(id)) e->ease = ease;
+}
+
+void TweenRef::DoSetDelay(float seconds) const {
+    TweenEntry* e = TopLevel(id, "SetDelay");
+    if (!e) return;
+    if (e->started) {
+        Log::Warning("Tween: the delay of a tween that has started stays as it was");
+        return;
+    }
+    e->SetDelay(seconds);
+}
+
+void TweenRef::DoSetLoops(int loops, LoopType type) const {
+    TweenEntry* e = TopLevel(id, "SetLoops");
+    if (!e) return;
+    e->SetLoops(loops);
+    e->loopType = type;
+}
+
+void TweenRef::DoSetAutoKill(bool autoKill) const {
+    if (TweenEntry* e = Resolve(id)) e->autoKill = autoKill;
+}
+
+void TweenRef::DoSetTimeMode(TimeMode mode) const {
+    if (TweenEntry* e = Resolve(id)) e->timeMode = mode;
+}
+
+void TweenRef::DoSetRelative(bool relative) const {
+    if (TweenEntry* e = Resolve(id); e && !e->started) e->relative = relative;
+}
+
+void TweenRef::DoSetOwner(Handle<EngineObject> owner) const {
+    if (TweenEntry* e = Resolve(id)) e->owner = owner;
+}
+
+void TweenRef::DoOnUpdate(std::function<void()> callback) const {
+    TweenEntry* e = Resolve(id);
+    if (!e) return;
+    e->hasUpdate = static_cast<bool>(callback);
+    e->onUpdate = std::move(callback);
+    ++e->callbackEdits;
+}
+
+void TweenRef::DoOnComplete(std::function<void()> callback) const {
+    TweenEntry* e = Resolve(id);
+    if (!e) return;
+    e->onComplete = std::move(callback);
+    ++e->callbackEdits;
+}
+
+void TweenRef::DoPlay() const {
+    TweenEntry* e = TopLevel(id, "Play");
+    if (!e) return;
+    const bool atEnd = e->backwards ? e->elapsed <= 0.0 : e->complete;
+    if (!atEnd) e->playing = true;
+}
+
+void TweenRef::DoPlayForward() const {
+    TweenEntry* e = TopLevel(id, "PlayForward");
+    if (!e) return;
+    e->backwards = false;
+    if (!e->complete) e->playing = true;
+}
+
+void TweenRef::DoPlayBackwards() const {
+    TweenEntry* e = TopLevel(id, "PlayBackwards");
+    if (!e) return;
+    e->backwards = true;
+    e->complete = false;
+    e->playing = e->elapsed > 0.0;
+}
+
+void TweenRef::DoPause() const {
+    if (TweenEntry* e = TopLevel(id, "Pause")) e->playing = false;
+}
+
+void TweenRef::DoRestart() const {
+    if (TweenEntry* e = TopLevel(id, "Restart")) detail::Restart(TweenSystem::Current()->Pool(), *e);
+}
+
+}  // namespace engine

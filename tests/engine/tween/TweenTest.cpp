@@ -1,0 +1,381 @@
+// Timing, controls and lifetime of single tweens and delayed calls.
+#include "engine/tween/Tween.h"
+
+#include <string>
+#include <vector>
+
+#include "TweenTestWorld.h"
+
+namespace engine::test {
+namespace {
+
+using Tweening = TweenWorld;
+
+// A float tween from 0 to 10 over a second, linear, into `value`.
+struct Counter {
+    float value = 0.0f;
+    Tween Start(float duration = 1.0f) {
+        return Tweens::FromTo(0.0f, 10.0f, duration, [this](float v) { value = v; }).SetEase(Ease::Linear);
+    }
+};
+
+TEST_F(Tweening, AOneSecondTweenIsHalfWayAtHalfASecondAndDoneAtOne) {
+    Counter c;
+    int completions = 0;
+    Tween t = c.Start().OnComplete([&] { ++completions; });
+    RunSeconds(0.5f);
+    EXPECT_NEAR(c.value, 5.0f, 1e-4f);
+    EXPECT_TRUE(t.IsActive());
+    EXPECT_EQ(completions, 0);
+
+    RunSeconds(0.5f);
+    EXPECT_EQ(c.value, 10.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(t.IsActive());  // auto-killed
+
+    RunSeconds(0.5f);  // past its end nothing more happens
+    EXPECT_EQ(c.value, 10.0f);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Tweening, TheLastFrameBeforeTheEndIsNotYetComplete) {
+    Counter c;
+    bool done = false;
+    c.Start().OnComplete([&] { done = true; });
+    RunFrames(59);
+    EXPECT_FALSE(done);
+    EXPECT_LT(c.value, 10.0f);
+    RunFrames(1);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(Tweening, DelayComesBeforeTheDurationAndStartValuesAreReadAfterIt) {
+    float value = 2.0f;
+    Tween t = Tweens::Float([&] { return value; }, [&](float v) { value = v; }, 12.0f, 1.0f)
+                  .SetEase(Ease::Linear)
+                  .SetDelay(0.5f);
+    RunSeconds(0.25f);
+    value = 4.0f;  // changed while the tween waits: the tween starts from here
+    RunSeconds(0.25f);
+    EXPECT_NEAR(value, 4.0f, 1e-4f);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(value, 8.0f, 1e-4f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(value, 12.0f);
+    EXPECT_FALSE(t.IsActive());
+}
+
+TEST_F(Tweening, UpdateRunsOnEveryChangeAndCompleteAfterTheLastUpdate) {
+    Counter c;
+    std::vector<std::string> calls;
+    c.Start(0.05f)
+        .OnUpdate([&] { calls.push_back("update " + std::to_string(int(c.value + 0.5f))); })
+        .OnComplete([&] { calls.push_back("complete"); });
+    RunFrames(5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"update 3", "update 7", "update 10", "complete"}));
+}
+
+TEST_F(Tweening, LoopsRestartOrRunBackAndForth) {
+    struct Case {
+        LoopType type;
+        float at;  // seconds played
+        float expected;
+    };
+    const Case cases[] = {
+        {LoopType::Restart, 0.25f, 2.5f},      {LoopType::Restart, 1.25f, 2.5f},
+        {LoopType::Restart, 3.0f, 10.0f},      {LoopType::BackAndForth, 1.25f, 7.5f},
+        {LoopType::BackAndForth, 2.25f, 2.5f}, {LoopType::BackAndForth, 3.0f, 10.0f},
+    };
+    for (const Case& c : cases) {
+        Counter counter;
+        int completions = 0;
+        counter.Start().SetLoops(3, c.type).OnComplete([&] { ++completions; });
+        RunSeconds(c.at);
+        EXPECT_NEAR(counter.value, c.expected, 1e-3f) << "loop type " << int(c.type) << " at " << c.at;
+        EXPECT_EQ(completions, c.at >= 3.0f ? 1 : 0);
+        tweens.KillAll();
+    }
+}
+
+TEST_F(Tweening, EndlessLoopsNeverComplete) {
+    Counter c;
+    bool done = false;
+    Tween t = c.Start(0.5f).SetLoops(-1, LoopType::BackAndForth).OnComplete([&] { done = true; });
+    RunSeconds(10.25f);
+    EXPECT_NEAR(c.value, 5.0f, 1e-3f);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(t.IsPlaying());
+}
+
+TEST_F(Tweening, PauseHoldsAndPlayGoesOn) {
+    Counter c;
+    Tween t = c.Start();
+    RunSeconds(0.25f);
+    t.Pause();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(c.value, 2.5f, 1e-4f);
+    EXPECT_FALSE(t.IsPlaying());
+    t.Play();
+    RunSeconds(0.25f);
+    EXPECT_NEAR(c.value, 5.0f, 1e-4f);
+}
+
+TEST_F(Tweening, RestartGoesBackToTheStartValuesAtOnceAndWaitsItsDelayAgain) {
+    float value = 1.0f;
+    Tween t = Tweens::Float([&] { return value; }, [&](float v) { value = v; }, 3.0f, 1.0f)
+                  .SetEase(Ease::Linear)
+                  .SetDelay(0.5f);
+    RunSeconds(1.0f);
+    EXPECT_NEAR(value, 2.0f, 1e-4f);
+    t.Restart();
+    EXPECT_EQ(value, 1.0f);  // the start read when it first started, not the value now
+    RunSeconds(0.5f);
+    EXPECT_NEAR(value, 1.0f, 1e-4f);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(value, 2.0f, 1e-4f);
+}
+
+TEST_F(Tweening, AutoKillOffKeepsTheCompletedTweenForReplay) {
+    Counter c;
+    int completions = 0;
+    Tween t = c.Start().SetAutoKill(false).OnComplete([&] { ++completions; });
+    RunSeconds(1.5f);
+    EXPECT_TRUE(t.IsActive());
+    EXPECT_TRUE(t.IsComplete());
+    EXPECT_FALSE(t.IsPlaying());
+
+    t.PlayBackwards();
+    RunSeconds(0.75f);
+    EXPECT_NEAR(c.value, 2.5f, 1e-3f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(c.value, 0.0f);
+    EXPECT_FALSE(t.IsPlaying());  // rests at its start
+
+    t.Restart();
+    RunSeconds(1.0f);
+    EXPECT_EQ(c.value, 10.0f);
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(Tweening, KillWithOrWithoutCompleting) {
+    Counter kept, completed;
+    int keptDone = 0, completedDone = 0;
+    Tween a = kept.Start().OnComplete([&] { ++keptDone; });
+    Tween b = completed.Start().OnComplete([&] { ++completedDone; });
+    RunSeconds(0.5f);
+    a.Kill();
+    b.Kill(true);
+    EXPECT_NEAR(kept.value, 5.0f, 1e-4f);
+    EXPECT_EQ(completed.value, 10.0f);
+    EXPECT_EQ(keptDone, 0);
+    EXPECT_EQ(completedDone, 1);
+    EXPECT_FALSE(a.IsActive());
+    EXPECT_FALSE(b.IsActive());
+    RunSeconds(0.5f);
+    EXPECT_NEAR(kept.value, 5.0f, 1e-4f);
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
+TEST_F(Tweening, ATweenKilledInsideItsOwnCallbackStopsThereAndIsFreed) {
+    Counter c;
+    Tween t;
+    int updates = 0;
+    t = c.Start().OnUpdate([&] {
+        if (++updates == 3) t.Kill();
+    });
+    RunFrames(10);
+    EXPECT_EQ(updates, 3);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
+TEST_F(Tweening, CallbacksMayKillLaterTweensAndCreateNewOnesThatStartNextFrame) {
+    Counter first, second, third;
+    Tween later;
+    Tween made;
+    first.Start(Frame).OnComplete([&] {
+        later.Kill();
+        made = third.Start();
+    });
+    later = second.Start();
+    RunFrames(1);
+    EXPECT_EQ(first.value, 10.0f);
+    EXPECT_EQ(second.value, 0.0f);  // killed before its turn in the same step
+    EXPECT_EQ(third.value, 0.0f);   // made during the step: first runs in the next one
+    EXPECT_TRUE(made.IsActive());
+    RunFrames(6);
+    EXPECT_NEAR(third.value, 1.0f, 1e-3f);
+}
+
+TEST_F(Tweening, ACallbackMayReplaceTheCallbackThatIsRunning) {
+    Counter c;
+    std::vector<int> calls;
+    Tween t = c.Start(Frame).SetLoops(3);
+    t.OnComplete([&calls] { calls.push_back(1); });
+    t.SetAutoKill(false);
+    t.OnUpdate([&, t]() mutable {
+        calls.push_back(0);
+        t.OnUpdate([&calls] { calls.push_back(2); });
+    });
+    RunFrames(3);
+    EXPECT_EQ(calls, (std::vector<int>{0, 2, 2, 1}));
+
+    // And one that clears itself is not called again.
+    Counter other;
+    int updates = 0;
+    Tween t2 = other.Start();
+    t2.OnUpdate([&, t2]() mutable {
+        ++updates;
+        t2.OnUpdate(nullptr);
+    });
+    RunFrames(3);
+    EXPECT_EQ(updates, 1);
+}
+
+TEST_F(Tweening, TweensAdvanceInCreationOrder) {
+    std::vector<int> order;
+    auto make = [&order](int name) {
+        return Tweens::FromTo(0, 1, 1, [&order, name](float) { order.push_back(name); });
+    };
+    Tween first = make(0);
+    make(1);
+    make(2);
+    first.Kill();
+    RunFrames(1);
+    // The newest tween takes the freed slot of the oldest, and still comes after the others.
+    make(3);
+    order.clear();
+    RunFrames(1);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(Tweening, RealTimeTweensAndDelayedCallsRunWhileTheTimeScaleIsZero) {
+    Counter scaled, real;
+    scaled.Start();
+    real.Start().SetTimeMode(TimeMode::Real);
+    bool realCall = false, scaledCall = false;
+    Tweens::DelayedCall(
+        0.5f, [&] { realCall = true; }, TimeMode::Real);
+    Tweens::DelayedCall(0.5f, [&] { scaledCall = true; });
+    SetTimeScale(0.0f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(scaled.value, 0.0f);
+    EXPECT_NEAR(real.value, 5.0f, 1e-4f);
+    EXPECT_TRUE(realCall);
+    EXPECT_FALSE(scaledCall);
+
+    SetTimeScale(2.0f);  // scaled time now runs twice as fast as real time
+    RunSeconds(0.25f);
+    EXPECT_TRUE(scaledCall);
+    EXPECT_NEAR(scaled.value, 5.0f, 1e-4f);
+    EXPECT_NEAR(real.value, 7.5f, 1e-4f);
+}
+
+TEST_F(Tweening, ADelayedCallFiresOnceAtItsTime) {
+    int calls = 0;
+    Tween call = Tweens::DelayedCall(0.5f, [&] { ++calls; });
+    RunFrames(29);
+    EXPECT_EQ(calls, 0);
+    RunFrames(1);
+    EXPECT_EQ(calls, 1);
+    RunFrames(60);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(call.IsActive());
+}
+
+// Keeps a tween on its own transform, owned by itself.
+class Glider : public Component {
+public:
+    Tween tween;
+    void OnCreated() override { tween = Tweens::Move(GetTransform(), {10, 0, 0}, 1.0f).SetOwner(this); }
+};
+
+TEST_F(Tweening, AnOwnerDestroyedMidTweenKillsItWithoutCompleting) {
+    SceneObject& object = Make("Glider");
+    Glider& glider = object.AddComponent<Glider>();
+    bool completed = false;
+    Tween t = glider.tween;
+    t.OnComplete([&] { completed = true; });
+    float value = 0.0f;
+    Tweens::Float([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f).SetOwner(&glider);
+    RunSeconds(0.5f);
+    Destroy(glider);  // the component only; the object stays
+    RunSeconds(0.5f);
+    const float stoppedAt = object.GetTransform().Position().x;
+    EXPECT_GT(stoppedAt, 0.0f);
+    EXPECT_LT(stoppedAt, 10.0f);
+    EXPECT_LT(value, 1.0f);
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
+TEST_F(Tweening, ATweenWhoseObjectIsDestroyedNeverTouchesItAgain) {
+    SceneObject& object = Make("Box");
+    bool completed = false;
+    Tween t = Tweens::Scale(object.GetTransform(), 2.0f, 1.0f).OnComplete([&] { completed = true; });
+    RunSeconds(0.5f);
+    Destroy(object);
+    RunSeconds(1.0f);  // under the sanitizers a touch of the freed transform would fail here
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_FALSE(completed);
+}
+
+TEST_F(Tweening, HandlesOfDeadTweensDoNothing) {
+    Counter c;
+    Tween t = c.Start(Frame);
+    RunFrames(1);
+    ASSERT_FALSE(t.IsActive());
+    t.SetEase(Ease::InQuad).Play().Restart().Pause();
+    t.Kill(true);
+    RunFrames(2);
+    EXPECT_EQ(c.value, 10.0f);
+    EXPECT_EQ(t.Elapsed(), 0.0f);
+    Tween none;
+    EXPECT_FALSE(none.IsActive());
+    none.Kill();
+    EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+}
+
+TEST_F(Tweening, HandlesFromAFormerSystemNameNothingInTheNextOne) {
+    Counter c;
+    Tween old = c.Start();
+    {
+        HeadlessRunner other;
+        TweenSystem second(other.GetEngine());
+        EXPECT_FALSE(old.IsActive());  // the newest system is the current one
+        Tween mine = Tweens::DelayedCall(1, [] {});
+        EXPECT_TRUE(mine.IsActive());
+        EXPECT_NE(mine.Id(), old.Id());
+    }
+    EXPECT_TRUE(old.IsActive());
+}
+
+TEST(TweenWithoutSystem, FactoriesLogAndHandOutAnInactiveHandle) {
+    LogCapture log;
+    Tween t = Tweens::DelayedCall(1, [] {});
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no tween system is running"));
+}
+
+TEST_F(Tweening, MissingSettersAreRefused) {
+    EXPECT_FALSE(Tweens::FromTo(0, 1, 1, nullptr).IsActive());
+    EXPECT_FALSE(Tweens::Float(
+                     nullptr, [](float) {}, 1, 1)
+                     .IsActive());
+    EXPECT_FALSE(Tweens::DelayedCall(1, nullptr).IsActive());
+    EXPECT_EQ(log.Count("is missing; the tween is not made"), 3);
+}
+
+TEST_F(Tweening, AZeroDurationTweenEndsInItsFirstStep) {
+    Counter c;
+    bool done = false;
+    c.Start(0.0f).OnComplete([&] { done = true; });
+    EXPECT_EQ(c.value, 0.0f);
+    RunFrames(1);
+    EXPECT_EQ(c.value, 10.0f);
+    EXPECT_TRUE(done);
+}
+
+}  // namespace
+}  // namespace engine::test
