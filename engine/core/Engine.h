@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class KeyValueStore;
 class ThreadPool;
 
 class Engine {
@@ -50,9 +51,14 @@ public:
     MainThreadQueue mainThread;
     ThreadPool& Workers();  // made on first use
 
+    // The key-value storage of this run (the app opens it in the data folder; tests in a temp one).
+    void SetStorage(KeyValueStore* store) { storage = store; }
+    KeyValueStore* Storage() const { return storage; }
+
 private:
     std::vector<FrameSystem*> systems;
     std::unique_ptr<ThreadPool> workers;
+    KeyValueStore* storage = nullptr;
     double physicsAccumulator = 0.0;
     bool inFrame = false;
     Engine* previous = nullptr;
