@@ -58,6 +58,7 @@ public:
     // Off when a renderer asks for the quads itself through Paint(out), so no frame paints twice.
     void SetPaintsInDrawStep(bool value) { paintsInDrawStep = value; }
 
+    TextureStore* Textures() const { return textures; }
     TextFonts& Fonts() { return fonts; }
     // A round sprite in the shared atlas (coverage), for round plates and joystick rings.
     Sprite Disc() const { return fonts.Atlas().Disc(); }

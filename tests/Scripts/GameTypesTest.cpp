@@ -1,0 +1,22 @@
+#include "Scripts/GameTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "Frameworks/njector/Injector.h"
+#include "engine/content/Content.h"
+
+namespace {
+
+TEST(GameTypes, RegistersUniqueNamesInTheModuleTheInjectorWalks) {
+    engine::Content content{std::filesystem::temp_directory_path()};
+    RegisterGameTypes(content.types);
+    const auto& modules = content.types.Modules();
+    EXPECT_NE(std::find(modules.begin(), modules.end(), njector::Injector::GameModule), modules.end());
+    std::set<std::string> names;
+    for (const engine::TypeInfo* type : content.types.Types())
+        EXPECT_TRUE(names.insert(type->FullName()).second) << type->FullName();
+}
+
+}  // namespace
