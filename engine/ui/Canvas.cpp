@@ -33,7 +33,7 @@ float Canvas::ScaleFactor(const ScreenMetrics& screen) const {
     return std::exp2(byWidth + (byHeight - byWidth) * glm::clamp(matchHeight, 0.0f, 1.0f));
 }
 
-Placement Canvas::RootPlacement(const ScreenMetrics& screen) const {
+UiPlacement Canvas::RootPlacement(const ScreenMetrics& screen) const {
     if (mode == CanvasMode::World) {
         // The plane's origin is the object's position, where the rectangle's pivot sits.
         const UiRect* rect = GetComponent<UiRect>();

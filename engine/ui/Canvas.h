@@ -41,7 +41,7 @@ public:
     // Screen pixels per canvas unit (screen canvases).
     float ScaleFactor(const ScreenMetrics& screen) const;
     // The placement of the canvas's own object: the whole screen for a screen canvas.
-    Placement RootPlacement(const ScreenMetrics& screen) const;
+    UiPlacement RootPlacement(const ScreenMetrics& screen) const;
     // `worldToClip` is the drawing camera's view-projection; world canvases need it.
     CanvasProjection Projection(const ScreenMetrics& screen, const glm::mat4& worldToClip) const;
 

@@ -12,7 +12,7 @@ bool UiFrame::Inverse(glm::vec2 p, glm::vec2& local) const {
     return true;
 }
 
-bool Placement::Contains(glm::vec2 planePoint) const {
+bool UiPlacement::Contains(glm::vec2 planePoint) const {
     glm::vec2 local;
     if (!frame.Inverse(planePoint, local)) return false;
     return local.x >= 0.0f && local.y >= 0.0f && local.x <= size.x && local.y <= size.y;

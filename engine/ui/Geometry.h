@@ -30,7 +30,7 @@ struct UiFrame {
 };
 
 // A rectangle placed on its canvas: where it is and how big it is in its own units.
-struct Placement {
+struct UiPlacement {
     UiFrame frame;
     glm::vec2 size{0.0f};
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void QuadSink::Bind(const Placement& value, float nodeAlpha, const GradientHighlight* nodeGradient) {
+void QuadSink::Bind(const UiPlacement& value, float nodeAlpha, const GradientHighlight* nodeGradient) {
     placement = value;
     alpha = nodeAlpha;
     gradient = nodeGradient;

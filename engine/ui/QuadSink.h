@@ -13,7 +13,7 @@ class QuadSink {
 public:
     QuadSink(ScreenQuads& out, const CanvasProjection& projection) : out(out), projection(projection) {}
 
-    void Bind(const Placement& placement, float alpha, const GradientHighlight* gradient);
+    void Bind(const UiPlacement& placement, float alpha, const GradientHighlight* gradient);
     glm::vec2 Size() const { return placement.size; }
 
     // Corners in order top left, top right, bottom right, bottom left (a triangle repeats one).
@@ -25,7 +25,7 @@ public:
 private:
     ScreenQuads& out;
     const CanvasProjection& projection;
-    Placement placement;
+    UiPlacement placement;
     float alpha = 1.0f;
     const GradientHighlight* gradient = nullptr;
 };

@@ -29,7 +29,7 @@ private:
     struct Target {
         Kind kind;
         Component* component;
-        Placement placement;
+        UiPlacement placement;
     };
     struct Capture {
         int pointer;

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 struct Resolved {
-    Placement placement;
+    UiPlacement placement;
     CanvasProjection projection;
 };
 
@@ -33,13 +33,13 @@ bool ResolveOnScreen(const SceneObject& object, Resolved& out) {
 
 }  // namespace
 
-bool UiRect::Resolve(Placement& placement) const {
+bool UiRect::Resolve(UiPlacement& placement) const {
     const UiSystem* system = UiSystem::Current();
     return system && ResolvePlacement(Object(), system->Screen(), placement);
 }
 
 glm::vec2 UiRect::ResolvedSize() const {
-    Placement placement;
+    UiPlacement placement;
     return Resolve(placement) ? placement.size : size;
 }
 

@@ -38,7 +38,7 @@ public:
 
     // Worked out now from the hierarchy and the running interface's screen (so right after a change
     // or a layout rebuild); false when the object is under no canvas or no interface runs.
-    bool Resolve(Placement& placement) const;
+    bool Resolve(UiPlacement& placement) const;
     glm::vec2 ResolvedSize() const;
     // Bounding box of the rectangle in screen pixels.
     Rect2D ScreenRect() const;

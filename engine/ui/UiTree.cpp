@@ -53,7 +53,7 @@ UiParts UiParts::Of(const SceneObject& object) {
     return parts;
 }
 
-Placement PlaceChild(const Placement& parent, const UiParts& child, const Transform& transform) {
+UiPlacement PlaceChild(const UiPlacement& parent, const UiParts& child, const Transform& transform) {
     if (!child.rect) return parent;
     const UiRect& r = *child.rect;
     const glm::vec2 anchorMin = r.anchorMin * parent.size;
@@ -80,7 +80,7 @@ class Walker {
 public:
     Walker(UiVisitor& visitor, UiWalkScratch& scratch) : visitor(visitor), scratch(scratch) {}
 
-    void Walk(const SceneObject& object, const UiParts& parts, const Placement& placement, float alpha) {
+    void Walk(const SceneObject& object, const UiParts& parts, const UiPlacement& placement, float alpha) {
         if (parts.group) alpha *= parts.group->alpha;
         if (alpha < HiddenAlpha) return;
 
@@ -122,14 +122,14 @@ private:
 
 }  // namespace
 
-void WalkCanvas(const Canvas& canvas, const Placement& root, UiVisitor& visitor, UiWalkScratch& scratch) {
+void WalkCanvas(const Canvas& canvas, const UiPlacement& root, UiVisitor& visitor, UiWalkScratch& scratch) {
     const SceneObject& object = canvas.Object();
     if (!object.ActiveInHierarchy()) return;
     scratch.parts.clear();
     Walker(visitor, scratch).Walk(object, UiParts::Of(object), root, 1.0f);
 }
 
-bool ResolvePlacement(const SceneObject& object, const ScreenMetrics& screen, Placement& placement,
+bool ResolvePlacement(const SceneObject& object, const ScreenMetrics& screen, UiPlacement& placement,
                       const Canvas** canvas) {
     const UiParts parts = UiParts::Of(object);
     if (parts.canvas) {
@@ -138,7 +138,7 @@ bool ResolvePlacement(const SceneObject& object, const ScreenMetrics& screen, Pl
         return true;
     }
     const Transform* parent = object.GetTransform().Parent();
-    Placement parentPlacement;
+    UiPlacement parentPlacement;
     if (!parent || !ResolvePlacement(parent->Object(), screen, parentPlacement, canvas)) return false;
     placement = PlaceChild(parentPlacement, parts, object.GetTransform());
     return true;

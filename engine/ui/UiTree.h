@@ -41,12 +41,12 @@ struct UiParts {
 };
 
 // A child's placement inside its parent's; an object without a rectangle fills its parent.
-Placement PlaceChild(const Placement& parent, const UiParts& child, const Transform& transform);
+UiPlacement PlaceChild(const UiPlacement& parent, const UiParts& child, const Transform& transform);
 
 struct UiNode {
     const SceneObject& object;
     const UiParts& parts;
-    const Placement& placement;
+    const UiPlacement& placement;
     float alpha;  // product of the group alphas down to here
 };
 
@@ -64,11 +64,11 @@ struct UiWalkScratch {
 };
 
 // From the canvas's object down; nested canvases are roots of their own and are skipped.
-void WalkCanvas(const Canvas& canvas, const Placement& root, UiVisitor& visitor, UiWalkScratch& scratch);
+void WalkCanvas(const Canvas& canvas, const UiPlacement& root, UiVisitor& visitor, UiWalkScratch& scratch);
 
 // The placement of any object under a canvas, from the hierarchy as it is now; false when there
 // is no canvas above it.
-bool ResolvePlacement(const SceneObject& object, const ScreenMetrics& screen, Placement& placement,
+bool ResolvePlacement(const SceneObject& object, const ScreenMetrics& screen, UiPlacement& placement,
                       const Canvas** canvas = nullptr);
 
 }  // namespace engine

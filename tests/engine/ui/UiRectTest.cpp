@@ -118,7 +118,7 @@ TEST_F(UiRectLayout, ScreenPositionCanBeSetUnderAScaledParent) {
 TEST_F(UiRectLayout, ARectangleUnderNoCanvasHasNoPlace) {
     SceneObject& loose = scene.CreateObject("Loose");
     UiRect& rect = loose.AddComponent<UiRect>();
-    Placement placement;
+    UiPlacement placement;
     EXPECT_FALSE(rect.Resolve(placement));
     EXPECT_TRUE(rect.ScreenRect().Empty());
     EXPECT_EQ(rect.ResolvedSize(), rect.size);
