@@ -28,7 +28,11 @@ bool FitsInt(const nlohmann::json& value) {
 }
 
 std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
+    // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) about "'" + string in Release.
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
 }
 
 // Writes all of text to path and syncs it to the disk; on failure returns the reason.

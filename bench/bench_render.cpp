@@ -1,0 +1,167 @@
+// Drawing cost of a room with 200 identical saws and a HUD, drawn with instancing and with one
+// draw call per object, in the same run, in a real GL ES context (SDL's offscreen driver by default).
+// Ends with:
+//   draw-calls-instanced: calls per frame with instancing (shadow, scene, post and HUD passes)
+//   draw-calls-naive: the same frame with one call per object
+//   instanced-frame-ratio: instanced frame time divided by naive frame time (below 1: instancing wins)
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Gles.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/BuiltInMeshes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+using namespace engine;
+
+class Spin : public Component {
+public:
+    float degreesPerSecond = 240.0f;
+    void OnFrame() override { GetTransform().Rotate({0, 1, 0}, degreesPerSecond * Engine::Get().clock.deltaTime); }
+};
+
+// A HUD's worth of quads: a caption, two counters, a button with its label, the joystick.
+class Hud : public OverlayPainter {
+public:
+    TextureId glyphs = 0;
+    void PaintOverlay(ScreenQuads& q) override {
+        for (int i = 0; i < 12; ++i)  // caption letters
+            q.AddQuad({150.0f + i * 20.0f, 40.0f}, {166.0f + i * 20.0f, 64.0f}, {0, 0}, {1, 1}, {1, 1, 1, 1}, glyphs, true);
+        q.AddQuad({20, 20}, {120, 60}, {0, 0}, {1, 1}, {0.95f, 0.64f, 0.23f, 0.9f});
+        q.AddQuad({420, 20}, {520, 60}, {0, 0}, {1, 1}, {0.95f, 0.64f, 0.23f, 0.9f});
+        q.AddQuad({200, 860}, {340, 920}, {0, 0}, {1, 1}, {0.2f, 0.2f, 0.25f, 0.8f});
+        q.AddQuad({210, 640}, {330, 760}, {0, 0}, {1, 1}, {1, 1, 1, 0.25f});
+        q.AddQuad({250, 680}, {290, 720}, {0, 0}, {1, 1}, {1, 1, 1, 0.6f});
+    }
+};
+
+struct Bench {
+    HeadlessRunner runner;
+    std::unique_ptr<SdlPlatform> platform;
+    std::unique_ptr<Renderer> renderer;
+    Hud hud;
+};
+Bench* bench = nullptr;
+
+MeshRenderer& Part(Scene& scene, const char* mesh, std::vector<std::shared_ptr<Material>> materials,
+                   const glm::vec3& position, const glm::vec3& scale, Transform* parent) {
+    MeshRenderer& r = scene.CreateObject(mesh, parent).AddComponent<MeshRenderer>();
+    r.mesh = BuiltInMesh(mesh);
+    r.materials = std::move(materials);
+    r.GetTransform().SetLocalPosition(position);
+    r.GetTransform().SetLocalScale(scale);
+    return r;
+}
+
+void BuildRoom(Scene& scene) {
+    SceneObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.GetTransform().SetPositionAndRotation({0, 36, -13.9f}, Transform::FromEuler({70, 0, 0}));
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.fieldOfView = 40.0f;
+    camera.nearPlane = 1.0f;
+    camera.farPlane = 80.0f;
+    SceneObject& sun = scene.CreateObject("Light");
+    sun.GetTransform().SetRotation(Transform::LookRotation({0.35f, -1.0f, 0.45f}));
+    sun.AddComponent<Light>();
+    Part(scene, "plane", {Material::Make("Floor", {0.85f, 0.73f, 0.55f, 1})}, {0, 0, 0}, {21, 1, 21}, nullptr)
+        .castShadows = false;
+
+    const auto steel = Material::Make("Blade", {0.79f, 0.81f, 0.84f, 1});
+    const auto teeth = Material::Make("Teeth", {0.91f, 0.93f, 0.95f, 1}, 0.4f);
+    const auto hub = Material::Make("Hub", {0.23f, 0.25f, 0.28f, 1});
+    for (int i = 0; i < 200; ++i) {
+        SceneObject& saw = scene.CreateObject("Saw");
+        saw.GetTransform().SetPosition({float(i % 20) * 0.65f - 6.2f, 0.0f, float(i / 20) * 1.3f - 6.0f});
+        Part(scene, "cylinder", {hub}, {0, 0.15f, 0}, {0.6f, 0.3f, 0.6f}, &saw.GetTransform());
+        Part(scene, "cylinder", {hub}, {0, 0.25f, 0}, {0.3f, 0.5f, 0.3f}, &saw.GetTransform());
+        MeshRenderer& blade = Part(scene, "saw-blade", {steel, teeth}, {0, 0.5f, 0}, glm::vec3(0.6f), &saw.GetTransform());
+        blade.Object().AddComponent<Spin>().degreesPerSecond = i % 2 ? 240.0f : -240.0f;
+    }
+}
+
+void Frame(bool instancing) {
+    bench->renderer->settings.instancing = instancing;
+    bench->runner.RunFrames(1);
+    bench->platform->Present();
+    gles::glFinish();  // count the GPU's work too, not just the calls
+}
+
+// Instanced and one-draw-per-object frames take turns (in alternating order), so a machine whose
+// load drifts during the run weighs on both alike.
+struct Figures {
+    double instancedMs = 0.0, naiveMs = 0.0;
+    int instancedCalls = 0, naiveCalls = 0;
+} figures;
+
+double TimedFrame(bool instancing) {
+    const auto start = std::chrono::steady_clock::now();
+    Frame(instancing);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_InstancedAgainstNaive(benchmark::State& state) {
+    Frame(true);  // warm: uploads, shader variants
+    Frame(false);
+    double instanced = 0.0, naive = 0.0;
+    int64_t turn = 0;
+    for (auto _ : state) {
+        const bool instancedFirst = turn++ % 2 == 0;
+        for (const bool instancing : {instancedFirst, !instancedFirst}) {
+            (instancing ? instanced : naive) += TimedFrame(instancing);
+            (instancing ? figures.instancedCalls : figures.naiveCalls) = bench->renderer->Stats().DrawCalls();
+        }
+    }
+    figures.instancedMs = instanced / static_cast<double>(turn);
+    figures.naiveMs = naive / static_cast<double>(turn);
+    state.counters["instanced-ms"] = figures.instancedMs;
+    state.counters["naive-ms"] = figures.naiveMs;
+    state.counters["instanced-calls"] = figures.instancedCalls;
+    state.counters["naive-calls"] = figures.naiveCalls;
+}
+BENCHMARK(BM_InstancedAgainstNaive)->Unit(benchmark::kMillisecond)->MinTime(4.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    Bench b;
+    bench = &b;
+    std::string error;
+    WindowSettings window;
+    window.pauseWhenUnfocused = false;
+    b.platform = SdlPlatform::Create(window, error);
+    if (!b.platform) {
+        std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+        return 1;
+    }
+    b.renderer = std::make_unique<Renderer>(b.runner.GetEngine());
+    const uint8_t coverage[16 * 16] = {};
+    b.hud.glyphs = Graphics::Textures().Create(16, 16, 1, coverage);
+    Graphics::AddOverlayPainter(b.hud);
+    BuildRoom(b.runner.GetEngine().scenes.CreateScene("Room"));
+
+    benchmark::RunSpecifiedBenchmarks();
+    Graphics::RemoveOverlayPainter(b.hud);
+
+    std::printf("frame-ms-instanced: %.3f\n", figures.instancedMs);
+    std::printf("frame-ms-naive: %.3f\n", figures.naiveMs);
+    std::printf("draw-calls-instanced: %d\n", figures.instancedCalls);
+    std::printf("draw-calls-naive: %d\n", figures.naiveCalls);
+    std::printf("instanced-frame-ratio: %.3f\n", figures.naiveMs > 0.0 ? figures.instancedMs / figures.naiveMs : 0.0);
+    return 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Runs the engine's frames on a platform: gathers events, skips frames while the window is hidden
+// or unfocused (the engine's time scale is left alone: no time passes for it at all), measures the
+// frame time, paces to the clock's target frame rate, and can write a screenshot of the last frame.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/platform/FramePacer.h"
+
+namespace engine {
+
+class Engine;
+class Platform;
+
+struct LoopOptions {
+    int frames = -1;              // stop after this many frames (-1: until the player quits)
+    float fixedFrameTime = 0.0f;  // above 0: every frame advances by exactly this much (headless, replays)
+    std::string screenshotPath;   // written from the last frame when `frames` is set
+    float maxFrameTime = 0.25f;   // a longer real frame (a hitch, a debugger stop) counts as this
+};
+
+class GameLoop {
+public:
+    // Adds the platform as the engine's first frame system, so input is read before anything else.
+    GameLoop(Engine& engine, Platform& platform);
+    ~GameLoop();
+    GameLoop(const GameLoop&) = delete;
+    GameLoop& operator=(const GameLoop&) = delete;
+
+    // Called after each frame is drawn and before it is shown (a recorder, a frame counter).
+    void SetAfterFrame(std::function<void(uint64_t frame)> callback) { afterFrame = std::move(callback); }
+
+    // Runs until quit or the frame count; 0 on success, 1 if the screenshot could not be written.
+    int Run(const LoopOptions& options);
+    uint64_t FramesRun() const { return framesRun; }
+
+private:
+    float FrameTime(const LoopOptions& options, FramePacer::Clock::time_point& last);
+
+    Engine& engine;
+    Platform& platform;
+    FramePacer pacer;
+    std::function<void(uint64_t)> afterFrame;
+    uint64_t framesRun = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void DrawList::Begin(const glm::vec3& point, const glm::vec3& forward) {
+    viewPoint = point;
+    viewForward = forward;
+    items.clear();
+    added.clear();
+    instances.clear();
+    solid.clear();
+    transparent.clear();
+    casterBounds = {};
+    sceneBounds = {};
+}
+
+void DrawList::Add(const DrawKey& key, const InstanceData& instance, const glm::vec3& center) {
+    const float depth = glm::dot(center - viewPoint, viewForward);
+    items.push_back({key, depth, static_cast<uint32_t>(added.size())});
+    added.push_back(instance);
+}
+
+void DrawList::Group(std::span<const uint32_t> order, bool instancing, std::vector<DrawBatch>& out) {
+    for (uint32_t index : order) {
+        const Item& item = items[index];
+        if (instancing && !out.empty() && out.back().key == item.key) {
+            ++out.back().instanceCount;
+        } else {
+            out.push_back({item.key, static_cast<uint32_t>(instances.size()), 1});
+        }
+        instances.push_back(added[item.instance]);
+    }
+}
+
+void DrawList::Finish(bool instancing) {
+    solidOrder.clear();
+    transparentOrder.clear();
+    for (uint32_t i = 0; i < items.size(); ++i)
+        (items[i].key.flags & DrawTransparent ? transparentOrder : solidOrder).push_back(i);
+    // Stable sorts keep the order things were added in among equals, so frames do not flicker.
+    std::stable_sort(solidOrder.begin(), solidOrder.end(),
+                     [&](uint32_t a, uint32_t b) { return items[a].key < items[b].key; });
+    std::stable_sort(transparentOrder.begin(), transparentOrder.end(),
+                     [&](uint32_t a, uint32_t b) { return items[a].depth > items[b].depth; });
+    Group(solidOrder, instancing, solid);
+    Group(transparentOrder, instancing, transparent);
+}
+
+}  // namespace engine

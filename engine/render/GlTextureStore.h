@@ -1,0 +1,35 @@
+#pragma once
+// Textures on the GPU for the interface and materials: single-channel coverage (glyphs) and RGBA8
+// (icons, palettes). Id 0 is a white texel, the texture of everything untextured.
+#include <vector>
+
+#include "engine/platform/Gles.h"
+#include "engine/render/ScreenQuads.h"
+
+namespace engine {
+
+class GlTextureStore final : public TextureStore {
+public:
+    GlTextureStore();
+    ~GlTextureStore() override;
+    GlTextureStore(const GlTextureStore&) = delete;
+    GlTextureStore& operator=(const GlTextureStore&) = delete;
+
+    TextureId Create(int width, int height, int channels, const uint8_t* pixels) override;
+    void Update(TextureId id, int width, int height, int channels, const uint8_t* pixels) override;
+
+    // The GL texture behind an id; the white one for 0 or an unknown id.
+    GLuint Texture(TextureId id) const;
+
+private:
+    struct Entry {
+        GLuint texture = 0;
+        int width = 0;
+        int height = 0;
+        int channels = 0;
+    };
+    static void Upload(Entry& entry, int width, int height, int channels, const uint8_t* pixels);
+    std::vector<Entry> entries;  // index = id; entry 0 is white
+};
+
+}  // namespace engine

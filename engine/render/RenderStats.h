@@ -1,0 +1,17 @@
+#pragma once
+// What the last frame cost the GPU in calls.
+namespace engine {
+
+struct RenderStats {
+    int shadowDrawCalls = 0;
+    int sceneDrawCalls = 0;
+    int postDrawCalls = 0;
+    int overlayDrawCalls = 0;
+    int instances = 0;  // mesh copies drawn in the scene pass
+    bool shadows = false;
+    bool postEffect = false;
+
+    int DrawCalls() const { return shadowDrawCalls + sceneDrawCalls + postDrawCalls + overlayDrawCalls; }
+};
+
+}  // namespace engine

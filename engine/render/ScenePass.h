@@ -1,0 +1,43 @@
+#pragma once
+// The lit picture: solid batches first, then see-through ones back to front.
+#include <glm/glm.hpp>
+
+#include "engine/platform/Gles.h"
+#include "engine/render/GlProgram.h"
+
+namespace engine {
+
+class DrawList;
+class GlMeshCache;
+class GlTextureStore;
+struct RenderStats;
+
+struct SceneLighting {
+    glm::mat4 viewProjection{1.0f};
+    glm::vec3 toLight{0.0f, 1.0f, 0.0f};
+    glm::vec3 lightColor{0.0f};
+    glm::vec3 ambient{1.0f};
+    bool shadows = false;
+    glm::mat4 shadowViewProjection{1.0f};
+    float shadowNormalOffset = 0.0f;
+    GLuint shadowMap = 0;
+};
+
+class ScenePass {
+public:
+    ScenePass();
+    bool Valid() const { return program.Valid(); }
+    void Render(const DrawList& list, const SceneLighting& lighting, GlMeshCache& meshes,
+                const GlTextureStore& textures, GLuint instanceBuffer, uint64_t frame, RenderStats& stats);
+
+private:
+    void DrawBatches(const DrawList& list, bool transparent, GlMeshCache& meshes, const GlTextureStore& textures,
+                     GLuint instanceBuffer, uint64_t frame, RenderStats& stats);
+    GlProgram program;
+    struct {
+        GLint viewProjection = -1, shadowViewProjection = -1, shadowNormalOffset = -1, toLight = -1,
+              lightColor = -1, ambient = -1, shadows = -1, shadowMap = -1, texture = -1;
+    } uniforms;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/render/ShadowPass.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GlMeshCache.h"
+#include "engine/render/GlState.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/Shaders.h"
+
+namespace engine {
+
+using namespace gles;
+
+ShadowPass::ShadowPass() {
+    if (program.Build("shadow", shaders::ShadowVertex, shaders::ShadowFragment))
+        viewProjectionLocation = program.Uniform("uShadowViewProjection");
+    glGenFramebuffers(1, &framebuffer);
+    glGenTextures(1, &depth);
+}
+
+ShadowPass::~ShadowPass() {
+    if (!gles::Loaded()) return;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &depth);
+}
+
+void ShadowPass::Resize(int mapSize) {
+    size = mapSize;
+    glBindTexture(GL_TEXTURE_2D, depth);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // Linear filtering on a comparing sampler blends four depth tests: edges stay crisp, not jagged.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("The shadow map framebuffer is incomplete");
+}
+
+void ShadowPass::Render(const DrawList& list, const ShadowView& view, int mapSize, GlMeshCache& meshes,
+                        GLuint instanceBuffer, uint64_t frame, RenderStats& stats) {
+    if (size != mapSize) Resize(mapSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size, size);
+    glEnable(GL_DEPTH_TEST);  // without the test nothing is written to the depth texture either
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    // Faces turned away from the light are left out (they are behind the lit ones anyway, and
+    // halve the work); double-sided things cast with both. The offsets keep lit faces clean.
+    FaceCulling culling;
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    program.Use();
+    glUniformMatrix4fv(viewProjectionLocation, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    for (const DrawBatch& batch : list.Solid()) {
+        if (!(batch.key.flags & DrawCastsShadow)) continue;
+        culling.For(batch);
+        DrawInstanced(batch, meshes, instanceBuffer, frame);
+        ++stats.shadowDrawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+// The renderer in a real window and GL ES context. SDL's offscreen driver gives both without an X
+// server (an X display, e.g. under Xvfb, works too when SDL_VIDEODRIVER is set to x11).
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/BuiltInMeshes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PostEffect.h"
+#include "engine/render/Quality.h"
+
+namespace engine {
+namespace {
+
+const glm::vec4 FloorGrey{0.8f, 0.8f, 0.8f, 1.0f};
+const glm::vec4 SlabRed{0.85f, 0.2f, 0.2f, 1.0f};
+// The slab floats 3 m up; the light (0.35, -1, 0.45) throws its shadow 1.05 m east, 1.35 m north.
+const glm::vec3 ShadowPoint{1.05f, 0.0f, 1.35f};
+const glm::vec3 LitPoint{-3.0f, 0.0f, -1.5f};
+
+struct Rgb {
+    int r, g, b;
+    int Sum() const { return r + g + b; }
+};
+
+class Painter : public OverlayPainter {
+public:
+    void PaintOverlay(ScreenQuads& quads) override {
+        quads.AddQuad({10, 10}, {60, 40}, {0, 0}, {1, 1}, {0.1f, 0.2f, 0.9f, 1.0f});
+        if (glyph) quads.AddQuad({10, 50}, {60, 80}, {0, 0}, {1, 1}, {1, 1, 1, 1}, glyph, true);
+    }
+    TextureId glyph = 0;
+};
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        WindowSettings window;
+        window.width = 270;
+        window.height = 480;
+        window.pauseWhenUnfocused = false;
+        std::string error;
+        platform = SdlPlatform::Create(window, error);
+        ASSERT_NE(platform, nullptr) << error;
+        renderer = std::make_unique<Renderer>(runner.GetEngine());
+        ASSERT_TRUE(renderer->Valid());
+        BuildScene();
+    }
+    void TearDown() override {
+        Graphics::RemoveOverlayPainter(painter);
+        Quality::SetShadows(ShadowQuality::HardOnly);
+        renderer.reset();
+        platform.reset();
+        Screen::Reset();
+    }
+
+    MeshRenderer& Shape(const char* mesh, const glm::vec4& color, const glm::vec3& position, const glm::vec3& scale) {
+        MeshRenderer& r = scene.CreateObject(mesh).AddComponent<MeshRenderer>();
+        r.mesh = BuiltInMesh(mesh);
+        r.materials = {Material::Make(mesh, color)};
+        r.GetTransform().SetPosition(position);
+        r.GetTransform().SetLocalScale(scale);
+        return r;
+    }
+
+    void BuildScene() {
+        SceneObject& cameraObject = scene.CreateObject("Camera");
+        cameraObject.GetTransform().SetPosition({0.0f, 12.0f, -8.0f});
+        cameraObject.GetTransform().LookAt({0.0f, 0.0f, 0.0f});
+        camera = &cameraObject.AddComponent<Camera>();
+        camera->fieldOfView = 50.0f;
+        camera->clearColor = {0.1f, 0.1f, 0.1f, 1.0f};
+        SceneObject& sun = scene.CreateObject("Light");
+        sun.GetTransform().SetRotation(Transform::LookRotation(glm::vec3(0.35f, -1.0f, 0.45f)));
+        sun.AddComponent<Light>();
+        Shape("plane", FloorGrey, {0, 0, 0}, {20, 1, 20}).castShadows = false;
+        Shape("cube", SlabRed, {0, 3, 0}, {1, 0.2f, 1});
+    }
+
+    Picture Frame() {
+        runner.RunFrames(1);
+        Picture picture;
+        EXPECT_TRUE(platform->CaptureScreen(picture));
+        return picture;
+    }
+    Rgb At(const Picture& picture, const glm::vec3& world) const {
+        const glm::vec3 s = camera->WorldToScreenPoint(world);
+        return At(picture, static_cast<int>(s.x), static_cast<int>(s.y));
+    }
+    static Rgb At(const Picture& picture, int x, int y) {
+        EXPECT_TRUE(x >= 0 && y >= 0 && x < picture.width && y < picture.height) << x << ", " << y;
+        x = std::clamp(x, 0, picture.width - 1);
+        y = std::clamp(y, 0, picture.height - 1);
+        const uint8_t* p = picture.Pixel(x, y);
+        return {p[0], p[1], p[2]};
+    }
+
+    HeadlessRunner runner;
+    Scene& scene = runner.GetEngine().scenes.CreateScene("Picture");
+    std::unique_ptr<SdlPlatform> platform;
+    std::unique_ptr<Renderer> renderer;
+    Camera* camera = nullptr;
+    Painter painter;
+};
+
+TEST_F(RendererTest, ASmallSceneHasItsShadowItsSilhouetteAndItsOverlay) {
+    const uint8_t coverage[4] = {255, 255, 255, 255};
+    painter.glyph = Graphics::Textures().Create(2, 2, 1, coverage);
+    ASSERT_NE(painter.glyph, 0u);
+    Graphics::AddOverlayPainter(painter);
+    const Picture picture = Frame();
+    if (const char* keep = std::getenv("SAWROOMS_KEEP_PICTURES")) WritePng(std::string(keep) + "/renderer-scene.png", picture);
+    ASSERT_EQ(picture.width, 270);
+    ASSERT_EQ(picture.height, 480);
+    EXPECT_TRUE(renderer->Stats().shadows);
+
+    const Rgb lit = At(picture, LitPoint);
+    const Rgb shadow = At(picture, ShadowPoint);
+    const Rgb slab = At(picture, {0.0f, 3.1f, 0.0f});
+    // The lit floor is a light neutral grey, the shadow clearly darker but the same hue.
+    EXPECT_GT(lit.Sum(), 3 * 160);
+    EXPECT_NEAR(lit.r, lit.b, 4);
+    EXPECT_LT(shadow.Sum(), lit.Sum() * 3 / 4);
+    EXPECT_GT(shadow.Sum(), 3 * 60) << "shadows are lit by the ambient light";
+    EXPECT_NEAR(shadow.r, shadow.b, 4);
+    // The slab reads as red against the floor.
+    EXPECT_GT(slab.r, slab.g + 80);
+    // The overlay: a blue panel and a white glyph block over the dark background.
+    const Rgb panel = At(picture, 30, 25);
+    EXPECT_GT(panel.b, 200);
+    EXPECT_LT(panel.r, 40);
+    const Rgb glyph = At(picture, 30, 65);
+    EXPECT_GT(glyph.Sum(), 3 * 250);
+    EXPECT_EQ(renderer->Stats().overlayDrawCalls, 2);
+}
+
+TEST_F(RendererTest, TheQualitySettingTurnsShadowsOff) {
+    Quality::SetShadows(ShadowQuality::Disable);
+    const Picture picture = Frame();
+    EXPECT_FALSE(renderer->Stats().shadows);
+    EXPECT_EQ(renderer->Stats().shadowDrawCalls, 0);
+    EXPECT_NEAR(At(picture, ShadowPoint).Sum(), At(picture, LitPoint).Sum(), 6);
+}
+
+TEST_F(RendererTest, ThePostEffectDarkensAllButTheLitCircleAndLeavesThePictureAloneAtZero) {
+    PostEffect& effect = camera->Object().AddComponent<PostEffect>();
+    effect.litPoint = LitPoint;
+    const Picture before = Frame();
+    EXPECT_FALSE(renderer->Stats().postEffect) << "contrast 0: no extra pass at all";
+
+    effect.contrast = 1.0f;
+    const Picture dark = Frame();
+    EXPECT_TRUE(renderer->Stats().postEffect);
+    EXPECT_NEAR(At(dark, LitPoint).Sum(), At(before, LitPoint).Sum(), 6) << "inside the circle";
+    const glm::vec3 far{3.0f, 0.0f, -1.0f};
+    const int expected = static_cast<int>(At(before, far).Sum() * effect.darkBrightness);
+    EXPECT_NEAR(At(dark, far).Sum(), expected, 8) << "outside: 12 % of the picture";
+}
+
+TEST_F(RendererTest, RepeatedMeshesCostOneDrawCallPerPartWhateverTheirNumber) {
+    for (int i = 0; i < 50; ++i) Shape("cube", {0.3f, 0.6f, 0.9f, 1.0f}, {float(i % 10) - 5.0f, 0.5f, float(i / 10)}, glm::vec3(0.4f));
+    Frame();
+    // Floor, slab and 50 cubes: slab and cubes share the cube mesh, so two calls draw the scene.
+    EXPECT_EQ(renderer->Stats().sceneDrawCalls, 2);
+    EXPECT_EQ(renderer->Stats().instances, 52);
+    renderer->settings.instancing = false;
+    Frame();
+    EXPECT_EQ(renderer->Stats().sceneDrawCalls, 52);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/render/SceneCollector.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Scene.h"
+#include "engine/render/BuiltInMeshes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+
+namespace engine {
+namespace {
+
+class SceneCollectorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SceneObject& o = scene.CreateObject("Camera");
+        o.GetTransform().SetPositionAndRotation({0.0f, 10.0f, -10.0f}, Transform::FromEuler({45.0f, 0.0f, 0.0f}));
+        camera = &o.AddComponent<Camera>();
+    }
+
+    // A saw as the rooms build it: a blade of two parts, a hub and a post.
+    void Saw(const glm::vec3& at, std::shared_ptr<Material> teeth) {
+        SceneObject& root = scene.CreateObject("Saw");
+        root.GetTransform().SetPosition(at);
+        auto part = [&](const char* mesh, std::vector<std::shared_ptr<Material>> materials) {
+            MeshRenderer& r = scene.CreateObject(mesh, &root.GetTransform()).AddComponent<MeshRenderer>();
+            r.mesh = BuiltInMesh(mesh);
+            r.materials = std::move(materials);
+            return &r;
+        };
+        part("saw-blade", {steel, std::move(teeth)});
+        part("cylinder", {hub});
+        part("sphere", {hub});
+    }
+
+    DrawList Collect(bool instancing = true) {
+        DrawList list;
+        CollectScene(runner.GetEngine(), *camera, list);
+        list.Finish(instancing);
+        return list;
+    }
+
+    HeadlessRunner runner;
+    Scene& scene = runner.GetEngine().scenes.CreateScene("Room");
+    Camera* camera = nullptr;
+    std::shared_ptr<Material> steel = Material::Make("Steel", {0.8f, 0.8f, 0.85f, 1.0f});
+    std::shared_ptr<Material> hub = Material::Make("Hub", {0.2f, 0.2f, 0.25f, 1.0f});
+    std::shared_ptr<Material> teeth = Material::Make("Teeth", {1.0f, 0.5f, 0.1f, 1.0f}, 0.4f);
+};
+
+TEST_F(SceneCollectorTest, TwoHundredSawsAreAHandfulOfBatches) {
+    for (int i = 0; i < 200; ++i) Saw({float(i % 20) - 10.0f, 0.5f, float(i / 20) - 5.0f}, teeth);
+    const DrawList instanced = Collect(true);
+    EXPECT_EQ(instanced.ItemCount(), 800);
+    ASSERT_EQ(instanced.Solid().size(), 4u) << "disc, teeth, hub and sphere";
+    for (const DrawBatch& b : instanced.Solid()) EXPECT_EQ(b.instanceCount, 200u);
+    EXPECT_EQ(instanced.Instances().size(), 800u);
+
+    const DrawList naive = Collect(false);
+    EXPECT_EQ(naive.Solid().size(), 800u);
+}
+
+TEST_F(SceneCollectorTest, OwnMaterialColoursStillDrawTogether) {
+    Saw({0.0f, 0.5f, 0.0f}, teeth);
+    Saw({2.0f, 0.5f, 0.0f}, teeth);
+    // One saw's hub gets its own colour, as a pressed button does.
+    MeshRenderer* hubRenderer = nullptr;
+    for (const auto& entry : MeshRenderer::All())
+        if (entry.component->Object().Name() == "cylinder") hubRenderer = entry.component;
+    ASSERT_NE(hubRenderer, nullptr);
+    hubRenderer->InstanceMaterial()->SetColor(Material::ColorId, {0, 1, 0, 1});
+    const DrawList list = Collect();
+    EXPECT_EQ(list.Solid().size(), 4u);
+    int green = 0;
+    for (const InstanceData& d : list.Instances()) green += d.color == glm::vec4(0, 1, 0, 1);
+    EXPECT_EQ(green, 1);
+}
+
+TEST_F(SceneCollectorTest, SeeThroughThingsAreSortedFarToNearAndCastNoShadow) {
+    auto glass = Material::Make("Aura", {1.0f, 0.8f, 0.0f, 0.3f});
+    glass->transparent = true;
+    for (float z : {2.0f, 8.0f, 5.0f}) {
+        MeshRenderer& r = scene.CreateObject("Aura").AddComponent<MeshRenderer>();
+        r.mesh = BuiltInMesh("sphere");
+        r.materials = {glass};
+        r.GetTransform().SetPosition({0.0f, 0.0f, z});
+    }
+    const DrawList list = Collect();
+    ASSERT_EQ(list.Transparent().size(), 1u) << "neighbours sharing state still batch";
+    const auto instances = list.Instances();
+    const uint32_t first = list.Transparent()[0].firstInstance;
+    EXPECT_EQ(instances[first].model[3].z, 8.0f);
+    EXPECT_EQ(instances[first + 1].model[3].z, 5.0f);
+    EXPECT_EQ(instances[first + 2].model[3].z, 2.0f);
+    EXPECT_FALSE(list.Transparent()[0].key.flags & DrawCastsShadow);
+    EXPECT_TRUE(list.casterBounds.Empty());
+    EXPECT_FALSE(list.sceneBounds.Empty());
+}
+
+TEST_F(SceneCollectorTest, ShadowFlagsFollowTheRenderer) {
+    MeshRenderer& floor = scene.CreateObject("Floor").AddComponent<MeshRenderer>();
+    floor.mesh = BuiltInMesh("plane");
+    floor.castShadows = false;
+    floor.receiveShadows = true;
+    MeshRenderer& cube = scene.CreateObject("Cube").AddComponent<MeshRenderer>();
+    cube.mesh = BuiltInMesh("cube");
+    cube.receiveShadows = false;
+    cube.GetTransform().SetPosition({0.0f, 3.0f, 0.0f});
+    const DrawList list = Collect();
+    ASSERT_EQ(list.Solid().size(), 2u);
+    for (const DrawBatch& b : list.Solid()) {
+        const bool isCube = b.key.mesh == cube.mesh.get();
+        EXPECT_EQ((b.key.flags & DrawCastsShadow) != 0, isCube);
+        EXPECT_EQ(list.Instances()[b.firstInstance].emission.w, isCube ? 0.0f : 1.0f);
+    }
+    EXPECT_NEAR(list.casterBounds.min.y, 2.5f, 1e-5f) << "only the cube casts";
+}
+
+TEST_F(SceneCollectorTest, ParticlesAndLinesAreDrawnToo) {
+    ParticleEffect& sparks = scene.CreateObject("Sparks").AddComponent<ParticleEffect>();
+    sparks.playOnCreated = false;
+    sparks.emission = 0.5f;
+    sparks.startColor = {1.0f, 0.8f, 0.4f, 1.0f};
+    sparks.Emit(12);
+    LineRenderer& rail = scene.CreateObject("Rail").AddComponent<LineRenderer>();
+    rail.color = {0.9f, 0.3f, 0.2f, 1.0f};
+    rail.positions = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}};
+    const DrawList list = Collect();
+    ASSERT_EQ(list.Solid().size(), 2u);
+    int particles = 0, lines = 0;
+    for (const DrawBatch& b : list.Solid()) {
+        const InstanceData& d = list.Instances()[b.firstInstance];
+        if (b.instanceCount == 12) {
+            ++particles;
+            EXPECT_EQ(glm::vec3(d.emission), glm::vec3(0.5f, 0.4f, 0.2f));
+        } else {
+            ++lines;
+            EXPECT_TRUE(b.key.flags & DrawDoubleSided);
+            EXPECT_EQ(glm::vec3(d.color), glm::vec3(0.0f)) << "unlit: all glow";
+            EXPECT_EQ(glm::vec3(d.emission), glm::vec3(0.9f, 0.3f, 0.2f));
+        }
+    }
+    EXPECT_EQ(particles, 1);
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(SceneCollectorTest, OnlyTheCamerasEngineIsCollected) {
+    HeadlessRunner other;
+    Scene& elsewhere = other.GetEngine().scenes.CreateScene("Elsewhere");
+    MeshRenderer& stray = elsewhere.CreateObject("Stray").AddComponent<MeshRenderer>();
+    stray.mesh = BuiltInMesh("cube");
+    EXPECT_EQ(Collect().ItemCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine
