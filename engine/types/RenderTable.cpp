@@ -1,5 +1,6 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Animator.h"
+#include "engine/render/WalkCycle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorGradient.h"
 #include "engine/render/Light.h"
@@ -108,6 +109,16 @@ void RegisterRenderTypes(TypeRegistry& types) {
         .Field("facing", &LineRenderer::facing);
     // Its parameters are set by code (by id, two arguments): only the playback rate is content.
     types.Component<Animator>("Animator").Field("speed", &Animator::speed);
+    types.Component<WalkCycle>("WalkCycle")
+        .Field("animator", &WalkCycle::animator)
+        .Field("leftFoot", &WalkCycle::leftFoot)
+        .Field("rightFoot", &WalkCycle::rightFoot)
+        .Field("body", &WalkCycle::body)
+        .Field("stepsPerSecond", &WalkCycle::stepsPerSecond)
+        .Field("strideLength", &WalkCycle::strideLength)
+        .Field("stepHeight", &WalkCycle::stepHeight)
+        .Field("bodyBob", &WalkCycle::bodyBob)
+        .Field("blendRate", &WalkCycle::blendRate);
     types.Component<PostEffect>("PostEffect")
         .Field("contrast", &PostEffect::contrast)
         .Field("litCenter", &PostEffect::litCenter)

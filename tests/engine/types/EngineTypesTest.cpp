@@ -124,6 +124,7 @@ TEST(EngineTypes, RegistersEveryEngineComponentUnderItsOwnUniqueName) {
                                             "ParticleEffect",
                                             "LineRenderer",
                                             "Animator",
+                                            "WalkCycle",
                                             "PostEffect"};  // render
     EXPECT_EQ(components, expected);
     EXPECT_TRUE(content.types.Find("Collider")->IsAbstract());
