@@ -6,7 +6,7 @@ namespace Quarnel::Leveling {
 
 int Levels::TotalCount() const {
     int total = 0;
-    for (const Biome* biome : biomes)
+    for (const engine::AssetRef<Biome>& biome : biomes)
         if (biome) total += biome->Count();
     return total;
 }
@@ -14,9 +14,9 @@ int Levels::TotalCount() const {
 Levels::Place Levels::Locate(int ind) const {
     if (ind < 0) return {};
     int sum = 0;
-    for (const Biome* biome : biomes) {
+    for (const engine::AssetRef<Biome>& biome : biomes) {
         if (!biome) continue;
-        if (ind < sum + biome->Count()) return {biome, ind - sum};
+        if (ind < sum + biome->Count()) return {biome.Get(), ind - sum};
         sum += biome->Count();
     }
     return {};
@@ -24,7 +24,7 @@ Levels::Place Levels::Locate(int ind) const {
 
 const ALevel* Levels::GetLevelByInd(int ind) const {
     const Place place = Locate(ind);
-    return place.biome ? place.biome->levels[static_cast<std::size_t>(place.indexWithinBiome)] : nullptr;
+    return place.biome ? place.biome->LevelAt(place.indexWithinBiome) : nullptr;
 }
 
 int Levels::GetLevelIndWithinBiome(int ind) const {
@@ -37,10 +37,12 @@ const Biome* Levels::GetBiomeByLevelInd(int ind) const {
 
 const Biome* Levels::GetNextBiome(const Biome* prev) const {
     if (biomes.empty()) return nullptr;
-    if (biomes.size() == 1) return biomes.front();
-    const auto found = std::find(biomes.begin(), biomes.end(), prev);
-    if (found != biomes.end() && std::next(found) != biomes.end()) return *std::next(found);
-    return biomes.front();
+    if (biomes.size() == 1) return biomes.front().Get();
+    const auto found =
+        std::find_if(biomes.begin(), biomes.end(),
+                     [prev](const engine::AssetRef<Biome>& biome) { return biome.Get() == prev; });
+    if (found != biomes.end() && std::next(found) != biomes.end()) return std::next(found)->Get();
+    return biomes.front().Get();
 }
 
 }  // namespace Quarnel::Leveling

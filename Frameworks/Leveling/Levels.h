@@ -1,19 +1,22 @@
 #pragma once
-// The level catalogue: biomes in play order, whose levels form one sequence numbered from 0.
+// The level catalogue: biomes in play order, whose levels form one sequence numbered from 0. A data
+// asset, like its biomes.
 #include <vector>
 
 #include "Frameworks/Leveling/Biome.h"
+#include "engine/content/Asset.h"
 
 namespace Quarnel::Leveling {
 
-class Levels {
+class Levels : public engine::Asset {
 public:
-    // In play order; the biomes belong to whoever loaded them.
-    std::vector<const Biome*> biomes;
+    // In play order; an empty entry counts no levels.
+    std::vector<engine::AssetRef<Biome>> biomes;
 
     // The sum of the biomes' Count, counted at each read.
     int TotalCount() const;
-    // The template of global index ind; none outside the catalogue.
+    // The level at the root of the template of global index ind; none outside the catalogue (or for
+    // an entry whose template is missing or carries no level).
     const ALevel* GetLevelByInd(int ind) const;
     // The position of global index ind inside its biome; -1 outside the catalogue.
     int GetLevelIndWithinBiome(int ind) const;

@@ -16,6 +16,7 @@ std::unordered_map<std::type_index, Injector::Binding> Injector::dependencyMap;
 std::vector<std::string> Injector::assemblies{FirstPassModule, GameModule};
 std::vector<const engine::TypeInfo*> Injector::cachedTypes;
 std::unordered_map<const engine::TypeInfo*, std::vector<const InjectOperation*>> Injector::injMethods;
+const engine::TypeRegistry* Injector::cacheRegistry = nullptr;
 
 namespace {
 // The type's operations named "Inject": its own, then those inherited from its bases.
@@ -56,11 +57,19 @@ void Injector::ResetForTests() {
     assemblies = {FirstPassModule, GameModule};
     cachedTypes.clear();
     injMethods.clear();
+    cacheRegistry = nullptr;
 }
 
 void Injector::BuildCache() {
     std::lock_guard lock(mutex);
     const engine::TypeRegistry& registry = engine::Content::Get().types;
+    // The cache points into one registry; a run that makes its content afresh (a test, a tool)
+    // must not read the types of the one before.
+    if (cacheRegistry != &registry) {
+        cachedTypes.clear();
+        injMethods.clear();
+        cacheRegistry = &registry;
+    }
     if (cachedTypes.empty()) {
         for (const std::string& module : registry.Modules()) {
             if (std::find(assemblies.begin(), assemblies.end(), module) == assemblies.end()) continue;
@@ -130,7 +139,7 @@ void Injector::InjectToCmp(const engine::TypeInfo& type, engine::Component& x) {
     std::vector<const InjectOperation*> operations;
     {
         std::lock_guard lock(mutex);
-        if (injMethods.empty()) BuildCache();
+        BuildCache();
         auto it = injMethods.find(&type);
         if (it == injMethods.end()) return;
         operations = it->second;

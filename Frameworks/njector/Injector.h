@@ -13,6 +13,7 @@
 
 namespace engine {
 class TypeInfo;
+class TypeRegistry;
 }
 
 namespace njector {
@@ -79,6 +80,7 @@ private:
     static std::vector<std::string> assemblies;
     static std::vector<const engine::TypeInfo*> cachedTypes;
     static std::unordered_map<const engine::TypeInfo*, std::vector<const InjectOperation*>> injMethods;
+    static const engine::TypeRegistry* cacheRegistry;
 };
 
 }  // namespace njector

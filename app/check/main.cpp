@@ -4,14 +4,12 @@
 #include <filesystem>
 #include <string>
 
+#include "app/AllTypes.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 
 namespace {
 
-// Every module's registration table, in the game's order. The engine's own types (SceneObject,
-// Template, SceneAsset) come with the registry; each layer and the game add their table here.
-void RegisterModules(engine::TypeRegistry&) {}
 
 std::filesystem::path DefaultFolder() {
     if (std::filesystem::is_directory("content")) return "content";
@@ -37,7 +35,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Content content(folder);
-    RegisterModules(content.types);
+    app::RegisterAllTypes(content.types);
     content.assets.SetLogErrors(false);  // printed below, once each
     const engine::CheckReport report = engine::CheckAllFiles(content.assets);
     for (const engine::ContentError& error : report.errors) std::printf("%s\n", error.ToString().c_str());

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Template.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 using engine::LogLevel;
 using engine::SceneObject;
+using engine::Template;
 using Quarnel::Leveling::ALevel;
 using Quarnel::Leveling::Biome;
 using Quarnel::Leveling::LevelLoader;
@@ -42,12 +44,14 @@ class LevelLoaderTest : public ::testing::Test {
 protected:
     LevelLoaderTest() {
         for (const char* name : {"Room A", "Room B"}) {
-            templates.push_back(SceneObject::CreateDetached(name));
-            rooms.levels.push_back(&templates.back()->AddComponent<TestRoom>());
+            auto root = SceneObject::CreateDetached(name);
+            root->AddComponent<TestRoom>();
+            rooms->levels.emplace_back(std::make_shared<Template>(std::move(root)));
         }
-        templates.push_back(SceneObject::CreateDetached("Odd level"));
-        others.levels.push_back(&templates.back()->AddComponent<OtherLevel>());
-        catalogue.biomes = {&rooms, &others};
+        auto odd = SceneObject::CreateDetached("Odd level");
+        odd->AddComponent<OtherLevel>();
+        others->levels.emplace_back(std::make_shared<Template>(std::move(odd)));
+        catalogue.biomes = {rooms, others};
         progress.ApplyData(Json::parse(R"({"cl": 1, "gl": 2})"));
     }
 
@@ -72,8 +76,7 @@ protected:
     engine::LogCapture log;
     engine::HeadlessRunner runner;
     engine::Scene& scene = runner.GetEngine().scenes.CreateScene("Game");
-    std::vector<std::unique_ptr<SceneObject>> templates;
-    Biome rooms, others;
+    engine::AssetRef<Biome> rooms{std::make_shared<Biome>()}, others{std::make_shared<Biome>()};
     Levels catalogue;
     ProgressHolder progress{0, 3, 1};
     int instanced = 0;

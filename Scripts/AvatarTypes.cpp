@@ -1,0 +1,52 @@
+#include "AvatarTypes.h"
+
+#include "AutoDestroyableVFX.h"
+#include "CharacterDeathEffect.h"
+#include "CharacterMoveController.h"
+#include "PlayerCharacter.h"
+#include "RoomsCore/AbstractHandlerComponent.h"
+#include "Trigger/DisableTutorOnPlayerMove.h"
+#include "Trigger/SceneEventTrigger.h"
+#include "Trigger/Trigger.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/ui/Joystick.h"
+
+void RegisterAvatarTypes(engine::TypeRegistry& types) {
+    types.Component<CharacterMoveController>("CharacterMoveController")
+        .Field("joystick", &CharacterMoveController::joystick)
+        .Field("baseMoveSpeed", &CharacterMoveController::baseMoveSpeed)
+        .Field("animator", &CharacterMoveController::animator)
+        .Field("rb", &CharacterMoveController::rb)
+        .Action("Activate", &CharacterMoveController::Activate);
+    types.Component<CharacterDeathEffect>("CharacterDeathEffect")
+        .Field("splash", &CharacterDeathEffect::splash)
+        .Field("pool", &CharacterDeathEffect::pool)
+        .Action("Play", &CharacterDeathEffect::Play);
+    types.Component<PlayerCharacter>("PlayerCharacter")
+        .Field("characterGeometryRoot", &PlayerCharacter::characterGeometryRoot)
+        .Field("deathVFX", &PlayerCharacter::deathVFX)
+        .Field("FXRoot", &PlayerCharacter::FXRoot)
+        .Field("moveController", &PlayerCharacter::moveController)
+        .Action("Kill", &PlayerCharacter::Kill)
+        .Action("EnableMovement", &PlayerCharacter::EnableMovement)
+        .Action("EnableMesh", &PlayerCharacter::EnableMesh)
+        .Action("EnableVFX", &PlayerCharacter::EnableVFX)
+        .Action("Suspend", &PlayerCharacter::Suspend);
+    types.Component<AutoDestroyableVFX>("AutoDestroyableVFX")
+        .Field("particleSystem", &AutoDestroyableVFX::particleSystem)
+        .Field("extraDelay", &AutoDestroyableVFX::extraDelay);
+
+    types
+        .Component<AbstractHandlerComponent>("AbstractHandlerComponent")  // abstract: listed, never made
+        .Action("Handle", &AbstractHandlerComponent::Handle);
+    types.Component<Trigger>("Trigger").Field("tag", &Trigger::tag);
+    types.Component<SceneEventTrigger>("SceneEventTrigger")
+        .Base<Trigger>()
+        .Field("onTriggered", &SceneEventTrigger::onTriggered);
+    types.Component<DisableTutorOnPlayerMove>("DisableTutorOnPlayerMove")
+        .Base<AbstractHandlerComponent>()
+        .Field("tutor", &DisableTutorOnPlayerMove::tutor);
+}

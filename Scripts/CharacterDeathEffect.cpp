@@ -1,0 +1,15 @@
+#include "CharacterDeathEffect.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/ParticleEffect.h"
+
+void CharacterDeathEffect::Play() {
+    for (const auto* effect : {&splash, &pool}) {
+        if (engine::ParticleEffect* particles = effect->Get())
+            particles->Play();
+        else
+            engine::Log::Error("CharacterDeathEffect on " + Object().Name() + ": " +
+                               (effect == &splash ? "splash" : "pool") + " is not set");
+    }
+}

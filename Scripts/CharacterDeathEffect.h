@@ -1,0 +1,17 @@
+#pragma once
+// The avatar's death splash: two particle effects played together.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class ParticleEffect;
+}
+
+class CharacterDeathEffect : public engine::Component {
+public:
+    engine::Handle<engine::ParticleEffect> splash;
+    engine::Handle<engine::ParticleEffect> pool;
+
+    // Plays splash, then pool, each with its child effects.
+    void Play();
+};

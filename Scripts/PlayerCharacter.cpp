@@ -1,0 +1,144 @@
+#include "PlayerCharacter.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "CharacterDeathEffect.h"
+#include "Frameworks/Player/Int32Math.h"
+#include "Interactor/IInteractable.h"
+#include "KorrinImplementation/AbilitiesGameplay/AbilitiesController.h"
+#include "World.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+void SetActive(const engine::Handle<engine::SceneObject>& object, bool active, const PlayerCharacter& owner,
+               const char* field) {
+    if (engine::SceneObject* o = object.Get())
+        o->SetActive(active);
+    else
+        engine::Log::Error("PlayerCharacter on " + owner.Object().Name() + ": " + field + " is not set");
+}
+
+}  // namespace
+
+bool PlayerCharacter::IsCharacterMoving() const {
+    const CharacterMoveController* controller = moveController.Get();
+    return controller && controller->IsMoving();
+}
+
+void PlayerCharacter::SetWorldPosition(const glm::vec3& position) {
+    SetFxRootActive(false);
+    GetTransform().SetPositionAndRotation(position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    SetFxRootActive(true);
+}
+
+void PlayerCharacter::Resurrect() {
+    World::TimeScale = 1.0f;
+    if (sharedAbilitiesController)
+        sharedAbilitiesController->ClearAndReapplyAllEffectsFromAbilities();
+    else
+        engine::Log::Error("PlayerCharacter on " + Object().Name() + ": no SharedAbilitiesController");
+    counters.clear();
+    blockInteractions = false;
+    EnableMesh(true);
+}
+
+void PlayerCharacter::Kill() {
+    if (playerDeathOverride) {
+        playerDeathOverride->HandlePlayerDeath(*this);
+        return;
+    }
+    World::TimeScale = 0.0f;
+    blockInteractions = true;
+    if (CharacterDeathEffect* splash = deathVFX.Get())
+        splash->Play();
+    else
+        engine::Log::Error("PlayerCharacter on " + Object().Name() + ": deathVFX is not set");
+    EnableMovement(false);
+    EnableMesh(false);
+    if (sharedAbilitiesController)
+        sharedAbilitiesController->RemoveAllAbilities(true);
+    else
+        engine::Log::Error("PlayerCharacter on " + Object().Name() + ": no SharedAbilitiesController");
+    counters.clear();
+    // Unscaled: the death plays out while the game is paused too.
+    killedCall = engine::Tweens::DelayedCall(
+                     DeathDelay, [this] { OnKilled.Invoke(); }, engine::TimeMode::Real)
+                     .SetOwner(this);
+}
+
+void PlayerCharacter::EnableMovement(bool enable) {
+    if (CharacterMoveController* controller = moveController.Get())
+        controller->Activate(enable);
+    else
+        engine::Log::Error("PlayerCharacter on " + Object().Name() + ": moveController is not set");
+}
+
+void PlayerCharacter::EnableMesh(bool enableMesh) {
+    SetActive(characterGeometryRoot, enableMesh, *this, "characterGeometryRoot");
+}
+
+void PlayerCharacter::EnableVFX(bool enable) {
+    SetFxRootActive(enable);
+}
+
+void PlayerCharacter::Suspend(bool suspended) {
+    blockInteractions = suspended;
+    EnableMovement(!suspended);
+    SetFxRootActive(!suspended);
+}
+
+void PlayerCharacter::MoveTo(const glm::vec3& worldPosition, const glm::vec3& finalLookAt,
+                             std::function<void()> callback) {
+    CharacterMoveController* controller = moveController.Get();
+    if (!controller) {
+        engine::Log::Error("PlayerCharacter on " + Object().Name() + ": moveController is not set");
+        return;
+    }
+    blockInteractions = true;
+    // The caller's callback first, the unblocking last: a callback that suspends the avatar still
+    // leaves touches open.
+    engine::Handle<PlayerCharacter> self(this);
+    controller->ForceMoveTo(worldPosition, finalLookAt, [self, callback = std::move(callback)] {
+        if (callback) callback();
+        if (self) self->blockInteractions = false;
+    });
+}
+
+void PlayerCharacter::SetInputType(CharacterMoveController::InputType inputType) {
+    if (CharacterMoveController* controller = moveController.Get())
+        controller->SetCurrentInputType(inputType);
+    else
+        engine::Log::Error("PlayerCharacter on " + Object().Name() + ": moveController is not set");
+}
+
+int PlayerCharacter::GetCount(const std::string& counter) const {
+    const auto found = counters.find(counter);
+    return found != counters.end() ? found->second : 0;
+}
+
+void PlayerCharacter::IncrementCounter(const std::string& counter, int value, engine::EngineObject* dealer) {
+    // A missing counter starts at 0, so it stores `value`; past the top it wraps like a 32-bit int.
+    int& count = counters[counter];
+    count = Quarnel::Player::AddWrapping(count, value);
+    OnCounterChanged.Invoke(counter, value, dealer);
+}
+
+void PlayerCharacter::OnTriggerEntered(engine::Collider& other) {
+    if (blockInteractions) return;
+    // Only the other collider's own object: a touch of a room's child must not reach the room.
+    if (auto* interactable = other.Object().GetComponent<Interactor::IInteractable>())
+        interactable->Interact(*this);
+}
+
+void PlayerCharacter::OnDestroyed() {
+    killedCall.Kill();
+    OnKilled.Clear();
+    OnCounterChanged.Clear();
+}
+
+void PlayerCharacter::SetFxRootActive(bool active) {
+    SetActive(FXRoot, active, *this, "FXRoot");
+}

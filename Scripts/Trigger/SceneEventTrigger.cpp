@@ -1,0 +1,6 @@
+#include "Trigger/SceneEventTrigger.h"
+
+void SceneEventTrigger::OnCreated() {
+    Trigger::OnCreated();
+    OnTriggered.Subscribe([this] { onTriggered.Invoke(); }, this);
+}

@@ -1,0 +1,37 @@
+#include "app/GameSession.h"
+
+#include "app/AllTypes.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Log.h"
+
+namespace app {
+
+GameSession::GameSession(engine::Engine& engine, const std::filesystem::path& contentFolder,
+                         engine::KeyValueStore& storage, engine::TextureStore* textures)
+    : engine(engine), content(contentFolder), physics(engine), tweens(engine), ui(engine, textures) {
+    RegisterAllTypes(content.types);
+    engine.SetStorage(&storage);
+}
+
+GameSession::~GameSession() {
+    // The scenes go first: their components still talk to physics, tweens and the interface.
+    engine.scenes.UnloadAll();
+    engine.SetStorage(nullptr);
+}
+
+bool GameSession::Start() {
+    // The start-up scene (build index 0) comes with the loading sequence; until then the game
+    // scene is opened directly.
+    const std::shared_ptr<const engine::SceneAsset> game =
+        content.assets.Load<engine::SceneAsset>("scenes/game.json").Shared();
+    if (!game) return false;
+    std::vector<engine::SceneDefinition> list(GameSceneIndex + 1);
+    list[GameSceneIndex] = engine::MakeSceneDefinition(content.types, game);
+    engine.scenes.SetBuildList(std::move(list));
+    engine.scenes.LoadScene(GameSceneIndex);
+    return engine.scenes.ActiveScene() != nullptr;
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+// One run of the game on an engine: the content with every type registered, the frame systems the
+// game needs (physics, tweens, interface) and the scene build list. Made after the engine (and its
+// platform and renderer), destroyed before them.
+#include <filesystem>
+#include <memory>
+
+#include "engine/content/Content.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+class Engine;
+class KeyValueStore;
+class TextureStore;
+}  // namespace engine
+
+namespace app {
+
+class GameSession {
+public:
+    static constexpr int GameSceneIndex = 1;
+
+    // `textures` is the renderer's store, or none headless.
+    GameSession(engine::Engine& engine, const std::filesystem::path& contentFolder, engine::KeyValueStore& storage,
+                engine::TextureStore* textures);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Loads the game scene; false (with the errors logged) when its file cannot be used.
+    bool Start();
+
+    engine::Content& GetContent() { return content; }
+    engine::UiSystem& Ui() { return ui; }
+
+private:
+    engine::Engine& engine;
+    engine::Content content;
+    engine::PhysicsWorld physics;
+    engine::TweenSystem tweens;
+    engine::UiSystem ui;
+};
+
+}  // namespace app

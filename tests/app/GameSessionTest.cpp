@@ -1,0 +1,176 @@
+// The game through its shipped scene and rooms, headless: what a player sees from a fresh save to
+// a won room, a death and a restart.
+#include "app/GameSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "GamePipelineHandler.h"
+#include "PlayerCharacter.h"
+#include "RoomsCore/Room.h"
+#include "Trigger/DisableTutorOnPlayerMove.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Log.h"
+#include "engine/render/NullTextureStore.h"
+#include "engine/ui/Label.h"
+
+namespace {
+
+std::filesystem::path ContentFolder() {
+    const char* source = std::getenv("SAWROOMS_SOURCE_DIR");
+    return std::filesystem::path(source ? source : ".") / "content";
+}
+
+class GameSessionTest : public ::testing::Test {
+protected:
+    GameSessionTest() : folder(std::filesystem::temp_directory_path() / ("sawrooms-game-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(folder);
+        Open();
+    }
+    ~GameSessionTest() override {
+        Close();
+        std::filesystem::remove_all(folder);
+    }
+
+    // A fresh run of the game over the same save folder (a restart).
+    void Open() {
+        store = std::make_unique<engine::KeyValueStore>(folder);
+        runner = std::make_unique<engine::HeadlessRunner>();
+        session = std::make_unique<app::GameSession>(runner->GetEngine(), ContentFolder(), *store, &textures);
+        ASSERT_TRUE(session->Start());
+        runner->SetInputScript([this](uint64_t, engine::Input& input) {
+            if (!steering) return;
+            const glm::vec3 p = Avatar().GetTransform().Position();
+            glm::vec2 d(target.x - p.x, target.z - p.z);
+            if (glm::length(d) < 0.15f) {
+                steering = false;
+                return;
+            }
+            d = glm::normalize(d);
+            input.horizontal = d.x;
+            input.vertical = d.y;
+        });
+    }
+    void Close() {
+        session.reset();
+        runner.reset();
+        store.reset();
+    }
+
+    engine::SceneObject& Avatar() { return *runner->GetEngine().scenes.FindObject("Avatar"); }
+    PlayerCharacter& Player() { return *Avatar().GetComponent<PlayerCharacter>(); }
+    Room* CurrentRoom() {
+        engine::Scene* scene = runner->GetEngine().scenes.ActiveScene();
+        for (engine::SceneObject* root : scene->RootObjects())
+            if (Room* room = root->GetComponent<Room>(); room && !root->IsDestroying()) return room;
+        return nullptr;
+    }
+    std::string Caption() {
+        return runner->GetEngine().scenes.FindObject("Text")->GetComponent<engine::Label>()->text;
+    }
+    nlohmann::json Saved() { return nlohmann::json::parse(store->GetString("p", "{}")); }
+
+    // Until the fade-out after a load has ended and the avatar may move.
+    void WaitForReveal() { runner->RunSeconds(1.3f); }
+    // Walks in straight legs at full stick; false if a leg took longer than it should.
+    bool Walk(std::initializer_list<glm::vec3> waypoints) {
+        for (const glm::vec3& w : waypoints) {
+            target = w;
+            steering = true;
+            if (!runner->RunUntil([this] { return !steering; }, 600)) return false;
+        }
+        return true;
+    }
+    GamePipelineHandler& Pipeline() {
+        return *runner->GetEngine().scenes.FindObject("Pipeline")->GetComponent<GamePipelineHandler>();
+    }
+    // Room 0's route: up the open east side, west along the north wall, then north into the exit
+    // until the room is won.
+    bool WinFirstRoom() {
+        if (!Walk({{4, 0, -1}, {4, 0, 5}, {0, 0, 5}})) return false;
+        bool won = false;
+        const auto id = Pipeline().LevelEnd.Subscribe([&](bool win) { won = win; });
+        target = {0, 0, 9};
+        steering = true;
+        runner->RunUntil([&] { return won; }, 120);
+        steering = false;
+        Pipeline().LevelEnd.Unsubscribe(id);
+        return won;
+    }
+
+    std::filesystem::path folder;
+    engine::NullTextureStore textures;
+    std::unique_ptr<engine::KeyValueStore> store;
+    std::unique_ptr<engine::HeadlessRunner> runner;
+    std::unique_ptr<app::GameSession> session;
+    engine::LogCapture log;
+    glm::vec3 target{0.0f};
+    bool steering = false;
+};
+
+TEST_F(GameSessionTest, AFreshSaveStartsInTheFirstRoomWithItsCaption) {
+    WaitForReveal();
+    Room* room = CurrentRoom();
+    ASSERT_NE(room, nullptr);
+    EXPECT_NE(room->Object().GetTransform().Find("TutorCanvas"), nullptr) << "room 0 carries the hint";
+    EXPECT_EQ(Caption(), "Level 1");
+    const glm::vec3 p = Avatar().GetTransform().Position();
+    EXPECT_NEAR(p.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(p.z, -6.0f, 1e-4f);
+}
+
+TEST_F(GameSessionTest, TheFirstMoveHidesTheHintAndWalkingOutWinsAndSaves) {
+    WaitForReveal();
+    engine::Transform* hintTransform = CurrentRoom()->Object().GetTransform().Find("TutorCanvas");
+    ASSERT_NE(hintTransform, nullptr);
+    engine::SceneObject* hint = &hintTransform->Object();
+    EXPECT_TRUE(hint->ActiveSelf());
+    ASSERT_TRUE(WinFirstRoom());
+    EXPECT_FALSE(hint->ActiveSelf()) << "the first move ran the room's handlers";
+    runner->RunSeconds(0.2f);
+    const nlohmann::json saved = Saved();
+    EXPECT_EQ(saved.value("cl", -1), 1);
+    EXPECT_EQ(saved.value("gl", -1), 2) << "the shown number starts at 1";
+
+    runner->RunSeconds(0.7f + 1.3f);  // the fade in, the next load and its reveal
+    EXPECT_EQ(Caption(), "Level 2");
+    EXPECT_EQ(CurrentRoom()->Object().GetTransform().Find("TutorCanvas"), nullptr) << "room 1 now";
+}
+
+TEST_F(GameSessionTest, ADeathReloadsTheSameRoomFromAFreshCopy) {
+    WaitForReveal();
+    ASSERT_TRUE(Walk({{3, 0, -4}}));
+    Room* before = CurrentRoom();
+    engine::Handle<Room> old(before);
+    Player().Kill();
+    runner->RunSeconds(0.7f);
+    EXPECT_EQ(CurrentRoom(), before) << "the room waits for the 0.8 s death delay";
+    runner->RunSeconds(0.2f + 0.7f + 0.1f);
+    EXPECT_FALSE(old) << "replaced after the fade in";
+    WaitForReveal();
+    ASSERT_NE(CurrentRoom(), nullptr);
+    EXPECT_EQ(Caption(), "Level 1");
+    EXPECT_TRUE(CurrentRoom()->Object().GetTransform().Find("TutorCanvas")->Object().ActiveSelf())
+        << "a fresh copy shows the hint again";
+    const glm::vec3 p = Avatar().GetTransform().Position();
+    EXPECT_NEAR(p.z, -6.0f, 1e-4f) << "back at the start";
+    EXPECT_EQ(Saved()["CAAB"], nlohmann::json::array());
+}
+
+TEST_F(GameSessionTest, ProgressSurvivesARestart) {
+    WaitForReveal();
+    ASSERT_TRUE(WinFirstRoom());
+    runner->RunSeconds(0.5f);
+    Close();
+    Open();
+    WaitForReveal();
+    EXPECT_EQ(Caption(), "Level 2");
+    EXPECT_EQ(CurrentRoom()->Object().GetTransform().Find("TutorCanvas"), nullptr);
+}
+
+}  // namespace
