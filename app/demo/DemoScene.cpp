@@ -14,6 +14,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/WalkCycle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 
 namespace demo {
 
@@ -34,13 +40,16 @@ public:
     }
 };
 
-// Walks the avatar with the keyboard axes and feeds the walk cycle.
+// Walks the avatar with the on-screen stick (which the arrow keys and WASD drive too) and feeds
+// the walk cycle.
 class KeyboardWalker : public Component {
 public:
     float speed = 4.0f;
+    Handle<Joystick> stick;
     void OnFrame() override {
         Engine& e = Engine::Get();
-        glm::vec3 move(e.input.horizontal, 0.0f, e.input.vertical);
+        glm::vec3 move = stick ? glm::vec3(stick->Horizontal(), 0.0f, stick->Vertical())
+                               : glm::vec3(e.input.horizontal, 0.0f, e.input.vertical);
         const float amount = std::min(1.0f, glm::length(move));
         if (amount > 0.0f) {
             move = glm::normalize(move);
@@ -94,7 +103,52 @@ void Saw(Scene& scene, const glm::vec3& at, float radius, float degreesPerSecond
     sparks.sizeOverLifetime = Curve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
 }
 
-void Avatar(Scene& scene) {
+// The interface: a title, a button that turns the saws the other way round, and the stick.
+Joystick& Hud(Scene& scene) {
+    SceneObject& canvasObject = scene.CreateObject("Hud");
+    canvasObject.AddComponent<Canvas>();
+    auto rect = [&](const char* name, glm::vec2 position, glm::vec2 size) -> SceneObject& {
+        SceneObject& o = scene.CreateObject(name, &canvasObject.GetTransform());
+        auto& r = o.AddComponent<UiRect>();
+        r.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        r.position = position;
+        r.size = size;
+        return o;
+    };
+    auto& title = rect("Title", {540.0f, 110.0f}, {900.0f, 110.0f}).AddComponent<Label>();
+    title.SetText("Sawrooms <color=#F2A33A>demo</color>");
+    title.fontSize = 72.0f;
+    title.bold = true;
+    title.outlineWidth = 4.0f;
+
+    SceneObject& buttonObject = rect("Reverse", {540.0f, 260.0f}, {520.0f, 120.0f});
+    auto& plate = buttonObject.AddComponent<Image>();
+    plate.color = Hex(0xF2A33A);
+    plate.cornerRadius = 24.0f;
+    auto& button = buttonObject.AddComponent<Button>();
+    SceneObject& captionObject = scene.CreateObject("Caption", &buttonObject.GetTransform());
+    auto& captionRect = captionObject.AddComponent<UiRect>();
+    captionRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    captionRect.size = {0.0f, 0.0f};
+    auto& caption = captionObject.AddComponent<Label>();
+    caption.SetText("REVERSE SAWS");
+    caption.fontSize = 52.0f;
+    caption.bold = true;
+    caption.color = Hex(0x1B1B1E);
+    button.onClick.AddListener(buttonObject, "ReverseSaws", [&scene](EngineObject&) {
+        for (SceneObject* root : scene.RootObjects())
+            for (Spin* spin : root->GetComponentsInChildren<Spin>()) spin->degreesPerSecond = -spin->degreesPerSecond;
+    });
+
+    SceneObject& stickObject = scene.CreateObject("Stick", &canvasObject.GetTransform());
+    auto& stickRect = stickObject.AddComponent<UiRect>();
+    stickRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    stickRect.position = {0.0f, 380.0f};
+    stickRect.size = {0.0f, -760.0f};
+    return stickObject.AddComponent<Joystick>();
+}
+
+void Avatar(Scene& scene, Joystick& stick) {
     static const auto body = Material::Make("Body", Hex(0x2EC4B6));
     static const auto visor = Material::Make("Visor", Hex(0xF7F7F2));
     static const auto pack = Material::Make("Backpack", Hex(0xFF9F1C));
@@ -115,7 +169,7 @@ void Avatar(Scene& scene) {
     walk.leftFoot = &left;
     walk.rightFoot = &right;
     walk.body = &bodyObject;
-    root.AddComponent<KeyboardWalker>();
+    root.AddComponent<KeyboardWalker>().stick = &stick;
 }
 
 }  // namespace
@@ -170,7 +224,7 @@ void BuildDemoScene(Scene& scene) {
     line.color = Hex(0xE04A2F);
     line.positions = {{-5.0f, 0.02f, 5.0f}, {5.0f, 0.02f, 5.0f}, {5.0f, 0.02f, 4.0f}};
 
-    Avatar(scene);
+    Avatar(scene, Hud(scene));
 }
 
 }  // namespace demo

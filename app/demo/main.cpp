@@ -12,6 +12,8 @@
 #include "engine/platform/NullPlatform.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/Renderer.h"
+#include "app/UiBridge.h"
+#include "engine/ui/UiSystem.h"
 
 int main(int argc, char** argv) {
     engine::LoopOptions options;
@@ -57,9 +59,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Renderer> renderer;
     if (platform->HasGraphics()) renderer = std::make_unique<engine::Renderer>(engine);
 
+    engine::UiSystem ui(engine, &engine::Graphics::Textures());
+    app::UiBridge bridge(engine, ui);
     demo::BuildDemoScene(engine.scenes.CreateScene("Demo"));
     engine::GameLoop loop(engine, *platform);
     const int result = loop.Run(options);
+    engine.scenes.UnloadAll();  // before the interface goes
     engine::Log::Info("Demo ran " + std::to_string(loop.FramesRun()) + " frames");
     return result;
 }
