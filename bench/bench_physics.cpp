@@ -20,6 +20,7 @@
 #include <btBulletCollisionCommon.h>
 #include <glm/gtc/constants.hpp>
 
+#include "AllocationCounter.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -31,72 +32,10 @@
 #include "engine/physics/SphereCollider.h"
 
 // ---- allocation counting: every operator new, and Bullet's own allocator -------------------------
-
 namespace {
-long long allocations = 0;
-
-void* Counted(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* CountedAligned(std::size_t size, std::align_val_t alignment) {
-    ++allocations;
-    const auto a = static_cast<std::size_t>(alignment);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-void* BulletAlloc(std::size_t size) {
-    ++allocations;
-    return std::malloc(size);
-}
-void BulletFree(void* p) {
-    std::free(p);
-}
+void* BulletAlloc(std::size_t size) { return bench::CountedMalloc(size); }
+void BulletFree(void* p) { std::free(p); }
 }  // namespace
-
-void* operator new(std::size_t size) {
-    return Counted(size);
-}
-void* operator new[](std::size_t size) {
-    return Counted(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return std::malloc((++allocations, size ? size : 1));
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return std::malloc((++allocations, size ? size : 1));
-}
-void* operator new(std::size_t size, std::align_val_t a) {
-    return CountedAligned(size, a);
-}
-void* operator new[](std::size_t size, std::align_val_t a) {
-    return CountedAligned(size, a);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -344,9 +283,9 @@ double AllocationsPerStep() {
     long long counted = 0;
     for (int i = 0; i < 2 * PeriodSteps; ++i) {
         arena.Advance();
-        const long long before = allocations;
+        const long long before = bench::allocations;
         arena.PhysicsStep();
-        counted += allocations - before;
+        counted += bench::allocations - before;
     }
     return double(counted) / (2 * PeriodSteps);
 }

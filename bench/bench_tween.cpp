@@ -13,57 +13,10 @@
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
+#include "AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// Every heap allocation of the program is counted. (g++ cannot see that these pairs match.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto a = static_cast<std::size_t>(alignment);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return operator new(size, alignment);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -89,23 +42,23 @@ void BM_TweenSystem(benchmark::State& state) {
     engine::Engine engine;
     engine::TweenSystem system(engine);
     std::vector<float> values(Count);
-    const long long beforeStart = allocations.load();
+    const long long beforeStart = bench::allocations.load();
     for (int i = 0; i < Count; ++i) {
         float* value = &values[static_cast<std::size_t>(i)];
         engine::Tweens::FromTo(0.0f, EndValue(i), Duration, [value](float v) {
             *value = v;
         }).SetEase(engine::Ease::OutQuad);
     }
-    figures.allocationsPerStart = double(allocations.load() - beforeStart) / Count;
+    figures.allocationsPerStart = double(bench::allocations.load() - beforeStart) / Count;
     system.Advance(FrameTime, FrameTime);
 
-    const long long before = allocations.load();
+    const long long before = bench::allocations.load();
     for (auto _ : state) {
         system.Advance(FrameTime, FrameTime);
         benchmark::DoNotOptimize(values.data());
         benchmark::ClobberMemory();
     }
-    const double perFrame = double(allocations.load() - before) / double(state.iterations());
+    const double perFrame = double(bench::allocations.load() - before) / double(state.iterations());
     figures.allocationsPerFrame = std::max(figures.allocationsPerFrame, perFrame);  // the worst repetition
     state.counters["allocations/frame"] = perFrame;
     state.counters["allocations/start"] = figures.allocationsPerStart;
