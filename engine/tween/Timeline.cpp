@@ -1,5 +1,10 @@
 #include "engine/tween/Timeline.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -224,11 +229,26 @@ void MoveTo(TweenPool& pool, TweenEntry& e, double time, bool fire) {
 void AdvanceAll(TweenPool& pool, float scaledDelta, float realDelta) {
     const std::size_t count = pool.OrderSize();  // tweens made during the step wait for the next one
     constexpr std::size_t Ahead = 8;             // the step is bound by memory: fetch ahead
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + Ahead < count) pool.Prefetch(pool.OrderAt(i + Ahead).index);
-        TweenEntry* e = pool.Find(pool.OrderAt(i));
-        if (e && e->playing && e->IsTopLevel())
-            AdvanceOne(pool, *e, e->timeMode == TimeMode::Real ? realDelta : scaledDelta);
+    std::size_t i = 0;
+    // A failing callback is logged, its tween stops where it is, and the step goes on. The try
+    // block wraps the loop, not each tween, so the hot path stays a plain loop.
+    while (i < count) {
+        try {
+            for (; i < count; ++i) {
+                if (i + Ahead < count) pool.Prefetch(pool.OrderAt(i + Ahead).index);
+                TweenEntry* e = pool.Find(pool.OrderAt(i));
+                if (e && e->playing && e->IsTopLevel())
+                    AdvanceOne(pool, *e, e->timeMode == TimeMode::Real ? realDelta : scaledDelta);
+            }
+        } catch (const std::exception& error) {
+            Log::Error(std::string("Unhandled error in a tween callback: ") + error.what());
+            if (TweenEntry* e = pool.Find(pool.OrderAt(i))) e->playing = false;
+            ++i;
+        } catch (...) {
+            Log::Error("Unhandled error in a tween callback");
+            if (TweenEntry* e = pool.Find(pool.OrderAt(i))) e->playing = false;
+            ++i;
+        }
     }
 }
 

@@ -379,3 +379,24 @@ TEST_F(Tweening, AZeroDurationTweenEndsInItsFirstStep) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(Tweening, AThrowingCallbackIsLoggedStopsItsTweenAndTheOthersGoOn) {
+    LogCapture log;
+    Counter good;
+    good.Start();
+    int failures = 0;
+    Tween bad = Tweens::FromTo(0.0f, 1.0f, 1.0f, [&](float) {
+        ++failures;
+        throw std::runtime_error("broken callback");
+    });
+    RunSeconds(0.5f);
+    EXPECT_EQ(failures, 1) << "stopped after the first failure";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Unhandled error in a tween callback: broken callback"));
+    EXPECT_NEAR(good.value, 5.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace engine::test
