@@ -3,6 +3,10 @@
 #include "Abilities/AbilityTypes.h"
 #include "Abilities/Effects/UI/ActiveEffectsView.h"
 #include "AvatarTypes.h"
+#include "MechanismTypes.h"
+#include "RewardTypes.h"
+#include "Saw/SawTypes.h"
+#include "UI/RewardUiAnimator.h"
 #include "CharacterMoveController.h"
 #include "Frameworks/njector/InjectOperations.h"
 #include "Frameworks/njector/Injector.h"
@@ -35,6 +39,7 @@ void RegisterCompositionTypes(engine::TypeRegistry& types) {
         .Field("characterController", &MasterInjector::characterController)
         .Field("playerCharacter", &MasterInjector::playerCharacter)
         .Field("effectsView", &MasterInjector::effectsView)
+        .Field("rewardUiAnimator", &MasterInjector::rewardUiAnimator)
         .Field("reincarnationVfx", &MasterInjector::reincarnationVfx)
         .Field("darkenPP", &MasterInjector::darkenPP);
 }
@@ -44,6 +49,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.BeginModule(njector::Injector::GameModule);
     RegisterAvatarTypes(types);
     RegisterAbilityTypes(types);
+    RegisterMechanismTypes(types);
+    RegisterSawTypes(types);
+    RegisterRewardTypes(types);
     RegisterRoomTypes(types);
     RegisterPipelineTypes(types);
     RegisterCompositionTypes(types);

@@ -15,6 +15,7 @@
 #include "ResourcesHelpers/ResourcesLocator.h"
 #include "RoomsCore/LevelInstancing.h"
 #include "RoomsCore/Room.h"
+#include "UI/RewardUiAnimator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
@@ -83,6 +84,7 @@ void MasterInjector::BuildSetup() {
     njector::Injector::Bind<LevelLoader<Room>>(levelLoader);
     njector::Injector::Bind<ProgressHolder>(progressHolder);
     njector::Injector::Bind<PlayerCharacter>(playerCharacter.Get());
+    njector::Injector::Bind<UI::RewardUiAnimator>(rewardUiAnimator.Get());
 }
 
 std::vector<std::unique_ptr<IEffectBuilder>> MasterInjector::CreateEffectBuilders() {

@@ -34,6 +34,9 @@ class LevelLoader;
 namespace engine {
 class PostEffect;
 }
+namespace UI {
+class RewardUiAnimator;
+}
 
 class MasterInjector : public njector::BaseInjectorSetup {
 public:
@@ -41,6 +44,7 @@ public:
     engine::Handle<CharacterMoveController> characterController;
     engine::Handle<PlayerCharacter> playerCharacter;
     engine::Handle<Abilities::Effects::UI::ActiveEffectsView> effectsView;
+    engine::Handle<UI::RewardUiAnimator> rewardUiAnimator;
     engine::AssetRef<engine::Template> reincarnationVfx;  // an AutoDestroyableVFX template
     engine::Handle<engine::PostEffect> darkenPP;
 

@@ -15,7 +15,11 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* Usage() {
     return "usage: sawrooms [--headless] [--frames N] [--screenshot FILE] [--record FILE]\n"
-           "                [--replay FILE] [--data-dir DIR] [--seed N]\n";
+           "                [--data-dir DIR] [--seed N]\n"
+           "       sawrooms --replay FILE [--headless]\n"
+           "  --record FILE   play, and record each frame's time and input into FILE\n"
+           "  --replay FILE   play a recording back; prints \"won Level N\" / \"lost Level N\" per room\n"
+           "                  and exits 0 when the recording's expected results all came true\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -67,6 +71,20 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
     }
     return line;
+}
+
+std::string ConflictingOptions(const CommandLine& line) {
+    if (line.replay.empty()) return {};
+    // A replay brings its own room, seed and length, and never touches the player's save.
+    const char* clash = !line.record.empty()       ? "--record"
+                        : line.frames >= 0         ? "--frames"
+                        : !line.screenshot.empty() ? "--screenshot"
+                        : line.seed                ? "--seed"
+                        : !line.dataDir.empty()    ? "--data-dir"
+                                                   : nullptr;
+    if (!clash) return {};
+    return std::string("--replay cannot be combined with ") + clash +
+           " (the replay file sets the room, the seed and the frames, and plays in a temporary data folder)";
 }
 
 }  // namespace app

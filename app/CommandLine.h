@@ -21,5 +21,8 @@ struct CommandLine {
 // Parses the arguments; on a mistake returns nothing and fills `error`.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 const char* Usage();
+// Options that each parse but make no sense together (a replay with a seed of its own); empty when
+// there are none.
+std::string ConflictingOptions(const CommandLine& line);
 
 }  // namespace app

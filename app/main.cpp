@@ -4,11 +4,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/Replay.h"
+#include "app/ReplayInput.h"
+#include "app/ReplayRunner.h"
+#include "app/RoomResults.h"
+#include "app/StartSave.h"
 #include "app/UiBridge.h"
 #include "engine/core/Engine.h"
 #include "engine/core/KeyValueStore.h"
@@ -35,12 +41,91 @@ std::filesystem::path UserDataFolder() {
     return folder;
 }
 
+// --replay: plays the file back and checks its expected room results.
+int PlayBack(const app::CommandLine& line, const app::Replay& replay, engine::Engine& engine,
+             engine::Platform& platform, engine::TextureStore* textures) {
+    app::ReplayStage stage;
+    stage.contentFolder = ContentFolder();
+    stage.textures = textures;
+    stage.onLine = [](const std::string& result) {
+        std::printf("%s\n", result.c_str());
+        std::fflush(stdout);
+    };
+    if (platform.HasGraphics())
+        stage.sessionExtras = [&engine](app::GameSession& session) -> std::unique_ptr<engine::FrameSystem> {
+            return std::make_unique<app::UiBridge>(engine, session.Ui());
+        };
+    const app::ReplayOutcome outcome = app::RunReplay(replay, engine, platform, stage);
+    if (!outcome.failure.empty())
+        std::fprintf(stderr, "sawrooms: replay %s failed: %s\n", line.replay.c_str(), outcome.failure.c_str());
+    return outcome.ExitCode();
+}
+
+// Plays (and with --record, records) over the player's own save.
+int Play(const app::CommandLine& line, engine::Engine& engine, engine::Platform& platform,
+         engine::TextureStore* textures) {
+    const bool recording = !line.record.empty();
+    const uint32_t seed = line.seed.value_or(engine::RandomStream::kDefaultSeed);
+    if (line.seed || recording) engine::Random::Seed(seed);
+
+    engine::KeyValueStore storage(engine::KeyValueStore::ResolveFolder(line.dataDir, UserDataFolder()));
+    const app::StartLevel start = app::ReadStartLevel(storage);
+
+    engine::LoopOptions options;
+    options.frames = line.frames;
+    options.screenshotPath = line.screenshot;
+    if (line.headless || !line.screenshot.empty()) options.fixedFrameTime = 1.0f / 60.0f;
+
+    int result = 1;
+    std::vector<std::string> roomResults;
+    app::InputRecorder recorder;
+    {
+        // The loop goes first: the platform's input is read before any system of the game uses it,
+        // and the recorder sees it in between.
+        engine::GameLoop loop(engine, platform);
+        if (recording) engine.AddSystem(recorder);
+        {
+            app::GameSession session(engine, ContentFolder(), storage, textures);
+            std::unique_ptr<app::UiBridge> bridge;
+            if (platform.HasGraphics()) bridge = std::make_unique<app::UiBridge>(engine, session.Ui());
+            app::RoomResults results;  // what the recording will expect
+            if (session.Start()) {
+                if (recording) results.Follow(engine);
+                result = loop.Run(options);
+                if (line.headless)
+                    engine::Log::Info("Ran " + std::to_string(loop.FramesRun()) + " frames headless");
+            } else {
+                engine::Log::Error("The game scene could not be loaded");
+            }
+            roomResults = results.Lines();
+        }
+        if (recording) engine.RemoveSystem(recorder);
+    }
+    storage.Flush();
+    if (!recording || result != 0) return result;
+
+    app::Replay replay;
+    replay.levelIndex = start.levelIndex;
+    if (start.shownLevel != start.levelIndex + 1) replay.shownLevel = start.shownLevel;
+    replay.seed = seed;
+    replay.expected = std::move(roomResults);
+    replay.frames = recorder.Frames();
+    std::string error;
+    if (!app::SaveReplay(line.record, replay, error)) {
+        std::fprintf(stderr, "sawrooms: %s\n", error.c_str());
+        return 1;
+    }
+    engine::Log::Info("Recorded " + std::to_string(recorder.FrameCount()) + " frames into " + line.record);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
-    const auto line = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!line) {
+    auto line = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (line) error = app::ConflictingOptions(*line);
+    if (!line || !error.empty()) {
         std::fprintf(stderr, "sawrooms: %s\n%s", error.c_str(), app::Usage());
         return 2;
     }
@@ -48,23 +133,21 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage(), stdout);
         return 0;
     }
-    if (!line->record.empty() || !line->replay.empty()) {
-        std::fprintf(stderr, "sawrooms: recording and replaying are not part of this build yet\n");
-        return 2;
+    // A file that is no replay is refused before any window opens.
+    std::optional<app::Replay> replay;
+    if (!line->replay.empty()) {
+        replay = app::LoadReplay(line->replay, error);
+        if (!replay) {
+            std::fprintf(stderr, "sawrooms: %s\n", error.c_str());
+            return 2;
+        }
     }
-    if (line->seed) engine::Random::Seed(*line->seed);
 
-    engine::KeyValueStore storage(engine::KeyValueStore::ResolveFolder(line->dataDir, UserDataFolder()));
     engine::Engine engine;
     engine.clock.targetFrameRate = 60;
-
-    engine::LoopOptions options;
-    options.frames = line->frames;
-    options.screenshotPath = line->screenshot;
     std::unique_ptr<engine::Platform> platform;
     if (line->headless) {
         platform = std::make_unique<engine::NullPlatform>();
-        options.fixedFrameTime = 1.0f / 60.0f;
     } else {
         engine::WindowSettings window;
         // A picture run must not wait for a focus it may never get.
@@ -74,7 +157,6 @@ int main(int argc, char** argv) {
             engine::Log::Error(error);
             return 1;
         }
-        if (!line->screenshot.empty()) options.fixedFrameTime = 1.0f / 60.0f;
     }
     std::unique_ptr<engine::Renderer> renderer;
     engine::NullTextureStore nullTextures;
@@ -82,18 +164,6 @@ int main(int argc, char** argv) {
     engine::TextureStore* textures = renderer ? static_cast<engine::TextureStore*>(&renderer->Textures())
                                               : static_cast<engine::TextureStore*>(&nullTextures);
 
-    int result = 1;
-    {
-        app::GameSession session(engine, ContentFolder(), storage, textures);
-        app::UiBridge bridge(engine, session.Ui());
-        if (session.Start()) {
-            engine::GameLoop loop(engine, *platform);
-            result = loop.Run(options);
-            if (line->headless) engine::Log::Info("Ran " + std::to_string(loop.FramesRun()) + " frames headless");
-        } else {
-            engine::Log::Error("The game scene could not be loaded");
-        }
-    }
-    storage.Flush();
-    return result;
+    if (replay) return PlayBack(*line, *replay, engine, *platform, textures);
+    return Play(*line, engine, *platform, textures);
 }

@@ -16,7 +16,7 @@ std::unordered_map<std::type_index, Injector::Binding> Injector::dependencyMap;
 std::vector<std::string> Injector::assemblies{FirstPassModule, GameModule};
 std::vector<const engine::TypeInfo*> Injector::cachedTypes;
 std::unordered_map<const engine::TypeInfo*, std::vector<const InjectOperation*>> Injector::injMethods;
-const engine::TypeRegistry* Injector::cacheRegistry = nullptr;
+uint64_t Injector::cacheRegistry = 0;
 
 namespace {
 // The type's operations named "Inject": its own, then those inherited from its bases.
@@ -57,7 +57,7 @@ void Injector::ResetForTests() {
     assemblies = {FirstPassModule, GameModule};
     cachedTypes.clear();
     injMethods.clear();
-    cacheRegistry = nullptr;
+    cacheRegistry = 0;
 }
 
 void Injector::BuildCache() {
@@ -65,10 +65,10 @@ void Injector::BuildCache() {
     const engine::TypeRegistry& registry = engine::Content::Get().types;
     // The cache points into one registry; a run that makes its content afresh (a test, a tool)
     // must not read the types of the one before.
-    if (cacheRegistry != &registry) {
+    if (cacheRegistry != registry.Serial()) {
         cachedTypes.clear();
         injMethods.clear();
-        cacheRegistry = &registry;
+        cacheRegistry = registry.Serial();
     }
     if (cachedTypes.empty()) {
         for (const std::string& module : registry.Modules()) {

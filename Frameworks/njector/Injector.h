@@ -80,7 +80,7 @@ private:
     static std::vector<std::string> assemblies;
     static std::vector<const engine::TypeInfo*> cachedTypes;
     static std::unordered_map<const engine::TypeInfo*, std::vector<const InjectOperation*>> injMethods;
-    static const engine::TypeRegistry* cacheRegistry;
+    static uint64_t cacheRegistry;  // the serial of the registry the cache was built from
 };
 
 }  // namespace njector

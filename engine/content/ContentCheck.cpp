@@ -11,6 +11,8 @@ CheckReport CheckAllFiles(AssetStore& assets) {
         const std::size_t dot = path.rfind('.');
         const std::string extension = dot == std::string::npos ? std::string() : path.substr(dot);
         if (extension != ".json" && !assets.Types().FindLoader(extension)) continue;
+        // Recordings of play ("*.replay.json") sit beside the rooms they win but are not content.
+        if (path.ends_with(".replay.json")) continue;
         ++report.filesChecked;
         // A file used by another is loaded with it and keeps its own errors, so each shows up once.
         const AssetStore::Result result = assets.LoadAny(path);

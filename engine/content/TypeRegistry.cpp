@@ -1,5 +1,7 @@
 #include "engine/content/TypeRegistry.h"
 
+#include <atomic>
+
 #include <algorithm>
 
 #include "engine/content/Template.h"
@@ -73,7 +75,11 @@ std::shared_ptr<Asset> TypeInfo::CreateAsset() const {
 
 // ---- TypeRegistry ----
 
-TypeRegistry::TypeRegistry() {
+namespace {
+std::atomic<uint64_t> lastSerial{0};
+}
+
+TypeRegistry::TypeRegistry() : serial(++lastSerial) {
     BeginModule("engine");
     objectType = &Add("SceneObject", TypeKind::Builtin, typeid(SceneObject));
     TypeBuilder<SceneObject>(*this, *byType.at(typeid(SceneObject)))

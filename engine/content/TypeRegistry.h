@@ -22,6 +22,7 @@
 // has its base's fields and actions, and "components of type A" (IsInstance) include derived ones.
 // Registration happens once at start-up, before any file is read; the registry is read-only after.
 #include <cassert>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -86,6 +87,9 @@ public:
     // listed in the order first begun, and beginning one again goes on with it.
     void BeginModule(std::string name);
 
+    // Differs between any two registries of a run (an address may be reused after one is gone).
+    uint64_t Serial() const { return serial; }
+
     template <class T>
     TypeBuilder<T> Component(std::string fullName);
     template <class T>
@@ -135,6 +139,7 @@ private:
     std::vector<std::string> modules;
     std::size_t currentModule = 0;
     const TypeInfo* objectType = nullptr;
+    uint64_t serial;
 };
 
 // ---- implementation of the templates ----

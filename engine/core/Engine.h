@@ -41,6 +41,8 @@ public:
     bool InFrame() const { return inFrame; }
 
     void AddSystem(FrameSystem& system) { systems.push_back(&system); }
+    // Takes its turn before every system added so far (the platform: input comes first).
+    void AddSystemFirst(FrameSystem& system) { systems.insert(systems.begin(), &system); }
     void RemoveSystem(FrameSystem& system);
 
     Clock clock;

@@ -10,6 +10,7 @@ namespace engine {
 
 namespace {
 RoutineScheduler* currentScheduler = nullptr;
+constexpr double TimeTolerance = 1e-5;  // seconds; far below any frame time
 
 void LogRoutineError(const std::exception_ptr& error) {
     try {
@@ -203,8 +204,10 @@ void RoutineScheduler::ResumeWaiting(double scaledTime, double realTime) {
         }
         switch (state->wait) {
             case WaitKind::NextFrame: ready = true; break;
-            case WaitKind::Seconds: ready = scaled >= state->resumeAt; break;
-            case WaitKind::RealSeconds: ready = real >= state->resumeAt; break;
+            // A wait of a whole number of frames ends on that frame, not one later, although
+            // the clock's sum of float frame times falls a hair short of it.
+            case WaitKind::Seconds: ready = scaled >= state->resumeAt - TimeTolerance; break;
+            case WaitKind::RealSeconds: ready = real >= state->resumeAt - TimeTolerance; break;
             case WaitKind::Until: ready = state->condition(); break;
             case WaitKind::While: ready = !state->condition(); break;
             default: ready = true; break;

@@ -13,7 +13,7 @@ constexpr int PausedPollMilliseconds = 100;
 }
 
 GameLoop::GameLoop(Engine& engine, Platform& platform) : engine(engine), platform(platform) {
-    engine.AddSystem(platform);
+    engine.AddSystemFirst(platform);
 }
 
 GameLoop::~GameLoop() { engine.RemoveSystem(platform); }

@@ -49,6 +49,20 @@ TEST_F(RoutineTest, ResumesAfterScaledWait) {
     EXPECT_NEAR(resumedAt, 0.5, 1e-6);
 }
 
+TEST(Routine, AWaitOfWholeFramesEndsOnItsFrameDespiteFloatFrameTimes) {
+    HeadlessRunner runner(0.02f);  // 0.02 has no exact float: twenty of them fall short of 0.4
+    Scene& scene = runner.GetEngine().scenes.CreateScene("S");
+    Host& host = scene.CreateObject("H").AddComponent<Host>();
+    uint64_t resumedIn = 0;
+    auto routine = [&]() -> Routine {
+        co_await Seconds(0.4f);
+        resumedIn = runner.GetClock().frameCount;
+    };
+    host.StartRoutine(routine());
+    runner.RunFrames(25);
+    EXPECT_EQ(resumedIn, 20u);
+}
+
 TEST_F(RoutineTest, ScaledWaitsStopAtTimeScaleZeroAndRealWaitsGoOn) {
     bool scaledDone = false, realDone = false;
     int frames = 0;

@@ -1,0 +1,10 @@
+#include "CounterPass.h"
+
+#include "PlayerCharacter.h"
+
+void CounterPass::Interact(PlayerCharacter& playerCharacter) {
+    if (interacted || playerCharacter.GetCount(type) < minValue) return;
+    interacted = true;
+    playerCharacter.IncrementCounter(type, -minValue, nullptr);
+    onPassed.Invoke();
+}

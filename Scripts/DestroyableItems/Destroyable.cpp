@@ -1,0 +1,32 @@
+#include "DestroyableItems/Destroyable.h"
+
+#include "Trigger/Trigger.h"
+#include "engine/core/Log.h"
+
+namespace DestroyableItems {
+
+void Destroyable::OnCreated() {
+    if (Trigger* source = trigger.Get())
+        subscription = source->OnTriggered.Subscribe([this] { Break(); }, this);
+    else
+        engine::Log::Error("Destroyable on " + Object().Name() + ": trigger is not set");
+}
+
+void Destroyable::OnDestroyed() {
+    // The trigger may have gone first (it drops its subscribers then).
+    if (Trigger* source = trigger.Get()) source->OnTriggered.Unsubscribe(subscription);
+}
+
+void Destroyable::Break() {
+    engine::SceneObject* fx = destroyFx.Get();
+    engine::SceneObject* intact = geometry.Get();
+    if (!fx || !intact) {
+        engine::Log::Error("Destroyable on " + Object().Name() + ": " + (fx ? "geometry" : "destroyFx") +
+                           " is not set");
+        return;
+    }
+    fx->SetActive(true);
+    intact->SetActive(false);
+}
+
+}  // namespace DestroyableItems

@@ -1,0 +1,27 @@
+#include "GameplayMisc/Door.h"
+
+#include "GameplayMisc/DoorOpenAnimator.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
+namespace GameplayMisc {
+
+void Door::OpenDoor() {
+    if (currentState == DoorState::Open) return;
+    currentState = DoorState::Open;
+    if (DoorOpenAnimator* animator = doorOpenAnimator.Get())
+        animator->PlayOpenAnimation();
+    else
+        engine::Log::Error("GameplayMisc.Door on " + Object().Name() + ": doorOpenAnimator is not set");
+}
+
+void Door::OnFirstFrame() {
+    StartRoutine(OpenAtEndOfFrame());
+}
+
+engine::Routine Door::OpenAtEndOfFrame() {
+    co_await engine::EndOfFrame();
+    if (defaultState == DoorState::Open) OpenDoor();
+}
+
+}  // namespace GameplayMisc

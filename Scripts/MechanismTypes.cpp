@@ -1,0 +1,103 @@
+#include "MechanismTypes.h"
+
+#include "CounterPass.h"
+#include "DestroyableItems/Destroyable.h"
+#include "DestroyableWall.h"
+#include "Frameworks/njector/InjectOperations.h"
+#include "GameplayMisc/Button.h"
+#include "GameplayMisc/Door.h"
+#include "GameplayMisc/DoorOpenAnimator.h"
+#include "GameplayMisc/DoorState.h"
+#include "GameplayMisc/ExitDoor.h"
+#include "GameplayMisc/HorizontalDoorOpenAnimator.h"
+#include "GameplayMisc/InterLevelDoor.h"
+#include "GameplayMisc/LightsOff.h"
+#include "LookAtCam.h"
+#include "PickableKey.h"
+#include "PlayerCharacter.h"
+#include "RoomsCore/AbstractHandlerComponent.h"
+#include "RotateAround.h"
+#include "Trigger/Trigger.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/PostEffect.h"
+#include "engine/tween/TweenComponent.h"
+
+namespace {
+
+void RegisterPickupTypes(engine::TypeRegistry& types) {
+    types.Component<PickableKey>("PickableKey")
+        .Field("type", &PickableKey::type)
+        .Field("collectVFX", &PickableKey::collectVFX)
+        .Field("mesh", &PickableKey::mesh)
+        .Field("aura", &PickableKey::aura);
+    types.Component<CounterPass>("CounterPass")
+        .Field("type", &CounterPass::type)
+        .Field("minValue", &CounterPass::minValue)
+        .Field("onPassed", &CounterPass::onPassed);
+    types.Component<DestroyableWall>("DestroyableWall")
+        .Field("destroyerTag", &DestroyableWall::destroyerTag)
+        .Field("geometry", &DestroyableWall::geometry)
+        .Field("collider", &DestroyableWall::collider)
+        .Field("destroyFx", &DestroyableWall::destroyFx)
+        .Action("Destroy", &DestroyableWall::Destroy);
+    types.Component<DestroyableItems::Destroyable>("DestroyableItems.Destroyable")
+        .Field("destroyFx", &DestroyableItems::Destroyable::destroyFx)
+        .Field("geometry", &DestroyableItems::Destroyable::geometry)
+        .Field("trigger", &DestroyableItems::Destroyable::trigger);
+    types.Component<LookAtCam>("LookAtCam").Field("cam", &LookAtCam::cam);
+    types.Component<RotateAround>("RotateAround").Field("rotationSpeed", &RotateAround::rotationSpeed);
+}
+
+void RegisterDoorTypes(engine::TypeRegistry& types) {
+    using namespace GameplayMisc;
+    types.Enum<DoorState>("GameplayMisc.DoorState",
+                          {{"Open", DoorState::Open}, {"Closed", DoorState::Closed}});
+    types
+        .Component<DoorOpenAnimator>("GameplayMisc.DoorOpenAnimator")  // abstract: listed, never made
+        .Action("PlayOpenAnimation", &DoorOpenAnimator::PlayOpenAnimation);
+    types.Component<HorizontalDoorOpenAnimator>("GameplayMisc.HorizontalDoorOpenAnimator")
+        .Base<DoorOpenAnimator>()
+        .Field("left", &HorizontalDoorOpenAnimator::left)
+        .Field("right", &HorizontalDoorOpenAnimator::right)
+        .Field("openAngle", &HorizontalDoorOpenAnimator::openAngle)
+        .Field("duration", &HorizontalDoorOpenAnimator::duration)
+        .Field("onAnimationComplete", &HorizontalDoorOpenAnimator::onAnimationComplete);
+    types.Component<Door>("GameplayMisc.Door")
+        .Field("defaultState", &Door::defaultState)
+        .Field("doorOpenAnimator", &Door::doorOpenAnimator)
+        .Action("OpenDoor", &Door::OpenDoor);
+    types.Component<ExitDoor>("GameplayMisc.ExitDoor")
+        .Base<Door>()
+        .Field("fx", &ExitDoor::fx)
+        .Field("exitTrigger", &ExitDoor::exitTrigger);
+    types.Component<InterLevelDoor>("GameplayMisc.InterLevelDoor")
+        .Field("doorGeo", &InterLevelDoor::doorGeo)
+        .Field("collider", &InterLevelDoor::collider)
+        .Field("lockGeo", &InterLevelDoor::lockGeo)
+        .Field("ps", &InterLevelDoor::ps)
+        .Action("Open", &InterLevelDoor::Open);
+    types.Component<Button>("GameplayMisc.Button")
+        .Field("counterName", &Button::counterName)
+        .Field("fx", &Button::fx)
+        .Field("tween", &Button::tween)
+        .Field("meshRenderer", &Button::meshRenderer)
+        .Field("onButtonPushed", &Button::onButtonPushed);
+    // The avatar and the camera's post effect come by injection, not from the scene.
+    auto lightsOff = types.Component<LightsOff>("GameplayMisc.LightsOff")
+                         .Base<AbstractHandlerComponent>()
+                         .Field("viewSphere", &LightsOff::viewSphere)
+                         .Field("mask", &LightsOff::mask)
+                         .Action("Disable", &LightsOff::Disable);
+    njector::AddInjectOperation(lightsOff, &LightsOff::Inject);
+}
+
+}  // namespace
+
+void RegisterMechanismTypes(engine::TypeRegistry& types) {
+    RegisterPickupTypes(types);
+    RegisterDoorTypes(types);
+}

@@ -1,0 +1,52 @@
+#include "RewardChest/Chest.h"
+
+#include "Frameworks/CurrencyHolder/CurrencyHolder.h"
+#include "PlayerCharacter.h"
+#include "UI/RewardUiAnimator.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+
+namespace RewardChest {
+
+void Chest::Inject(Quarnel::CurrencyHolder::CurrencyHolder* wallet, UI::RewardUiAnimator* animator) {
+    currencyHolder = wallet;
+    rewardAnimator = animator;
+}
+
+void Chest::OnCreated() {
+    if (engine::Transform* l = lid.Get()) l->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    Open();
+}
+
+void Chest::Open() {
+    if (engine::SceneObject* p = particles.Get()) p->SetActive(true);
+    engine::Transform* l = lid.Get();
+    if (!l) {
+        engine::Log::Error("Chest on " + Object().Name() + ": lid is not set");
+        return;
+    }
+    opening.Kill();
+    opening = engine::Tweens::NewSequence()
+                  .AppendInterval(LidDelay)
+                  .Append(engine::Tweens::LocalRotate(*l, glm::vec3(LidOpenAngle, 0.0f, 0.0f), LidTurnTime))
+                  .SetEase(engine::Ease::InQuad);
+}
+
+void Chest::Interact(PlayerCharacter& playerCharacter) {
+    if (interacted) return;  // the first touch already removes it; a second in the same frame must not pay
+    interacted = true;
+    if (currencyHolder)
+        currencyHolder->AddCurrencyNoSave(value);
+    else
+        engine::Log::Error("Chest on " + Object().Name() + ": no wallet injected");
+    playerCharacter.IncrementCounter(CounterName, 1, nullptr);
+    if (UI::RewardUiAnimator* animator = rewardAnimator.Get())
+        animator->ChestTrigger(GetTransform().Position());
+    else
+        engine::Log::Error("Chest on " + Object().Name() + ": no reward animator injected");
+    engine::Destroy(Object());
+}
+
+void Chest::OnDestroyed() { opening.Kill(); }
+
+}  // namespace RewardChest

@@ -1,0 +1,47 @@
+#pragma once
+// A reward chest in a room: opens its lid when created; the avatar's touch pays its value into the
+// wallet (saved with the next save), counts a "default_chest", flies a chest icon to the HUD and
+// removes the chest.
+#include "Interactor/IInteractable.h"
+#include "engine/content/TransformRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/tween/Tween.h"
+
+namespace Quarnel::CurrencyHolder {
+class CurrencyHolder;
+}
+namespace UI {
+class RewardUiAnimator;
+}
+
+namespace RewardChest {
+
+class Chest : public engine::Component, public Interactor::IInteractable {
+public:
+    static constexpr const char* CounterName = "default_chest";
+    static constexpr float LidDelay = 0.7f;
+    static constexpr float LidTurnTime = 0.25f;
+    static constexpr float LidOpenAngle = -115.0f;  // degrees about local x
+
+    int value = 0;
+    engine::TransformRef lid;
+    engine::Handle<engine::SceneObject> particles;
+    Quarnel::CurrencyHolder::CurrencyHolder* currencyHolder = nullptr;  // injected
+    engine::Handle<UI::RewardUiAnimator> rewardAnimator;                // injected
+
+    void Inject(Quarnel::CurrencyHolder::CurrencyHolder* wallet, UI::RewardUiAnimator* animator);
+
+    void Open();
+    void Interact(PlayerCharacter& playerCharacter) override;
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+private:
+    engine::Sequence opening;
+    bool interacted = false;
+};
+
+}  // namespace RewardChest

@@ -1,0 +1,44 @@
+#include "RewardTypes.h"
+
+#include "Frameworks/CurrencyHolder/CurrencyHolder.h"
+#include "Frameworks/njector/InjectOperations.h"
+#include "PlayerCharacter.h"
+#include "RewardChest/Chest.h"
+#include "SafeAreaFitter.h"
+#include "UI/CurrencyView.h"
+#include "UI/KeyReceiver.h"
+#include "UI/RewardUiAnimator.h"
+#include "UI/TutorTween.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/tween/TweenComponent.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
+
+void RegisterRewardTypes(engine::TypeRegistry& types) {
+    types.Component<UI::KeyReceiver>("UI.KeyReceiver")
+        .Field("keySpriteTemplate", &UI::KeyReceiver::keySpriteTemplate)
+        .Field("keyContainer", &UI::KeyReceiver::keyContainer);
+    auto animator = types.Component<UI::RewardUiAnimator>("UI.RewardUiAnimator")
+                        .Field("chestSpriteTemplate", &UI::RewardUiAnimator::chestSpriteTemplate)
+                        .Field("chestTarget", &UI::RewardUiAnimator::chestTarget)
+                        .Field("keySpriteTemplate", &UI::RewardUiAnimator::keySpriteTemplate)
+                        .Field("keyTarget", &UI::RewardUiAnimator::keyTarget);
+    njector::AddInjectOperation(animator, &UI::RewardUiAnimator::Inject);
+    auto chest = types.Component<RewardChest::Chest>("RewardChest.Chest")
+                     .Field("value", &RewardChest::Chest::value)
+                     .Field("lid", &RewardChest::Chest::lid)
+                     .Field("particles", &RewardChest::Chest::particles)
+                     .Action("Open", &RewardChest::Chest::Open);
+    njector::AddInjectOperation(chest, &RewardChest::Chest::Inject);
+
+    auto view = types.Component<UI::CurrencyView>("UI.CurrencyView")
+                    .Field("amount", &UI::CurrencyView::amount)
+                    .Field("a2", &UI::CurrencyView::a2)
+                    .Field("tween", &UI::CurrencyView::tween);
+    njector::AddInjectOperation(view, &UI::CurrencyView::Inject);
+    types.Component<UI::TutorTween>("UI.TutorTween")
+        .Field("speed", &UI::TutorTween::speed)
+        .Field("xScale", &UI::TutorTween::xScale)
+        .Field("yScale", &UI::TutorTween::yScale);
+    types.Component<SafeAreaFitter>("SafeAreaFitter");
+}

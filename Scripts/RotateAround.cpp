@@ -1,0 +1,9 @@
+#include "RotateAround.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+
+void RotateAround::OnFrame() {
+    const float degrees = rotationSpeed * engine::Engine::Get().clock.deltaTime;
+    GetTransform().RotateAround(Pivot, glm::vec3(0, 1, 0), degrees);
+}

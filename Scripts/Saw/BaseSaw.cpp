@@ -1,0 +1,51 @@
+#include "Saw/BaseSaw.h"
+
+#include <string>
+
+#include "AutoDestroyableVFX.h"
+#include "PlayerCharacter.h"
+#include "ResourcesHelpers/ResourcesLocator.h"
+#include "ResourcesHelpers/VfxAssets.h"
+#include "engine/core/Log.h"
+
+namespace Saw {
+
+void BaseSaw::Destroy() {
+    PlayDestroyVFX();
+    engine::Destroy(Object());
+}
+
+void BaseSaw::Interact(PlayerCharacter& playerCharacter) {
+    playerCharacter.Kill();
+    if (engine::SceneObject* d = dirt.Get())
+        d->SetActive(true);
+    else
+        ReportMissing("BaseSaw", "dirt");
+}
+
+void BaseSaw::PlayDestroyVFX() {
+    const ResourcesLocator* locator = ResourcesLocator::Instance();
+    const VfxAssets* vfx = locator ? locator->VFXAssets() : nullptr;
+    const engine::Template* effect = vfx ? vfx->sawDeath.Get() : nullptr;
+    if (!effect) {
+        engine::Log::Error("BaseSaw on " + Object().Name() + ": no saw-death effect (ResourcesLocator " +
+                           (locator ? "has no VfxAssets.sawDeath)" : "not found)"));
+        return;
+    }
+    const engine::Transform& t = GetTransform();
+    AutoDestroyableVFX::CreateAt(*effect, t.Position(), t.Rotation());
+}
+
+void BaseSaw::OnCreated() {
+    OnSawCreated();
+}
+
+void BaseSaw::OnSawCreated() {
+    Pause();
+}
+
+void BaseSaw::ReportMissing(const char* type, const char* field) const {
+    engine::Log::Error(std::string(type) + " on " + Object().Name() + ": " + field + " is not set");
+}
+
+}  // namespace Saw

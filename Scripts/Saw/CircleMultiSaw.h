@@ -1,0 +1,48 @@
+#pragma once
+// A ring of blades turning round this object with an animated radius. It only places the blades;
+// each blade kills through its own interactable. Played, the ring first opens over 0.8 s, then
+// turns; the world time factor stops the turning but not the radius smoothing.
+#include <vector>
+
+#include "Saw/ASaw.h"
+#include "engine/core/Curve.h"
+#include "engine/core/Handle.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/tween/Tween.h"
+
+namespace Saw {
+
+class CircleMultiSaw : public ASaw {
+public:
+    static constexpr float OpeningSeconds = 0.8f;
+    static constexpr float DegToRad = 0.017453292f;
+    static constexpr float RadiusFollow = 0.1f;  // of the gap, per frame
+
+    std::vector<engine::Handle<engine::RigidBody>> bodies;
+    float radius = 3.5f;          // reached when played
+    float rotationSpeed = 90.0f;  // phase units: the ring turns at rotationSpeed·(π/180)·(2π/n) rad/s
+    float phase = 0.0f;           // the scene's value is the starting phase
+    engine::Curve radiusAnimation;  // radius factor by phase; repeats back and forth
+    float curRotationSpeed = 0.0f;
+    float curRadius = 0.0f;
+    float curTotalRad = 0.0f;
+
+    // Takes effect on the next frame; nothing else is reset.
+    void SetRadiusAnimation(const engine::Curve& animationCurve);
+
+    // Opens to `radius`, then turns.
+    void Play() override;
+    // Closes and stops at once (an opening under way carries on).
+    void Pause() override;
+    // Rings are removed with their room, never on their own.
+    void Destroy() override {}
+
+    void OnCreated() override;
+    void OnFrame() override;
+
+private:
+    engine::Tween opening;
+    bool reportedMissing = false;  // a missing blade is logged once, not every frame
+};
+
+}  // namespace Saw

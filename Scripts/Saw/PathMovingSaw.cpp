@@ -1,0 +1,32 @@
+#include "Saw/PathMovingSaw.h"
+
+namespace Saw {
+
+void PathMovingSaw::Play() {
+    if (engine::PathTween* p = Path()) p->Play();
+}
+
+void PathMovingSaw::Pause() {
+    if (engine::PathTween* p = Path()) p->Pause();
+}
+
+void PathMovingSaw::OnDestroyed() {
+    if (engine::PathTween* p = path.Get()) p->Kill();
+}
+
+void PathMovingSaw::OnSawCreated() {
+    // The room starts it, and it is kept when complete so that it can be played on.
+    if (engine::PathTween* p = Path()) {
+        p->autoPlay = false;
+        p->autoKill = false;
+    }
+    BaseSaw::OnSawCreated();
+}
+
+engine::PathTween* PathMovingSaw::Path() {
+    engine::PathTween* p = path.Get();
+    if (!p) ReportMissing("PathMovingSaw", "path");
+    return p;
+}
+
+}  // namespace Saw

@@ -1,0 +1,28 @@
+#pragma once
+// A saw following the path tween laid out in the scene. The tween runs on the tween package's own
+// clock, so the world time factor does not stop it.
+#include "Saw/BaseSaw.h"
+#include "engine/core/Handle.h"
+#include "engine/tween/PathTween.h"
+
+namespace Saw {
+
+class PathMovingSaw : public BaseSaw {
+public:
+    // On the same object; waypoints, duration, easing and loops are the scene's.
+    engine::Handle<engine::PathTween> path;
+
+    // Forward from where it stands.
+    void Play() override;
+    void Pause() override;
+
+    void OnDestroyed() override;
+
+protected:
+    void OnSawCreated() override;
+
+private:
+    engine::PathTween* Path();
+};
+
+}  // namespace Saw

@@ -1,0 +1,61 @@
+#include "Saw/PingPongSaw.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "Saw/Direction.h"
+#include "World.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+
+namespace Saw {
+
+namespace {
+// Squared length below which a scene's initial direction counts as the zero vector.
+constexpr float ZeroDirectionSquared = 9.99999944e-11f;
+const glm::vec3 Up(0.0f, 1.0f, 0.0f);
+}  // namespace
+
+void PingPongSaw::Play() {
+    currSpeedInternal = speed;
+}
+
+void PingPongSaw::Pause() {
+    currSpeedInternal = 0.0f;
+}
+
+void PingPongSaw::OnSawCreated() {
+    BaseSaw::OnSawCreated();
+    engine::RigidBody* body = tr.Get();
+    if (!body) ReportMissing("PingPongSaw", "tr");
+    if (body && glm::dot(initialDirection, initialDirection) < ZeroDirectionSquared)
+        initialDirection = body->GetTransform().Forward();
+    wallHitTrigger = GetComponent<Trigger>();
+    currentDirection = NormalizedOrZero(initialDirection);
+    if (Trigger* trigger = wallHitTrigger.Get())
+        wallHitSubscription = trigger->OnTriggered.Subscribe([this] { OnWallHit(); }, this);
+    else
+        ReportMissing("PingPongSaw", "the Trigger on its own object (wallHitTrigger)");
+}
+
+void PingPongSaw::OnFrame() {
+    engine::RigidBody* body = tr.Get();
+    if (!body) return;  // reported at creation
+    const float frameTime = engine::Engine::Get().clock.deltaTime;
+    body->SetPosition(body->Position() + currentDirection * currSpeedInternal * frameTime * ::World::TimeScale);
+}
+
+void PingPongSaw::OnWallHit() {
+    const float degrees = justFlipDir180 ? 180.0f : 180.0f + engine::Random::Range(bounceAngleMin, bounceAngleMax);
+    // A positive turn about the world's up axis takes +Z towards +X.
+    currentDirection = NormalizedOrZero(glm::angleAxis(glm::radians(degrees), Up) * currentDirection);
+}
+
+void PingPongSaw::OnDestroyed() {
+    OnSawDestroyed();
+}
+
+void PingPongSaw::OnSawDestroyed() {
+    if (Trigger* trigger = wallHitTrigger.Get()) trigger->OnTriggered.Unsubscribe(wallHitSubscription);
+}
+
+}  // namespace Saw

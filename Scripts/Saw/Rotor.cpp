@@ -1,0 +1,19 @@
+#include "Saw/Rotor.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace Saw {
+
+void Rotor::OnFrame() {
+    engine::Transform* t = target.Get();
+    if (!t) {
+        if (!reportedMissing) engine::Log::Error("Rotor on " + Object().Name() + ": target is not set");
+        reportedMissing = true;
+        return;
+    }
+    t->Rotate(glm::vec3(0.0f, 1.0f, 0.0f), angularSpeed * engine::Engine::Get().clock.deltaTime,
+              engine::Space::Local);
+}
+
+}  // namespace Saw

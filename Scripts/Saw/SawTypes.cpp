@@ -1,0 +1,52 @@
+#include "Saw/SawTypes.h"
+
+#include "Frameworks/njector/InjectOperations.h"
+#include "PlayerCharacter.h"
+#include "Saw/ASaw.h"
+#include "Saw/BaseSaw.h"
+#include "Saw/CircleMultiSaw.h"
+#include "Saw/PathMovingSaw.h"
+#include "Saw/PingPongSaw.h"
+#include "Saw/Rotor.h"
+#include "Saw/SawJoint.h"
+#include "Saw/SawsStartTrigger.h"
+#include "Saw/TargetingSaw.h"
+#include "engine/content/TypeRegistry.h"
+
+void RegisterSawTypes(engine::TypeRegistry& types) {
+    using namespace Saw;
+    types.Component<ASaw>("Saw.ASaw")  // abstract: listed, never made
+        .Action("Play", &ASaw::Play)
+        .Action("Pause", &ASaw::Pause)
+        .Action("Destroy", &ASaw::Destroy);
+    types.Component<BaseSaw>("Saw.BaseSaw").Base<ASaw>().Field("dirt", &BaseSaw::dirt);
+    types.Component<Rotor>("Saw.Rotor").Field("target", &Rotor::target).Field("angularSpeed", &Rotor::angularSpeed);
+    types.Component<SawJoint>("Saw.SawJoint").Field("offset", &SawJoint::offset).Field("target", &SawJoint::target);
+    types.Component<SawsStartTrigger>("Saw.SawsStartTrigger")
+        .Base<AbstractHandlerComponent>()
+        .Field("saws", &SawsStartTrigger::saws);
+    types.Component<PathMovingSaw>("Saw.PathMovingSaw").Base<BaseSaw>().Field("path", &PathMovingSaw::path);
+    types.Component<CircleMultiSaw>("Saw.CircleMultiSaw")
+        .Base<ASaw>()
+        .Field("bodies", &CircleMultiSaw::bodies)
+        .Field("radius", &CircleMultiSaw::radius)
+        .Field("rotationSpeed", &CircleMultiSaw::rotationSpeed)
+        .Field("phase", &CircleMultiSaw::phase)
+        .Field("radiusAnimation", &CircleMultiSaw::radiusAnimation);
+    types.Component<PingPongSaw>("Saw.PingPongSaw")
+        .Base<BaseSaw>()
+        .Field("justFlipDir180", &PingPongSaw::justFlipDir180)
+        .Field("initialDirection", &PingPongSaw::initialDirection)
+        .Field("speed", &PingPongSaw::speed)
+        .Field("bounceAngleMax", &PingPongSaw::bounceAngleMax)
+        .Field("bounceAngleMin", &PingPongSaw::bounceAngleMin)
+        .Field("tr", &PingPongSaw::tr);
+    auto targeting = types.Component<TargetingSaw>("Saw.TargetingSaw")
+                         .Base<BaseSaw>()
+                         .Field("retargetInterval", &TargetingSaw::retargetInterval)
+                         .Field("speed", &TargetingSaw::speed)
+                         .Field("attackWarning", &TargetingSaw::attackWarning)
+                         .Field("rb", &TargetingSaw::rb)
+                         .Field("timeOffset", &TargetingSaw::timeOffset);
+    njector::AddInjectOperation(targeting, &TargetingSaw::Inject);
+}

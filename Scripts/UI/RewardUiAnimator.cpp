@@ -1,0 +1,142 @@
+#include "UI/RewardUiAnimator.h"
+
+#include "PickableKey.h"
+#include "PlayerCharacter.h"
+#include "UI/KeyReceiver.h"
+#include "engine/content/Copy.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+
+namespace UI {
+
+namespace {
+
+// A move across the screen of a rectangle's pivot; ends with the rectangle.
+engine::Tween ScreenMove(engine::UiRect& rect, glm::vec2 to, float duration) {
+    const glm::vec2 from = rect.ScreenPosition();
+    engine::Handle<engine::UiRect> target(&rect);
+    return engine::Tweens::FromTo(glm::vec3(from, 0.0f), glm::vec3(to, 0.0f), duration,
+                                  [target](const glm::vec3& p) {
+                                      if (engine::UiRect* r = target.Get()) r->SetScreenPosition(glm::vec2(p));
+                                  })
+        .SetOwner(engine::Handle<engine::EngineObject>(&rect));
+}
+
+}  // namespace
+
+void RewardUiAnimator::Inject(PlayerCharacter* playerCharacter) {
+    Unsubscribe();
+    player = playerCharacter;
+    if (!playerCharacter) return;
+    counterSubscription = playerCharacter->OnCounterChanged.Subscribe(
+        [this](const std::string& cname, int value, engine::EngineObject* dealer) {
+            OnCounterChanged(cname, value, dealer);
+        },
+        this);
+    killedSubscription = playerCharacter->OnKilled.Subscribe([this] { OnCounterReset(); }, this);
+}
+
+void RewardUiAnimator::OnCounterChanged(const std::string& cname, int value, engine::EngineObject* dealer) {
+    if (value == 0) return;
+    if (value < 0) {
+        if (KeyReceiver* row = keyTarget.Get()) row->AdjustCounter(cname, value);
+        return;
+    }
+    auto* key = dynamic_cast<PickableKey*>(dealer);
+    if (!key) return;  // chests fly by themselves; buttons do not fly
+    const glm::vec3 from = key->GetTransform().Position();
+    const std::string type = key->Type();
+    for (int i = 0; i < value; ++i) KeyTrigger(from, type);
+}
+
+void RewardUiAnimator::OnCounterReset() {
+    PlayerCharacter* avatar = player.Get();
+    KeyReceiver* row = keyTarget.Get();
+    if (!avatar || !row) return;
+    row->ResetCounter({{KeyReceiver::GoldenKey, avatar->GetCount(KeyReceiver::GoldenKey)},
+                       {KeyReceiver::SilverKey, avatar->GetCount(KeyReceiver::SilverKey)}});
+}
+
+engine::UiRect* RewardUiAnimator::CreateIcon(const engine::AssetRef<engine::Template>& source, const char* field,
+                                             const glm::vec3& emissionPos) {
+    if (!source) {
+        engine::Log::Error("RewardUiAnimator on " + Object().Name() + ": " + field + " is not set");
+        return nullptr;
+    }
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) {
+        engine::Log::Error("RewardUiAnimator on " + Object().Name() + ": no main camera to place the icon");
+        return nullptr;
+    }
+    const glm::vec3 screen = camera->WorldToScreenPoint(emissionPos);
+    engine::SceneObject* icon = engine::CreateCopy(
+        *source, engine::Placement(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &GetTransform()));
+    if (!icon) return nullptr;  // the copy has said why
+    auto* rect = icon->GetComponent<engine::UiRect>();
+    if (!rect) {
+        engine::Log::Error("Icon template " + source->Path() + " has no UiRect at its root");
+        engine::Destroy(*icon);
+        return nullptr;
+    }
+    rect->SetScreenPosition(glm::vec2(screen));
+    return rect;
+}
+
+void RewardUiAnimator::KeyTrigger(const glm::vec3& emissionPos, const std::string& keyType) {
+    KeyReceiver* row = keyTarget.Get();
+    if (!row) {
+        engine::Log::Error("RewardUiAnimator on " + Object().Name() + ": keyTarget is not set");
+        return;
+    }
+    engine::UiRect* icon = CreateIcon(keySpriteTemplate, "keySpriteTemplate", emissionPos);
+    if (!icon) return;
+    if (auto* image = icon->Object().GetComponent<engine::Image>()) KeyReceiver::Tint(*image, keyType);
+    engine::Handle<engine::UiRect> slot = row->MakeSlot(keyType);
+    const glm::vec2 landing = slot ? slot->ScreenPosition() : icon->ScreenPosition();
+    engine::Handle<KeyReceiver> receiver(row);
+    engine::Handle<engine::SceneObject> iconObject(&icon->Object());
+    engine::Tweens::NewSequence()
+        .Append(ScreenMove(*icon, landing, FlightTime))
+        .AppendCallback([receiver, slot] {
+            if (KeyReceiver* r = receiver.Get()) r->Show(slot);
+        })
+        .AppendCallback([iconObject] {
+            if (engine::SceneObject* o = iconObject.Get()) engine::Destroy(*o);
+        });
+}
+
+void RewardUiAnimator::ChestTrigger(const glm::vec3& emissionPos) {
+    engine::UiRect* target = chestTarget.Get();
+    if (!target) {
+        engine::Log::Error("RewardUiAnimator on " + Object().Name() + ": chestTarget is not set");
+        return;
+    }
+    engine::UiRect* icon = CreateIcon(chestSpriteTemplate, "chestSpriteTemplate", emissionPos);
+    if (!icon) return;
+    engine::Handle<engine::SceneObject> iconObject(&icon->Object());
+    engine::Sequence shrink = engine::Tweens::NewSequence()
+                                  .AppendInterval(ChestShrinkDelay)
+                                  .Append(engine::Tweens::Scale(icon->GetTransform(), epsilonScale, ChestShrinkTime));
+    engine::Tweens::NewSequence()
+        .Append(ScreenMove(*icon, target->ScreenPosition(), FlightTime))
+        .Join(shrink)
+        .AppendCallback([iconObject] {
+            if (engine::SceneObject* o = iconObject.Get()) engine::Destroy(*o);
+        });
+}
+
+void RewardUiAnimator::Unsubscribe() {
+    if (PlayerCharacter* avatar = player.Get()) {
+        avatar->OnCounterChanged.Unsubscribe(counterSubscription);
+        avatar->OnKilled.Unsubscribe(killedSubscription);
+    }
+    counterSubscription = killedSubscription = 0;
+}
+
+void RewardUiAnimator::OnDestroyed() { Unsubscribe(); }
+
+}  // namespace UI

@@ -1,0 +1,34 @@
+#include "UI/TutorTween.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/UiRect.h"
+
+namespace UI {
+
+glm::vec3 TutorTween::OffsetAt(float t) const {
+    return {xScale * std::sin(0.5f * speed * t), -yScale * std::sin(speed * t), 0.0f};
+}
+
+void TutorTween::OnFirstFrame() { startPos = LocalPosition(); }
+
+void TutorTween::OnFrame() {
+    const float t = static_cast<float>(engine::Engine::Get().clock.TimeSinceSceneLoad());
+    SetLocalPosition(startPos + OffsetAt(t));
+}
+
+glm::vec3 TutorTween::LocalPosition() const {
+    if (auto* rect = Object().GetComponent<engine::UiRect>()) return glm::vec3(rect->position, 0.0f);
+    return GetTransform().LocalPosition();
+}
+
+void TutorTween::SetLocalPosition(const glm::vec3& position) {
+    if (auto* rect = Object().GetComponent<engine::UiRect>())
+        rect->position = glm::vec2(position);
+    else
+        GetTransform().SetLocalPosition(position);
+}
+
+}  // namespace UI

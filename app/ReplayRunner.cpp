@@ -1,0 +1,117 @@
+#include "app/ReplayRunner.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#include "app/GameSession.h"
+#include "app/ReplayInput.h"
+#include "app/StartSave.h"
+#include "engine/core/Engine.h"
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Platform.h"
+
+namespace app {
+
+namespace {
+
+// A data folder of its own for one run, removed afterwards.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        static std::atomic<int> runs{0};
+        path = std::filesystem::temp_directory_path() /
+               ("sawrooms-replay-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    std::filesystem::path path;
+};
+
+// Adds a frame system for a scope.
+class SystemScope {
+public:
+    SystemScope(engine::Engine& engine, engine::FrameSystem& system) : engine(engine), system(system) {
+        engine.AddSystem(system);
+    }
+    ~SystemScope() { engine.RemoveSystem(system); }
+    SystemScope(const SystemScope&) = delete;
+    SystemScope& operator=(const SystemScope&) = delete;
+
+private:
+    engine::Engine& engine;
+    engine::FrameSystem& system;
+};
+
+void PlayFrames(engine::Engine& engine, engine::Platform& platform, InputPlayer& player, ReplayOutcome& outcome) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point next = Clock::now();
+    while (!player.Finished()) {
+        platform.PumpEvents();
+        if (platform.QuitRequested() || engine.input.quitRequested) {
+            outcome.failure = "the replay was stopped after " + std::to_string(player.FramesPlayed()) + " frames";
+            return;
+        }
+        const float frameTime = player.NextFrameTime();
+        engine.Frame(frameTime);
+        platform.Present();
+        if (platform.RealTime()) {
+            next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(frameTime));
+            const Clock::time_point now = Clock::now();
+            if (next > now)
+                std::this_thread::sleep_until(next);
+            else
+                next = now;  // late: carry on without a burst
+        }
+    }
+}
+
+}  // namespace
+
+ReplayOutcome RunReplay(const Replay& replay, engine::Engine& engine, engine::Platform& platform,
+                        const ReplayStage& stage) {
+    ReplayOutcome outcome;
+    TemporaryFolder folder;
+    {
+        engine::KeyValueStore storage(folder.path);
+        WriteFreshSave(storage, {replay.levelIndex, replay.ShownLevel()});
+        engine::Random::Seed(replay.seed);
+
+        InputPlayer player(replay.frames);
+        const SystemScope platformTurn(engine, platform);  // first: the player overrides what it read
+        const SystemScope playerTurn(engine, player);
+        {
+            GameSession session(engine, stage.contentFolder, storage, stage.textures);
+            std::unique_ptr<engine::FrameSystem> extras;
+            RoomResults results(stage.onLine);
+            if (!session.Start()) {
+                outcome.failure = "the game scene could not be loaded";
+                return outcome;
+            }
+            if (stage.sessionExtras) extras = stage.sessionExtras(session);
+            if (!results.Follow(engine)) {
+                outcome.failure = "the game scene has no pipeline to tell room results by";
+                return outcome;
+            }
+            PlayFrames(engine, platform, player, outcome);
+            outcome.results = results.Lines();
+            outcome.framesPlayed = player.FramesPlayed();
+        }
+    }
+    if (outcome.failure.empty()) outcome.failure = CompareResults(replay.expected, outcome.results);
+    return outcome;
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+// Plays a replay on an engine: a fresh save at the replay's level in a temporary data folder (never
+// the player's), the replay's seed, its frames with their own frame times and input, and the room
+// results checked against the ones it expects.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Replay.h"
+#include "app/RoomResults.h"
+
+namespace engine {
+class Engine;
+class FrameSystem;
+class Platform;
+class TextureStore;
+}  // namespace engine
+
+namespace app {
+
+class GameSession;
+
+struct ReplayOutcome {
+    std::vector<std::string> results;  // one line per room result, in order
+    std::string failure;               // empty when every expected result came true, in order
+    std::size_t framesPlayed = 0;
+
+    int ExitCode() const { return failure.empty() ? 0 : 1; }
+};
+
+struct ReplayStage {
+    std::filesystem::path contentFolder;
+    engine::TextureStore* textures = nullptr;  // the renderer's, or none headless
+    RoomResults::LineCallback onLine;          // hears each room result as it happens
+    // Made once the session is up and kept until it ends (the window's interface bridge).
+    std::function<std::unique_ptr<engine::FrameSystem>(GameSession&)> sessionExtras;
+};
+
+// The platform becomes the engine's first frame system for the run (nothing else may have added
+// the game's systems yet); a platform with a window paces the frames to their recorded times.
+ReplayOutcome RunReplay(const Replay& replay, engine::Engine& engine, engine::Platform& platform,
+                        const ReplayStage& stage);
+
+}  // namespace app

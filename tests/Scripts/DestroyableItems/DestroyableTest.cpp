@@ -1,0 +1,57 @@
+#include "DestroyableItems/Destroyable.h"
+
+#include "Scripts/MechanismTestScene.h"
+#include "Trigger/Trigger.h"
+
+namespace {
+
+class DestroyableTest : public mechanism_testing::MechanismScene {
+protected:
+    DestroyableTest() {
+        engine::SceneObject& crate = scene.CreateObject("Crate");
+        crate.SetActive(false);  // fields first, then the creation callbacks, as a loaded room
+        item = &crate.AddComponent<DestroyableItems::Destroyable>();
+        item->geometry = &scene.CreateObject("Box", &crate.GetTransform());
+        chunks = &scene.CreateObject("Chunks", &crate.GetTransform());
+        chunks->SetActive(false);
+        item->destroyFx = chunks;
+        engine::SceneObject& volume = TouchVolume("Trigger", At);
+        volume.GetTransform().SetParent(&crate.GetTransform());
+        trigger = &volume.AddComponent<Trigger>();  // tag "": the avatar or any saw
+        item->trigger = trigger;
+        crate.SetActive(true);
+        runner.RunFrames(1);
+    }
+
+    static constexpr glm::vec3 At{-3.0f, 0.5f, 0.0f};
+    DestroyableItems::Destroyable* item = nullptr;
+    engine::SceneObject* chunks = nullptr;
+    Trigger* trigger = nullptr;
+};
+
+TEST_F(DestroyableTest, BreaksWhenItsTriggerFires) {
+    EXPECT_TRUE(item->geometry->ActiveSelf());
+    Touch(At);
+    EXPECT_FALSE(item->geometry->ActiveSelf());
+    EXPECT_TRUE(chunks->ActiveSelf());
+}
+
+TEST_F(DestroyableTest, EveryFiringRepeatsTheBreak) {
+    Touch(At);
+    item->geometry->SetActive(true);
+    chunks->SetActive(false);
+    Touch(At);
+    EXPECT_FALSE(item->geometry->ActiveSelf());
+    EXPECT_TRUE(chunks->ActiveSelf());
+}
+
+TEST_F(DestroyableTest, LeavesTheTriggerWhenDestroyed) {
+    EXPECT_EQ(trigger->OnTriggered.SubscriberCount(), 1u);
+    engine::Destroy(*item);
+    runner.RunFrames(1);
+    EXPECT_EQ(trigger->OnTriggered.SubscriberCount(), 0u);
+    Touch(At);
+    EXPECT_FALSE(chunks->ActiveSelf());
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "GameplayMisc/ExitDoor.h"
+
+#include "Scripts/GameplayMisc/RecordingDoorAnimator.h"
+#include "Scripts/MechanismTestScene.h"
+#include "Trigger/Trigger.h"
+
+namespace {
+
+class ExitDoorTest : public mechanism_testing::MechanismScene {
+protected:
+    ExitDoorTest() {
+        engine::SceneObject& object = scene.CreateObject("Exit door");
+        animator = &object.AddComponent<mechanism_testing::RecordingDoorAnimator>();
+        door = &object.AddComponent<GameplayMisc::ExitDoor>();
+        door->doorOpenAnimator = animator;
+        door->fx = &QuietEffect("Confetti", &object);
+        engine::SceneObject& end = TouchVolume("End trigger", EndAt);
+        end.SetActive(false);
+        exit = &end.AddComponent<Trigger>();
+        exit->tag = "Player";
+        exit->OnTriggered.Subscribe([this] { ++exits; });
+        door->exitTrigger = exit;
+        runner.RunFrames(1);
+    }
+
+    static constexpr glm::vec3 EndAt{0.0f, 1.0f, 7.6f};
+    mechanism_testing::RecordingDoorAnimator* animator = nullptr;
+    GameplayMisc::ExitDoor* door = nullptr;
+    Trigger* exit = nullptr;
+    int exits = 0;
+};
+
+TEST_F(ExitDoorTest, OpeningSwitchesTheExitTriggerOnSoTheAvatarCanLeave) {
+    Touch(EndAt);
+    EXPECT_EQ(exits, 0);
+    EXPECT_FALSE(door->fx->IsPlaying());
+    door->OpenDoor();
+    EXPECT_TRUE(exit->Object().ActiveSelf());
+    EXPECT_TRUE(door->fx->IsPlaying());
+    EXPECT_EQ(door->CurrentState(), GameplayMisc::DoorState::Open);
+    Touch(EndAt);
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(ExitDoorTest, ASecondOpeningRepeatsTheEffectAndTheSwitchButNotTheAnimation) {
+    door->OpenDoor();
+    door->fx->Stop(true, true);
+    exit->Object().SetActive(false);
+    door->OpenDoor();
+    EXPECT_EQ(animator->plays, 1);
+    EXPECT_TRUE(door->fx->IsPlaying());
+    EXPECT_TRUE(exit->Object().ActiveSelf());
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#pragma once
+// A headless game scene for the reward feedback: the avatar (with an empty abilities controller),
+// a main camera looking down the room, the HUD canvas with the key row (72 px slots, spacing 12,
+// from x 40) and the coin target, the full-screen reward overlay, and a wallet in a save store.
+// Templates come from tests/Scripts/fixtures/rewards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Abilities/Effects/EffectsFactory.h"
+#include "Abilities/Items/AbilitiesProvider.h"
+#include "Frameworks/CurrencyHolder/CurrencyHolder.h"
+#include "Frameworks/Leveling/LevelingTypes.h"
+#include "Frameworks/Player/Player.h"
+#include "Frameworks/njector/NjectorTypes.h"
+#include "GameTypes.h"
+#include "KorrinImplementation/AbilitiesGameplay/AbilitiesController.h"
+#include "PickableKey.h"
+#include "PlayerCharacter.h"
+#include "RewardTypes.h"
+#include "UI/KeyReceiver.h"
+#include "UI/RewardUiAnimator.h"
+#include "World.h"
+#include "engine/content/Content.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/types/EngineTypes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RowLayout.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+
+namespace reward_testing {
+
+inline std::filesystem::path FixtureFolder() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "rewards";
+}
+
+inline void RegisterAllTypes(engine::TypeRegistry& types) {
+    RegisterEngineTypes(types);
+    njector::RegisterTypes(types);
+    Quarnel::Leveling::RegisterLevelingTypes(types);
+    RegisterGameTypes(types);  // the game's table holds every game type
+}
+
+// A folder of its own for the save store, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sawrooms-rewards-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+class RewardScene : public ::testing::Test {
+protected:
+    static constexpr float Frame = 1.0f / 60.0f;
+    static constexpr glm::vec2 RowStart{40.0f, 230.0f};
+
+    RewardScene() {
+        World::TimeScale = 1.0f;
+        RegisterAllTypes(content.types);
+        MakeCamera();
+        MakeAvatar();
+        MakeHud();
+        wallet = std::make_shared<Quarnel::CurrencyHolder::CurrencyHolder>();
+        player.AddHolders({wallet});
+    }
+    ~RewardScene() override { World::TimeScale = 1.0f; }
+
+    void RunSeconds(float seconds) { runner.RunFrames(static_cast<int>(seconds / Frame + 0.5f)); }
+
+    // A key lying at a world position, as a room holds it.
+    PickableKey& MakeKey(const std::string& type, const glm::vec3& position) {
+        engine::SceneObject& object = scene.CreateObject("Key " + type);
+        object.GetTransform().SetPosition(position);
+        PickableKey& key = object.AddComponent<PickableKey>();
+        key.type = type;
+        return key;
+    }
+
+    // The live slots of the row, in row order (ones being destroyed left out).
+    std::vector<engine::SceneObject*> Slots() const {
+        std::vector<engine::SceneObject*> slots;
+        engine::Transform& t = row->Object().GetTransform();
+        for (int i = 0; i < t.ChildCount(); ++i)
+            if (!t.GetChild(i)->Object().IsDestroying()) slots.push_back(&t.GetChild(i)->Object());
+        return slots;
+    }
+    static bool Shown(const engine::SceneObject& slot) {
+        return slot.GetComponent<engine::Image>()->Enabled();
+    }
+    // The flying icons over the HUD.
+    int IconCount() const {
+        int count = 0;
+        engine::Transform& t = animator->GetTransform();
+        for (int i = 0; i < t.ChildCount(); ++i) count += t.GetChild(i)->Object().IsDestroying() ? 0 : 1;
+        return count;
+    }
+    engine::UiRect* Icon(int index) const {
+        return animator->GetTransform().GetChild(index)->Object().GetComponent<engine::UiRect>();
+    }
+
+    engine::LogCapture log;
+    engine::HeadlessRunner runner{Frame};
+    engine::TweenSystem tweens{runner.GetEngine()};
+    engine::UiSystem ui{runner.GetEngine()};
+    engine::Content content{FixtureFolder()};
+    engine::Scene& scene = runner.GetEngine().scenes.CreateScene("Game");
+    TempFolder folder;
+    engine::KeyValueStore storage{folder.path};
+    Quarnel::Player::Player player{storage};
+    std::shared_ptr<Quarnel::CurrencyHolder::CurrencyHolder> wallet;
+
+    Abilities::Effects::EffectsFactory effects{{}};
+    Abilities::Items::AbilitiesProvider abilityCatalogue;
+    KorrinImplementation::AbilitiesGameplay::AbilitiesController abilities{&effects, &abilityCatalogue};
+
+    engine::Camera* camera = nullptr;
+    PlayerCharacter* avatar = nullptr;
+    engine::UiRect* row = nullptr;
+    engine::UiRect* coin = nullptr;
+    UI::KeyReceiver* receiver = nullptr;
+    UI::RewardUiAnimator* animator = nullptr;
+
+private:
+    void MakeCamera() {
+        engine::SceneObject& object = scene.CreateObject("Camera");
+        object.SetTag(engine::Camera::MainTag);
+        object.GetTransform().SetPosition({0.0f, 12.0f, -6.0f});
+        object.GetTransform().LookAt({0.0f, 0.0f, 2.0f});
+        camera = &object.AddComponent<engine::Camera>();
+    }
+
+    void MakeAvatar() {
+        engine::SceneObject& object = scene.CreateObject("Avatar");
+        avatar = &object.AddComponent<PlayerCharacter>();
+        avatar->SetSharedAbilitiesController(&abilities);
+    }
+
+    static engine::UiRect& Rect(engine::SceneObject& object, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+        auto& rect = object.AddComponent<engine::UiRect>();
+        rect.SetAnchors(anchor, anchor);
+        rect.pivot = {0.0f, 0.5f};
+        rect.position = position;
+        rect.size = size;
+        return rect;
+    }
+
+    void MakeHud() {
+        engine::SceneObject& canvas = scene.CreateObject("MainCanvas");
+        canvas.AddComponent<engine::Canvas>();
+
+        engine::SceneObject& rowObject = scene.CreateObject("KeyRow", &canvas.GetTransform());
+        row = &Rect(rowObject, {0.0f, 0.0f}, RowStart, {600.0f, 80.0f});
+        auto& layout = rowObject.AddComponent<engine::RowLayout>();
+        layout.spacing = 12.0f;
+
+        engine::SceneObject& coinObject = scene.CreateObject("Coin", &canvas.GetTransform());
+        coin = &Rect(coinObject, {1.0f, 0.0f}, {-300.0f, 110.0f}, {90.0f, 90.0f});
+
+        engine::SceneObject& hud = scene.CreateObject("Hud", &canvas.GetTransform());
+        hud.AddComponent<engine::UiRect>();
+        receiver = &hud.AddComponent<UI::KeyReceiver>();
+        receiver->keySpriteTemplate = content.assets.Load<engine::Template>("key-slot.json");
+        receiver->keyContainer = row;
+
+        engine::SceneObject& overlay = scene.CreateObject("RewardOverlay", &canvas.GetTransform());
+        overlay.AddComponent<engine::UiRect>().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        animator = &overlay.AddComponent<UI::RewardUiAnimator>();
+        animator->keySpriteTemplate = content.assets.Load<engine::Template>("key-icon.json");
+        animator->chestSpriteTemplate = content.assets.Load<engine::Template>("chest-icon.json");
+        animator->chestTarget = coin;
+        animator->keyTarget = receiver;
+        animator->Inject(avatar);
+    }
+};
+
+}  // namespace reward_testing

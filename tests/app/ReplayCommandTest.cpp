@@ -1,0 +1,94 @@
+// `sawrooms --replay FILE --headless` as a player or CI runs it: the lines it prints and its exit
+// status for a winning replay, a replay whose expectation fails, and files that are no replays.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;  // stdout
+    std::string err;  // stderr
+};
+
+class ReplayCommand : public ::testing::Test {
+protected:
+    ReplayCommand() : folder(std::filesystem::temp_directory_path() / ("sawrooms-replaycmd-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(folder);
+    }
+    ~ReplayCommand() override { std::filesystem::remove_all(folder); }
+
+    static std::string Read(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    Result Game(const std::string& args) {
+        const std::string command = std::string("'") + SAWROOMS_GAME + "' " + args + " >'" + (folder / "out").string() +
+                                    "' 2>'" + (folder / "err").string() + "'";
+        const int raw = std::system(command.c_str());
+        Result r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = Read(folder / "out");
+        r.err = Read(folder / "err");
+        return r;
+    }
+    std::filesystem::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(folder / name) << text;
+        return folder / name;
+    }
+    static std::string Room0() {
+        const char* source = std::getenv("SAWROOMS_SOURCE_DIR");
+        return (std::filesystem::path(source ? source : ".") / "content" / "rooms" / "room-00.replay.json").string();
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(ReplayCommand, TheShippedReplayPrintsItsWinAndSucceeds) {
+    const Result r = Game("--replay '" + Room0() + "' --headless");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "won Level 1\n");
+}
+
+TEST_F(ReplayCommand, AnExpectationThatDoesNotComeTrueFails) {
+    const std::filesystem::path file = Write("short.replay.json", R"({"format": "sawrooms-replay", "version": 1,
+        "levelIndex": 0, "seed": 1, "expected": ["won Level 1"], "frames": [{"dt": 0.016666668, "v": 1, "n": 120}]})");
+    const Result r = Game("--replay '" + file.string() + "' --headless");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("sawrooms: replay " + file.string() +
+                         " failed: the replay ended before \"won Level 1\" (room result 1 of 1)"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST_F(ReplayCommand, AFileThatIsNoReplayIsRefusedWithItsFieldAndStatus2) {
+    const std::filesystem::path file = Write("room.replay.json", R"({"format": "sawrooms-replay", "version": 1,
+        "levelIndex": "first", "seed": 1, "expected": [], "frames": [{"dt": 0.02}]})");
+    const Result r = Game("--replay '" + file.string() + "' --headless");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "sawrooms: " + file.string() + ": levelIndex: must be a whole number\n");
+    const Result missing = Game("--replay '" + (folder / "none.replay.json").string() + "' --headless");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "sawrooms: " + (folder / "none.replay.json").string() + ": cannot be read\n");
+}
+
+TEST_F(ReplayCommand, ARecordingOfHeadlessPlayReplaysToTheSameResults) {
+    const std::string file = (folder / "idle.replay.json").string();
+    const Result recorded = Game("--record '" + file + "' --headless --frames 100 --data-dir '" +
+                                 (folder / "data").string() + "'");
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    const Result replayed = Game("--replay '" + file + "' --headless");
+    EXPECT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(replayed.out, "") << "an idle run ends no room";
+    EXPECT_NE(Read(file).find("\"n\":100"), std::string::npos) << "100 still frames in one entry";
+}
+
+}  // namespace

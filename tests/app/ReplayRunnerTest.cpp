@@ -1,0 +1,203 @@
+// Replays of the real game over the shipped content, headless: the checked-in replay of room 0
+// wins, the same way every time; a scripted run recorded with the recorder replays to its own
+// results; a replay that stops short fails; a replay starts in the room it names.
+#include "app/ReplayRunner.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "GamePipelineHandler.h"
+#include "PlayerCharacter.h"
+#include "RoomsCore/Room.h"
+#include "Frameworks/njector/Injector.h"
+#include "app/GameSession.h"
+#include "app/ReplayInput.h"
+#include "app/StartSave.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/NullPlatform.h"
+#include "engine/render/NullTextureStore.h"
+#include "engine/ui/Label.h"
+
+namespace {
+
+std::filesystem::path SourceFolder() {
+    const char* source = std::getenv("SAWROOMS_SOURCE_DIR");
+    return source ? std::filesystem::path(source) : std::filesystem::path(".");
+}
+std::filesystem::path ContentFolder() { return SourceFolder() / "content"; }
+
+engine::SceneObject* Avatar(engine::Engine& engine) { return engine.scenes.FindObject("Avatar"); }
+
+struct PlayedRun {
+    app::ReplayOutcome outcome;
+    std::vector<std::string> printed;
+    std::vector<engine::LogEntry> log;
+    std::string caption;  // at the last frame
+    bool hint = false;    // room 0's hint was in the scene at the last frame
+};
+
+// Watches the game from inside the run, frame by frame.
+class Probe final : public engine::FrameSystem {
+public:
+    Probe(engine::Engine& engine, PlayedRun& run) : engine(engine), run(run) { engine.AddSystem(*this); }
+    ~Probe() override { engine.RemoveSystem(*this); }
+    void Draw(engine::Engine&) override {
+        if (engine::SceneObject* text = engine.scenes.FindObject("Text"))
+            run.caption = text->GetComponent<engine::Label>()->text;
+        run.hint = engine.scenes.FindObject("TutorCanvas") != nullptr;
+    }
+
+private:
+    engine::Engine& engine;
+    PlayedRun& run;
+};
+
+PlayedRun Play(const app::Replay& replay) {
+    PlayedRun run;
+    engine::LogCapture log;
+    engine::Engine engine;
+    engine::NullPlatform platform;
+    engine::NullTextureStore textures;
+    app::ReplayStage stage;
+    stage.contentFolder = ContentFolder();
+    stage.textures = &textures;
+    stage.onLine = [&](const std::string& line) { run.printed.push_back(line); };
+    stage.sessionExtras = [&](app::GameSession&) -> std::unique_ptr<engine::FrameSystem> {
+        return std::make_unique<Probe>(engine, run);
+    };
+    run.outcome = app::RunReplay(replay, engine, platform, stage);
+    run.log = log.Entries();
+    // The injector's type cache knows its registry by address only, and the next run's content
+    // may be made at the same address: start it afresh.
+    njector::Injector::ResetForTests();
+    return run;
+}
+
+app::Replay ShippedRoom0() {
+    std::string error;
+    auto replay = app::LoadReplay(ContentFolder() / "rooms" / "room-00.replay.json", error);
+    EXPECT_TRUE(replay) << error;
+    return replay ? *replay : app::Replay{};
+}
+
+// Room 0's route at full stick, straight legs along the axes: east to x 4, north to z 5, west to
+// x 0, then north into the exit. Recorded with the recorder as a player's run would be.
+app::Replay RecordScriptedRoom0() {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("sawrooms-record-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    app::Replay replay;
+    replay.seed = engine::RandomStream::kDefaultSeed;
+    {
+        engine::KeyValueStore store(folder);
+        app::WriteFreshSave(store, {0, 1});
+        engine::Random::Seed(replay.seed);
+        engine::HeadlessRunner runner;  // first: it plays the part of the platform
+        app::InputRecorder recorder;
+        runner.GetEngine().AddSystem(recorder);
+        engine::NullTextureStore textures;
+        {
+            app::GameSession session(runner.GetEngine(), ContentFolder(), store, &textures);
+            EXPECT_TRUE(session.Start());
+            app::RoomResults results;
+            EXPECT_TRUE(results.Follow(runner.GetEngine()));
+            struct Leg {
+                float h, v;
+                bool (*done)(glm::vec3);
+            };
+            const Leg legs[] = {{1, 0, [](glm::vec3 p) { return p.x >= 4.0f; }},
+                                {0, 1, [](glm::vec3 p) { return p.z >= 5.0f; }},
+                                {-1, 0, [](glm::vec3 p) { return p.x <= 0.0f; }},
+                                {0, 1, [](glm::vec3) { return false; }}};
+            std::size_t leg = 0;
+            bool walking = false;
+            runner.SetInputScript([&](uint64_t, engine::Input& input) {
+                if (!walking) return;
+                const glm::vec3 p = Avatar(runner.GetEngine())->GetTransform().Position();
+                while (leg + 1 < std::size(legs) && legs[leg].done(p)) ++leg;
+                input.horizontal = legs[leg].h;
+                input.vertical = legs[leg].v;
+            });
+            runner.RunSeconds(1.3f);  // the reveal
+            walking = true;
+            EXPECT_TRUE(runner.RunUntil([&] { return !results.Lines().empty(); }, 600));
+            walking = false;
+            runner.RunSeconds(0.2f);
+            replay.expected = results.Lines();
+        }
+        runner.GetEngine().RemoveSystem(recorder);
+        replay.frames = recorder.Frames();
+    }
+    std::filesystem::remove_all(folder);
+    njector::Injector::ResetForTests();  // as in Play
+    return replay;
+}
+
+TEST(ReplayRunner, TheShippedReplayWinsRoom0TheSameWayTwice) {
+    const app::Replay replay = ShippedRoom0();
+    ASSERT_EQ(replay.expected, std::vector<std::string>{"won Level 1"});
+    const PlayedRun first = Play(replay);
+    const PlayedRun second = Play(replay);
+    EXPECT_EQ(first.outcome.failure, "");
+    EXPECT_EQ(first.outcome.ExitCode(), 0);
+    EXPECT_EQ(first.outcome.results, std::vector<std::string>{"won Level 1"});
+    EXPECT_EQ(first.printed, first.outcome.results) << "each result is printed as it happens";
+    EXPECT_EQ(first.outcome.framesPlayed, replay.FrameCount());
+    EXPECT_EQ(second.outcome.results, first.outcome.results);
+    ASSERT_GT(first.log.size(), 0u);
+    ASSERT_EQ(second.log.size(), first.log.size());
+    for (std::size_t i = 0; i < first.log.size(); ++i) EXPECT_EQ(second.log[i].text, first.log[i].text) << i;
+}
+
+TEST(ReplayRunner, AScriptedRunRecordedFrameByFrameReplaysToItsOwnResult) {
+    const app::Replay recorded = RecordScriptedRoom0();
+    ASSERT_EQ(recorded.expected, std::vector<std::string>{"won Level 1"}) << "the scripted route wins";
+    EXPECT_LT(recorded.frames.size(), 20u) << "steady stick frames share entries";
+    // SAWROOMS_WRITE_REPLAY=path writes the recording there (how content/rooms/room-00.replay.json is made).
+    if (const char* out = std::getenv("SAWROOMS_WRITE_REPLAY")) {
+        std::string error;
+        EXPECT_TRUE(app::SaveReplay(out, recorded, error)) << error;
+    }
+    const PlayedRun run = Play(recorded);
+    EXPECT_EQ(run.outcome.failure, "");
+    EXPECT_EQ(run.outcome.results, recorded.expected);
+}
+
+TEST(ReplayRunner, AReplayThatNeverReachesTheExitFailsItsExpectation) {
+    app::Replay replay = ShippedRoom0();
+    // Only the wait for the reveal and the first steps east: the exit is never reached.
+    replay.frames = {{1.0f / 60.0f, 0.0f, 0.0f, {}, 80}, {1.0f / 60.0f, 1.0f, 0.0f, {}, 30}};
+    const PlayedRun run = Play(replay);
+    EXPECT_TRUE(run.outcome.results.empty());
+    EXPECT_TRUE(run.printed.empty());
+    EXPECT_EQ(run.outcome.failure, "the replay ended before \"won Level 1\" (room result 1 of 1)");
+    EXPECT_NE(run.outcome.ExitCode(), 0);
+}
+
+TEST(ReplayRunner, AReplayStartsInTheRoomItNamesWithTheCaptionItsSaveShows) {
+    struct Case {
+        int levelIndex;
+        std::optional<int> shownLevel;
+        std::string caption;
+        bool hint;  // only room 0 carries the hint
+    };
+    const Case cases[] = {{0, std::nullopt, "Level 1", true}, {1, std::nullopt, "Level 2", false}, {2, 9, "Level 9", false}};
+    for (const Case& c : cases) {
+        app::Replay replay;
+        replay.levelIndex = c.levelIndex;
+        replay.shownLevel = c.shownLevel;
+        replay.frames = {{1.0f / 60.0f, 0.0f, 0.0f, {}, 90}};
+        const PlayedRun run = Play(replay);
+        EXPECT_EQ(run.outcome.failure, "") << c.caption << ": nothing was expected and nothing ended";
+        EXPECT_EQ(run.caption, c.caption);
+        EXPECT_EQ(run.hint, c.hint) << c.caption;
+    }
+}
+
+}  // namespace

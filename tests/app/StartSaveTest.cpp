@@ -1,0 +1,60 @@
+// Where a run starts in the save, and the fresh save a replay starts from.
+#include "app/StartSave.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/KeyValueStore.h"
+
+namespace {
+
+class StartSaveTest : public ::testing::Test {
+protected:
+    StartSaveTest()
+        : folder(std::filesystem::temp_directory_path() / ("sawrooms-startsave-" + std::to_string(::getpid()))),
+          store(folder) {}
+    ~StartSaveTest() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path folder;
+    engine::KeyValueStore store;
+};
+
+TEST_F(StartSaveTest, ReadsTheLevelCounterAndShownNumberOrTheFirstLevel) {
+    struct Case {
+        const char* document;  // nullptr: no document at all
+        int levelIndex, shownLevel;
+    };
+    const Case cases[] = {
+        {nullptr, 0, 1},
+        {R"({"cl": 4, "gl": 5, "gameCount": 2})", 4, 5},
+        {R"({"cl": 1, "gl": 19})", 1, 19},  // a later pass
+        {R"({"cl": "x"})", 0, 1},
+        {"not json", 0, 1},
+        {"[3]", 0, 1},
+    };
+    for (const Case& c : cases) {
+        if (c.document)
+            store.SetString("p", c.document);
+        else
+            store.DeleteKey("p");
+        const app::StartLevel start = app::ReadStartLevel(store);
+        EXPECT_EQ(start.levelIndex, c.levelIndex) << (c.document ? c.document : "none");
+        EXPECT_EQ(start.shownLevel, c.shownLevel) << (c.document ? c.document : "none");
+    }
+}
+
+TEST_F(StartSaveTest, AFreshSaveHoldsOnlyTheProgressAndIsWritten) {
+    store.SetString("p", R"({"cl": 7, "gl": 8, "CAAB": [1], "wallet": 90})");
+    store.SetInt("other", 3);
+    app::WriteFreshSave(store, {2, 3});
+    EXPECT_FALSE(store.HasKey("other"));
+    EXPECT_EQ(nlohmann::json::parse(store.GetString("p")), (nlohmann::json{{"cl", 2}, {"gl", 3}}));
+    const engine::KeyValueStore reopened(folder);
+    EXPECT_EQ(app::ReadStartLevel(reopened).levelIndex, 2) << "on disk before the session starts";
+}
+
+}  // namespace
