@@ -44,7 +44,7 @@ private:
         const engine::SceneManager& scenes = engine::Engine::Get().scenes;
         for (int s = 0; s < scenes.SceneCount(); ++s)
             for (engine::SceneObject* root : scenes.GetScene(s).RootObjects())
-                for (T* c : root->GetComponentsInChildren<T>(true)) {
+                for (T* c : root->GetComponentsBelow<T>(true)) {
                     const int flags = c->Object().HideFlags();
                     if (flags != NotEditable && flags != HideAndDontSave && keep(*c)) found.push_back(c);
                 }

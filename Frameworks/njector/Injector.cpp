@@ -100,7 +100,7 @@ void Injector::InjectAll(const std::vector<engine::SceneObject*>& roots) {
     // 1. setups on active objects, in hierarchy order
     std::vector<engine::Handle<engine::Component>> setups;
     for (engine::SceneObject* root : roots)
-        for (BaseInjectorSetup* setup : root->GetComponentsInChildren<BaseInjectorSetup>(false))
+        for (BaseInjectorSetup* setup : root->GetComponentsBelow<BaseInjectorSetup>(false))
             setups.emplace_back(setup);
     // 2. all bindings are made before the first injection
     for (const auto& handle : setups)

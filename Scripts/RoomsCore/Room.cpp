@@ -34,7 +34,7 @@ void Room::ShareEnvironment() {
 void Room::SwapMeshUvs() {
     // Active objects only: the room root and its active descendants.
     for (RoomsCore::UVSwappableAsset* swappable :
-         Object().GetComponentsInChildren<RoomsCore::UVSwappableAsset>())
+         Object().GetComponentsBelow<RoomsCore::UVSwappableAsset>())
         swappable->SwapUVs();
 }
 

@@ -137,7 +137,7 @@ Joystick& Hud(Scene& scene) {
     caption.color = Hex(0x1B1B1E);
     button.onClick.AddListener(buttonObject, "ReverseSaws", [&scene](EngineObject&) {
         for (SceneObject* root : scene.RootObjects())
-            for (Spin* spin : root->GetComponentsInChildren<Spin>()) spin->degreesPerSecond = -spin->degreesPerSecond;
+            for (Spin* spin : root->GetComponentsBelow<Spin>()) spin->degreesPerSecond = -spin->degreesPerSecond;
     });
 
     SceneObject& stickObject = scene.CreateObject("Stick", &canvasObject.GetTransform());

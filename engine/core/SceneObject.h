@@ -68,7 +68,7 @@ public:
     }
     // Depth first from this object, this object included; inactive objects only when asked.
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    T* GetComponentBelow(bool includeInactive = false) const {
         T* found = nullptr;
         VisitDepthFirst(includeInactive, [&](const SceneObject& o) {
             if (!found) found = o.GetComponent<T>();
@@ -77,13 +77,13 @@ public:
         return found;
     }
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> GetComponentsBelow(bool includeInactive = false) const {
         std::vector<T*> found;
-        GetComponentsInChildren(found, includeInactive);
+        GetComponentsBelow(found, includeInactive);
         return found;
     }
     template <class T>
-    void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const {
+    void GetComponentsBelow(std::vector<T*>& found, bool includeInactive = false) const {
         VisitDepthFirst(includeInactive, [&](const SceneObject& o) {
             for (const auto& c : o.components)
                 if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
@@ -91,7 +91,7 @@ public:
         });
     }
     template <class T>
-    T* GetComponentInParent() const {
+    T* GetComponentAbove() const {
         for (const Transform* t = &transform; t; t = t->Parent())
             if (T* c = t->Object().GetComponent<T>()) return c;
         return nullptr;

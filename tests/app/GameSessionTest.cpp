@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,8 @@
 #include "PlayerCharacter.h"
 #include "RoomsCore/Room.h"
 #include "Trigger/DisableTutorOnPlayerMove.h"
+#include "Frameworks/CurrencyHolder/CurrencyHolder.h"
+#include "UI/CurrencyView.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
@@ -73,6 +76,10 @@ protected:
     std::string Caption() {
         return runner->GetEngine().scenes.FindObject("Text")->GetComponent<engine::Label>()->text;
     }
+    UI::CurrencyView& Wallet() {
+        return *runner->GetEngine().scenes.FindObject("Currency")->GetComponent<UI::CurrencyView>();
+    }
+    std::string Shown(const engine::Handle<engine::Label>& label) { return label ? label->text : "<no label>"; }
     nlohmann::json Saved() { return nlohmann::json::parse(store->GetString("p", "{}")); }
 
     // Until the fade-out after a load has ended and the avatar may move.
@@ -160,6 +167,23 @@ TEST_F(GameSessionTest, ADeathReloadsTheSameRoomFromAFreshCopy) {
     const glm::vec3 p = Avatar().GetTransform().Position();
     EXPECT_NEAR(p.z, -6.0f, 1e-4f) << "back at the start";
     EXPECT_EQ(Saved()["CAAB"], nlohmann::json::array());
+}
+
+TEST_F(GameSessionTest, TheWalletShowsZeroOnAFreshSaveAndCountsUpToAPayment) {
+    WaitForReveal();
+    UI::CurrencyView& view = Wallet();
+    ASSERT_NE(view.currencyHolder, nullptr) << "the game's wallet was injected";
+    EXPECT_EQ(Shown(view.amount), "0");
+    EXPECT_EQ(Shown(view.a2), "0") << "the shadow shows the same number";
+
+    view.currencyHolder->AddCurrencyNoSave(10);  // what an opened chest pays
+    runner->RunSeconds(0.5f);
+    const int halfway = std::stoi(Shown(view.amount));
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, 10) << "the balance counts up over a second";
+    runner->RunSeconds(0.6f);
+    EXPECT_EQ(Shown(view.amount), "10");
+    EXPECT_EQ(Shown(view.a2), "10");
 }
 
 TEST_F(GameSessionTest, ProgressSurvivesARestart) {

@@ -86,12 +86,12 @@ TEST_F(SceneTest, FindsActiveObjectsByNameAndComponentsOfDerivedTypes) {
     scenes.LoadScene(1);
     SceneObject* root = scenes.FindObject("Root");
     ASSERT_NE(root, nullptr);
-    EXPECT_NE(root->GetComponentInChildren<Base>(), nullptr) << "derived types count";
+    EXPECT_NE(root->GetComponentBelow<Base>(), nullptr) << "derived types count";
     SceneObject* child = scenes.FindObject("Child");
     child->SetActive(false);
     EXPECT_EQ(scenes.FindObject("Child"), nullptr) << "inactive objects are not found by name";
-    EXPECT_EQ(root->GetComponentInChildren<Base>(), nullptr);
-    EXPECT_EQ(root->GetComponentsInChildren<Base>(true).size(), 1u);
+    EXPECT_EQ(root->GetComponentBelow<Base>(), nullptr);
+    EXPECT_EQ(root->GetComponentsBelow<Base>(true).size(), 1u);
 }
 
 TEST_F(SceneTest, UnknownBuildIndexIsRefusedWithAnError) {
