@@ -79,6 +79,7 @@ void RegisterUiTypes(TypeRegistry& types) {
         .Field("reverseFill", &Image::reverseFill)
         .Field("cornerRadius", &Image::cornerRadius)
         .Field("blocksTouches", &Image::blocksTouches)
+        .Field("icon", &Image::icon)
         .Action("SetFillAmount", &Image::SetFillAmount);
     types.Component<TextureImage>("TextureImage")
         .Field("color", &TextureImage::color)

@@ -6,6 +6,13 @@ namespace engine {
 
 void Image::Paint(PaintContext& context) {
     const GlyphAtlas& atlas = context.fonts.Atlas();
+    if (!sprite.IsSet() && icon) {
+        const Sprite& picture = icon->GetSprite();  // its texture is made once
+        if (picture.IsSet()) {
+            AddFilledSprite(context.sink, picture, color, fillMethod, fillAmount, reverseFill);
+            return;
+        }
+    }
     if (!sprite.IsSet() && fillMethod == FillMethod::None && cornerRadius > 0.0f) {
         AddRoundedRect(context.sink, atlas.Disc(), color, cornerRadius);
         return;

@@ -2,6 +2,8 @@
 // A coloured rectangle, optionally showing a sprite, cut by a fill amount or rounded at the corners.
 #include <glm/glm.hpp>
 
+#include "engine/content/Asset.h"
+#include "engine/ui/Icon.h"
 #include "engine/ui/ImageShapes.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiGraphic.h"
@@ -11,7 +13,8 @@ namespace engine {
 class Image : public UiGraphic {
 public:
     glm::vec4 color{1.0f};
-    Sprite sprite;  // none: plain colour
+    Sprite sprite;  // none: plain colour (or the icon)
+    AssetRef<Icon> icon;  // a picture from content, shown when code has set no sprite
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1.0f;  // 0..1
     bool reverseFill = false;

@@ -134,6 +134,23 @@ TEST_F(ImageDrawing, ASpriteShowsItsPartOfTheTexture) {
     EXPECT_EQ(q.vertices[2].uv, glm::vec2(1.0f, 0.5f));
 }
 
+TEST_F(ImageDrawing, AnIconFromContentShowsWhenCodeSetNoSprite) {
+    Image& image = MakeImage({100, 100});
+    image.icon = AssetRef<Icon>(std::make_shared<Icon>(1, 1, std::vector<uint8_t>{255, 255, 255, 255}));
+    runner.RunFrames(1);
+    const std::size_t made = textures.textures.size();
+    ASSERT_GE(made, 1u);
+    EXPECT_EQ(textures.textures.back().channels, 4) << "the icon's pixels went to the store";
+    ASSERT_EQ(ui.Quads().commands.size(), 1u);
+    EXPECT_EQ(ui.Quads().commands[0].texture, static_cast<TextureId>(made));
+    runner.RunFrames(2);
+    EXPECT_EQ(textures.textures.size(), made) << "made once";
+
+    image.sprite = {42, {0.0f, 0.0f}, {1.0f, 1.0f}, false};
+    runner.RunFrames(1);
+    EXPECT_EQ(ui.Quads().commands[0].texture, 42u) << "a sprite set by code comes first";
+}
+
 TEST_F(ImageDrawing, ATextureRectanglePastTheEdgeRepeatsTheTexture) {
     SceneObject& scroller = MakeBox(canvas, "Scroll", {0, 0}, {100, 200});  // 50 × 100 pixels
     TextureImage& raw = scroller.AddComponent<TextureImage>();
