@@ -10,9 +10,9 @@
 #include <filesystem>
 
 #include "GamePipelineHandler.h"
+#include "ReplayHarness.h"
 #include "PlayerCharacter.h"
 #include "RoomsCore/Room.h"
-#include "Frameworks/njector/Injector.h"
 #include "app/GameSession.h"
 #include "app/ReplayInput.h"
 #include "app/StartSave.h"
@@ -26,11 +26,7 @@
 
 namespace {
 
-std::filesystem::path SourceFolder() {
-    const char* source = std::getenv("SAWROOMS_SOURCE_DIR");
-    return source ? std::filesystem::path(source) : std::filesystem::path(".");
-}
-std::filesystem::path ContentFolder() { return SourceFolder() / "content"; }
+using replay_testing::ContentFolder;
 
 engine::SceneObject* Avatar(engine::Engine& engine) { return engine.scenes.FindObject("Avatar"); }
 
@@ -61,21 +57,10 @@ private:
 PlayedRun Play(const app::Replay& replay) {
     PlayedRun run;
     engine::LogCapture log;
-    engine::Engine engine;
-    engine::NullPlatform platform;
-    engine::NullTextureStore textures;
-    app::ReplayStage stage;
-    stage.contentFolder = ContentFolder();
-    stage.textures = &textures;
-    stage.onLine = [&](const std::string& line) { run.printed.push_back(line); };
-    stage.sessionExtras = [&](app::GameSession&) -> std::unique_ptr<engine::FrameSystem> {
-        return std::make_unique<Probe>(engine, run);
-    };
-    run.outcome = app::RunReplay(replay, engine, platform, stage);
+    run.outcome = replay_testing::PlayHeadless(
+        replay, [&](engine::Engine& engine) { return std::make_unique<Probe>(engine, run); },
+        [&](const std::string& line) { run.printed.push_back(line); });
     run.log = log.Entries();
-    // The injector's type cache knows its registry by address only, and the next run's content
-    // may be made at the same address: start it afresh.
-    njector::Injector::ResetForTests();
     return run;
 }
 
@@ -135,7 +120,6 @@ app::Replay RecordScriptedRoom0() {
         replay.frames = recorder.Frames();
     }
     std::filesystem::remove_all(folder);
-    njector::Injector::ResetForTests();  // as in Play
     return replay;
 }
 

@@ -14,7 +14,7 @@
 
 #include <glm/glm.hpp>
 
-#include "Frameworks/njector/Injector.h"
+#include "ReplayHarness.h"
 #include "RoomsCore/Room.h"
 #include "app/GameSession.h"
 #include "app/Replay.h"
@@ -31,10 +31,7 @@
 
 namespace {
 
-std::filesystem::path ContentFolder() {
-    const char* source = std::getenv("SAWROOMS_SOURCE_DIR");
-    return std::filesystem::path(source ? source : ".") / "content";
-}
+using replay_testing::ContentFolder;
 
 constexpr float RevealSeconds = 1.3f;  // the fade-out after a load, before the avatar may move
 constexpr int FramesPerLeg = 600;      // no leg of a 13 m room takes 10 s at full stick
@@ -75,19 +72,8 @@ struct PlayedRun {
 
 PlayedRun Play(const app::Replay& replay) {
     PlayedRun run;
-    engine::LogCapture log;
-    engine::Engine engine;
-    engine::NullPlatform platform;
-    engine::NullTextureStore textures;
-    app::ReplayStage stage;
-    stage.contentFolder = ContentFolder();
-    stage.textures = &textures;
-    stage.sessionExtras = [&](app::GameSession&) -> std::unique_ptr<engine::FrameSystem> {
-        return std::make_unique<RoomWatch>(engine, run.rooms);
-    };
-    run.outcome = app::RunReplay(replay, engine, platform, stage);
-    // The injector's type cache knows its registry by address only: start the next run afresh.
-    njector::Injector::ResetForTests();
+    run.outcome = replay_testing::PlayHeadless(
+        replay, [&](engine::Engine& engine) { return std::make_unique<RoomWatch>(engine, run.rooms); });
     return run;
 }
 
@@ -149,7 +135,6 @@ public:
         runner.reset();
         store.reset();
         std::filesystem::remove_all(folder);
-        njector::Injector::ResetForTests();
     }
 
     // Waits for the reveal, then walks the route until `lines` room results have come.

@@ -1,0 +1,37 @@
+#pragma once
+// Plays a replay over the shipped content/, headless, as `sawrooms --replay FILE --headless` does,
+// with a probe of the test's own joined to the session.
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/ReplayRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/NullPlatform.h"
+#include "engine/render/NullTextureStore.h"
+
+namespace replay_testing {
+
+inline std::filesystem::path ContentFolder() {
+    const char* source = std::getenv("SAWROOMS_SOURCE_DIR");
+    return std::filesystem::path(source ? source : ".") / "content";
+}
+
+// `probe` makes the test's frame system for the run's engine (or none).
+inline app::ReplayOutcome PlayHeadless(
+    const app::Replay& replay, const std::function<std::unique_ptr<engine::FrameSystem>(engine::Engine&)>& probe,
+    app::RoomResults::LineCallback onLine = {}) {
+    engine::Engine engine;
+    engine::NullPlatform platform;
+    engine::NullTextureStore textures;
+    app::ReplayStage stage;
+    stage.contentFolder = ContentFolder();
+    stage.textures = &textures;
+    stage.onLine = std::move(onLine);
+    stage.sessionExtras = [&](app::GameSession&) { return probe ? probe(engine) : nullptr; };
+    return app::RunReplay(replay, engine, platform, stage);
+}
+
+}  // namespace replay_testing
