@@ -16,6 +16,7 @@
 
 #include "ReplayHarness.h"
 #include "RoomsCore/Room.h"
+#include "Saw/BaseSaw.h"
 #include "app/GameSession.h"
 #include "app/Replay.h"
 #include "app/ReplayInput.h"
@@ -65,6 +66,27 @@ private:
     engine::Handle<Room> shown;
 };
 
+// "frame x z  nearest-saw sx sz": where the avatar is and the saw closest to it.
+std::string TraceLine(engine::Engine& engine, uint64_t frame, const glm::vec3& avatar) {
+    std::string line = std::to_string(frame) + " " + std::to_string(avatar.x) + " " + std::to_string(avatar.z);
+    Room* room = CurrentRoom(engine);
+    const Saw::BaseSaw* nearest = nullptr;
+    float best = 1e9f;
+    if (room)
+        for (const Saw::BaseSaw* saw : room->Object().GetComponentsBelow<Saw::BaseSaw>()) {
+            const glm::vec3 d = saw->GetTransform().Position() - avatar;
+            if (const float distance = glm::length(glm::vec2(d.x, d.z)); distance < best) {
+                best = distance;
+                nearest = saw;
+            }
+        }
+    if (nearest) {
+        const glm::vec3 q = nearest->GetTransform().Position();
+        line += "  " + nearest->Object().Name() + " " + std::to_string(q.x) + " " + std::to_string(q.z);
+    }
+    return line + "\n";
+}
+
 struct PlayedRun {
     app::ReplayOutcome outcome;
     int rooms = 0;
@@ -77,28 +99,53 @@ PlayedRun Play(const app::Replay& replay) {
     return run;
 }
 
-using Route = std::vector<glm::vec2>;  // waypoints (x, z); the last leg runs on north into the exit
+// One straight leg to a waypoint (x, z), then, if `waitUntil` is later, the stick let go until
+// that time (seconds since the first move).
+struct Leg {
+    glm::vec2 to;
+    float waitUntil = 0.0f;
+};
+using Route = std::vector<Leg>;  // the last leg runs on north into the exit
 
 // Steers at full stick (normalized) along straight legs: each leg's direction is set once, from
 // where the avatar is when the leg begins to its waypoint, so a leg is one steady stick.
 class RouteSteering {
 public:
-    explicit RouteSteering(Route route) : route(std::move(route)) {}
-    // The stick for this position; past the last waypoint it keeps heading the same way.
+    RouteSteering(Route route, float frameTime) : route(std::move(route)), frameTime(frameTime) {}
+    // The stick for this frame; past the last waypoint it keeps heading the same way.
     glm::vec2 Stick(glm::vec2 position) {
-        if (!begun || (next < route.size() && glm::dot(route[next] - position, direction) < Arrived)) {
-            if (begun) ++next;
+        if (begun) time += frameTime;
+        if (waiting) {
+            if (time + TimeTolerance < route[next - 1].waitUntil) return {0.0f, 0.0f};
+            waiting = false;
+            StartLeg(position);
+        }
+        if (!begun) {
             begun = true;
-            if (next < route.size()) direction = glm::normalize(route[next] - position);
+            StartLeg(position);
+        } else if (next < route.size() && glm::dot(route[next].to - position, direction) < Arrived) {
+            ++next;
+            if (route[next - 1].waitUntil > time + TimeTolerance) {
+                waiting = true;
+                return {0.0f, 0.0f};
+            }
+            StartLeg(position);
         }
         return direction;
     }
 
 private:
     static constexpr float Arrived = 0.05f;  // half a frame's step at 6 m/s
+    static constexpr float TimeTolerance = 1e-4f;
+    void StartLeg(glm::vec2 position) {
+        if (next < route.size()) direction = glm::normalize(route[next].to - position);
+    }
     Route route;
+    float frameTime;
+    float time = 0.0f;  // since the first move
     std::size_t next = 0;
     bool begun = false;
+    bool waiting = false;
     glm::vec2 direction{0.0f, 1.0f};
 };
 
@@ -120,10 +167,11 @@ public:
         session = std::make_unique<app::GameSession>(runner->GetEngine(), ContentFolder(), *store, &textures);
         results = std::make_unique<app::RoomResults>();
         started = session->Start() && results->Follow(runner->GetEngine());
-        runner->SetInputScript([this](uint64_t, engine::Input& input) {
+        runner->SetInputScript([this](uint64_t frame, engine::Input& input) {
             if (!stick) return;
             const glm::vec3 p = Avatar(runner->GetEngine())->GetTransform().Position();
             const glm::vec2 s = stick({p.x, p.z});
+            if (frame % 6 == 0) trace += TraceLine(runner->GetEngine(), frame, p);
             input.horizontal = s.x;
             input.vertical = s.y;
         });
@@ -140,7 +188,7 @@ public:
     // Waits for the reveal, then walks the route until `lines` room results have come.
     bool WalkRoute(const Route& route, std::size_t lines) {
         runner->RunSeconds(RevealSeconds);
-        RouteSteering steering(route);
+        RouteSteering steering(route, runner->FrameTime());
         stick = [&](glm::vec2 p) { return steering.Stick(p); };
         const bool ended = RunUntilResults(lines, FramesPerLeg * static_cast<int>(route.size()));
         stick = nullptr;
@@ -167,6 +215,9 @@ public:
         return replay;
     }
 
+    // Where the avatar was every tenth of a second while steered: "frame x z" lines.
+    const std::string& Trace() const { return trace; }
+
     bool started = false;
 
 private:
@@ -183,6 +234,7 @@ private:
     std::unique_ptr<app::GameSession> session;
     std::unique_ptr<app::RoomResults> results;
     std::function<glm::vec2(glm::vec2)> stick;
+    std::string trace;
 };
 
 struct RoomRoute {
@@ -194,37 +246,59 @@ struct RoomRoute {
 // The rooms' scripted routes, waypoint by waypoint.
 const std::vector<RoomRoute>& Routes() {
     static const std::vector<RoomRoute> routes = {
-        {"room-00.replay.json", 0, {{4, -1}, {4, 3.6f}, {-4.6f, 4.6f}, {-6, 5}, {-3, 5.5f}, {0, 6.2f}, {0, 7}}},
-        {"room-01.replay.json", 1, {{-1.6f, -3.2f}, {-1, -1}, {0, 0}, {1, 1}, {1.6f, 3}, {0, 5.5f}, {0, 7}}},
-        {"room-02.replay.json", 2, {{-4.5f, -3.6f}, {-5, -1}, {-6, 0}, {-5, -2.8f}, {-2, -4.7f}, {2, -4.7f},
-                                    {5, -2.8f}, {6, 0}, {5, -2.8f}, {1.8f, -3.4f}, {1.6f, -1}, {1, 2}, {0, 5},
-                                    {0, 6}, {0, 7}}},
+        {"room-00.replay.json", 0, {{{4, -1}}, {{4, 3.6f}}, {{-4.6f, 4.6f}}, {{-6, 5}}, {{-3, 5.5f}}, {{0, 6.2f}},
+                                    {{0, 7}}}},
+        {"room-01.replay.json", 1, {{{-1.6f, -3.2f}}, {{-1, -1}}, {{0, 0}}, {{1, 1}}, {{1.6f, 3}}, {{0, 5.5f}},
+                                    {{0, 7}}}},
+        {"room-02.replay.json", 2, {{{-4.5f, -3.6f}}, {{-5, -1}}, {{-6, 0}}, {{-5, -2.8f}}, {{-2, -4.7f}},
+                                    {{2, -4.7f}}, {{5, -2.8f}}, {{6, 0}}, {{5, -2.8f}}, {{1.8f, -3.4f}},
+                                    {{1.6f, -1}}, {{1, 2}}, {{0, 5}}, {{0, 6}}, {{0, 7}}}},
+        {"room-03.replay.json", 3, {{{-3, -4.6f}, 0.9f}, {{-3, -1.5f}}, {{3, -1.5f}}, {{3, 1.4f}}, {{5, 1.4f}},
+                                    {{4.5f, 4.6f}}, {{0, 6.2f}}, {{0, 7}}}},
+        {"room-04.replay.json", 4, {{{-4.6f, -5}}, {{-5.4f, -5.6f}}, {{-6, -6}}, {{-4.6f, -4.6f}}, {{-4.6f, -1.3f}},
+                                    {{-3, -1.1f}}, {{-3, 1.1f}}, {{-4.6f, 1.4f}}, {{-4.6f, 4.6f}}, {{5, 4.7f}},
+                                    {{6, 4}}, {{4.5f, 5.2f}}, {{0.5f, 6.2f}}, {{0, 7}}}},
+        {"room-05.replay.json", 5, {{{-5.4f, -5.6f}}, {{-6, -6}}, {{-1, -5}, 3.25f}, {{0, -0.3f}, 5.75f}, {{0, 5}},
+                                    {{0, 7}}}},
+        {"room-06.replay.json", 6, {{{0, -5}, 0.5f}, {{0, 0}, 6.0f}, {{0, 5.5f}}, {{-4, 5}}, {{-6, 5}},
+                                    {{-2, 5.5f}}, {{0, 6}}, {{0, 7}}}},
+        {"room-07.replay.json", 7, {{{-5, -5}}, {{-5, -2}}, {{-6, -2}}, {{-3.3f, -2.05f}}, {{-1.15f, -2.05f}, 3.52f},
+                                    {{3.4f, -2.05f}}, {{5, 2}}, {{5.5f, 3.8f}}, {{6, 4}}, {{1, 6.3f}}, {{0, 7}}}},
     };
     return routes;
 }
 
 std::string WonLine(int levelIndex) { return "won Level " + std::to_string(levelIndex + 1); }
 
-TEST(RoomReplays, EveryRoomsScriptedRouteWinsItAndReplaysToTheSameResult) {
+class RoomRouteTest : public ::testing::TestWithParam<RoomRoute> {};
+
+TEST_P(RoomRouteTest, ScriptedRouteWinsTheRoomAndReplaysToTheSameResult) {
+    const RoomRoute& room = GetParam();
     const char* out = std::getenv("SAWROOMS_WRITE_REPLAYS");
-    for (const RoomRoute& room : Routes()) {
-        app::Replay recorded;
-        {
-            Recording recording(room.levelIndex);
-            ASSERT_TRUE(recording.started) << room.file;
-            EXPECT_TRUE(recording.WalkRoute(room.route, 1)) << room.file << ": the route reaches no end";
-            recorded = recording.Finish();
-        }
-        ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(room.levelIndex)}) << room.file;
-        if (out) {
-            std::string error;
-            EXPECT_TRUE(app::SaveReplay(std::filesystem::path(out) / room.file, recorded, error)) << error;
-        }
-        const PlayedRun run = Play(recorded);
-        EXPECT_EQ(run.outcome.failure, "") << room.file;
-        EXPECT_EQ(run.outcome.results, recorded.expected) << room.file;
+    app::Replay recorded;
+    std::string trace;
+    {
+        Recording recording(room.levelIndex);
+        ASSERT_TRUE(recording.started) << room.file;
+        EXPECT_TRUE(recording.WalkRoute(room.route, 1)) << room.file << ": the route reaches no end";
+        recorded = recording.Finish();
+        trace = recording.Trace();
     }
+    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(room.levelIndex)})
+        << room.file << "; the avatar went (t x z):\n" << trace;
+    if (out) {
+        std::string error;
+        EXPECT_TRUE(app::SaveReplay(std::filesystem::path(out) / room.file, recorded, error)) << error;
+    }
+    const PlayedRun run = Play(recorded);
+    EXPECT_EQ(run.outcome.failure, "") << room.file;
+    EXPECT_EQ(run.outcome.results, recorded.expected) << room.file;
 }
+
+INSTANTIATE_TEST_SUITE_P(RoomReplays, RoomRouteTest, ::testing::ValuesIn(Routes()),
+                         [](const ::testing::TestParamInfo<RoomRoute>& info) {
+                             return "Room" + std::to_string(info.param.levelIndex);
+                         });
 
 TEST(RoomReplays, EveryCheckedInReplayWinsItsRoom) {
     std::vector<std::filesystem::path> files;
