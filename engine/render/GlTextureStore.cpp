@@ -29,8 +29,9 @@ void GlTextureStore::Upload(Entry& entry, int width, int height, int channels, c
     if (resize) {
         glTexImage2D(GL_TEXTURE_2D, 0, channels == 1 ? GL_R8 : GL_RGBA8, width, height, 0, format, GL_UNSIGNED_BYTE,
                      pixels);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        const GLint filter = entry.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     } else {
@@ -41,9 +42,10 @@ void GlTextureStore::Upload(Entry& entry, int width, int height, int channels, c
     entry.channels = channels;
 }
 
-TextureId GlTextureStore::Create(int width, int height, int channels, const uint8_t* pixels) {
+TextureId GlTextureStore::Create(int width, int height, int channels, const uint8_t* pixels,
+                                 TextureFilter filter) {
     if (!CheckTextureArguments("creation", width, height, channels, pixels)) return 0;
-    entries.emplace_back();
+    entries.emplace_back().filter = filter;
     Upload(entries.back(), width, height, channels, pixels);
     return static_cast<TextureId>(entries.size() - 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Textures on the GPU for the interface and materials: single-channel coverage (glyphs) and RGBA8
-// (icons, palettes). Id 0 is a white texel, the texture of everything untextured.
+// (icons, palettes), each read smoothly or texel by texel as it was made. Id 0 is a white texel,
+// the texture of everything untextured.
 #include <vector>
 
 #include "engine/platform/Gles.h"
@@ -15,7 +16,8 @@ public:
     GlTextureStore(const GlTextureStore&) = delete;
     GlTextureStore& operator=(const GlTextureStore&) = delete;
 
-    TextureId Create(int width, int height, int channels, const uint8_t* pixels) override;
+    TextureId Create(int width, int height, int channels, const uint8_t* pixels,
+                     TextureFilter filter = TextureFilter::Smooth) override;
     void Update(TextureId id, int width, int height, int channels, const uint8_t* pixels) override;
 
     // The GL texture behind an id; the white one for 0 or an unknown id.
@@ -27,6 +29,7 @@ private:
         int width = 0;
         int height = 0;
         int channels = 0;
+        TextureFilter filter = TextureFilter::Smooth;
     };
     static void Upload(Entry& entry, int width, int height, int channels, const uint8_t* pixels);
     std::vector<Entry> entries;  // index = id; entry 0 is white

@@ -1,7 +1,8 @@
 #pragma once
 // How a surface looks: one colour, an optional glow, optional transparency, optional texture
-// (sampled with the first texture channel, e.g. a small palette image). Materials are shared
-// between renderers; a renderer asked for its own material gets a copy (MeshRenderer::InstanceMaterial).
+// (a small palette image, sampled with the first texture channel texel by texel and multiplied by
+// the colour). Materials are shared between renderers; a renderer asked for its own material gets a
+// copy (MeshRenderer::InstanceMaterial), which shares the texture's pixels.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,7 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/NameId.h"
-#include "engine/render/ScreenQuads.h"
+#include "engine/render/TextureSource.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ public:
     glm::vec3 emission{0.0f};    // "_EmissionColor": light of its own, added after lighting
     bool transparent = false;    // blended over what is behind; drawn after solid things, casts no shadow
     bool doubleSided = false;    // both faces drawn (thin, open shapes)
-    TextureId texture = 0;       // 0: none (plain colour)
+    std::shared_ptr<const TextureSource> texture;  // none: plain colour
 
     // Sets a colour property; false (and a warning) when the material has none with that id.
     bool SetColor(int propertyId, const glm::vec4& value);

@@ -16,9 +16,10 @@ bool CheckTextureArguments(const char* operation, int width, int height, int cha
     return true;
 }
 
-TextureId NullTextureStore::Create(int width, int height, int channels, const uint8_t* pixels) {
+TextureId NullTextureStore::Create(int width, int height, int channels, const uint8_t* pixels,
+                                   TextureFilter filter) {
     if (!CheckTextureArguments("creation", width, height, channels, pixels)) return 0;
-    entries.push_back({width, height, channels});
+    entries.push_back({width, height, channels, filter});
     return static_cast<TextureId>(entries.size());
 }
 
@@ -28,7 +29,7 @@ void NullTextureStore::Update(TextureId id, int width, int height, int channels,
         return;
     }
     if (!CheckTextureArguments("update", width, height, channels, pixels)) return;
-    entries[id - 1] = {width, height, channels};
+    entries[id - 1] = {width, height, channels, entries[id - 1].filter};
 }
 
 const NullTextureStore::Entry* NullTextureStore::Find(TextureId id) const {

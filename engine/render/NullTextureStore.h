@@ -13,12 +13,14 @@ public:
         int width = 0;
         int height = 0;
         int channels = 0;
+        TextureFilter filter = TextureFilter::Smooth;
     };
 
-    TextureId Create(int width, int height, int channels, const uint8_t* pixels) override;
+    TextureId Create(int width, int height, int channels, const uint8_t* pixels,
+                     TextureFilter filter = TextureFilter::Smooth) override;
     void Update(TextureId id, int width, int height, int channels, const uint8_t* pixels) override;
 
-    // The texture's size and channels; nothing for 0 or an id never handed out.
+    // The texture's size, channels and filter; nothing for 0 or an id never handed out.
     const Entry* Find(TextureId id) const;
     int Count() const { return static_cast<int>(entries.size()); }
 

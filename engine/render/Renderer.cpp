@@ -56,7 +56,7 @@ void Renderer::UploadInstances() {
 }
 
 void Renderer::DrawScene(const Camera& camera, int width, int height) {
-    CollectScene(engine, camera, list);
+    CollectScene(engine, camera, list, textures);
     list.Finish(settings.instancing);
     UploadInstances();
 

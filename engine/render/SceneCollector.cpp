@@ -20,7 +20,12 @@ uint8_t FlagsOf(const Material& m, bool castShadows) {
     return flags;
 }
 
-void AddRenderer(const MeshRenderer& r, DrawList& list) {
+// Palette images are read texel by texel, so each cell of a checker is one flat tone.
+TextureId TextureOf(const Material& m, TextureStore& textures) {
+    return m.texture ? m.texture->TextureIn(textures, TextureFilter::Nearest) : 0;
+}
+
+void AddRenderer(const MeshRenderer& r, DrawList& list, TextureStore& textures) {
     const Mesh* mesh = r.mesh.get();
     if (!mesh || mesh->VertexCount() == 0) return;
     const glm::mat4& model = r.Object().GetTransform().LocalToWorld();
@@ -30,7 +35,8 @@ void AddRenderer(const MeshRenderer& r, DrawList& list) {
     for (int s = 0; s < mesh->SubMeshCount(); ++s) {
         if (mesh->GetSubMesh(s).indexCount == 0) continue;
         const Material& m = r.MaterialFor(s);
-        const DrawKey key{mesh->Id(), mesh, static_cast<uint32_t>(s), m.texture, FlagsOf(m, r.castShadows)};
+        const DrawKey key{mesh->Id(), mesh, static_cast<uint32_t>(s), TextureOf(m, textures),
+                          FlagsOf(m, r.castShadows)};
         if (key.flags & DrawCastsShadow) list.casterBounds.Add(box);
         list.Add(key, {model, m.color, glm::vec4(m.emission, r.receiveShadows ? 1.0f : 0.0f)}, center);
     }
@@ -63,12 +69,12 @@ void AddLine(LineRenderer& line, const glm::vec3& viewPoint, DrawList& list) {
 
 }  // namespace
 
-void CollectScene(const Engine& engine, const Camera& camera, DrawList& list) {
+void CollectScene(const Engine& engine, const Camera& camera, DrawList& list, TextureStore& textures) {
     const Transform& view = camera.Object().GetTransform();
     const glm::vec3 viewPoint = view.Position();
     list.Begin(viewPoint, view.Forward());
     for (const auto& entry : MeshRenderer::All())
-        if (entry.engine == &engine) AddRenderer(*entry.component, list);
+        if (entry.engine == &engine) AddRenderer(*entry.component, list, textures);
     static const std::shared_ptr<Mesh> cube = BuiltInMesh("cube");
     for (const auto& entry : ParticleEffect::All())
         if (entry.engine == &engine) AddParticles(*entry.component, *cube, list);

@@ -6,7 +6,9 @@ namespace engine {
 class Camera;
 class DrawList;
 class Engine;
+class TextureStore;
 
-void CollectScene(const Engine& engine, const Camera& camera, DrawList& list);
+// Material textures are made in `textures` (the drawing renderer's store) as they are first met.
+void CollectScene(const Engine& engine, const Camera& camera, DrawList& list, TextureStore& textures);
 
 }  // namespace engine

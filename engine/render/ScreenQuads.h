@@ -55,13 +55,19 @@ public:
     std::vector<ScreenDrawCommand> commands;
 };
 
-// Textures the interface needs (glyph atlas, icons): made by the renderer when a window exists;
-// without one (headless) ids are still handed out so layout and tests run the same.
+// How a texture is read between its texels: smoothly blended (glyphs, icons) or each texel as one
+// flat tone (palette images on 3D surfaces).
+enum class TextureFilter : uint8_t { Smooth, Nearest };
+
+// Textures the interface and materials need (glyph atlas, icons, palettes): made by the renderer when
+// a window exists; without one (headless) ids are still handed out so layout and tests run the same.
 class TextureStore {
 public:
     virtual ~TextureStore() = default;
-    // Pixels row by row from the top; channels 1 (coverage) or 4 (RGBA8).
-    virtual TextureId Create(int width, int height, int channels, const uint8_t* pixels) = 0;
+    // Pixels row by row from the top; channels 1 (coverage) or 4 (RGBA8). The filter stays with the
+    // texture through updates.
+    virtual TextureId Create(int width, int height, int channels, const uint8_t* pixels,
+                             TextureFilter filter = TextureFilter::Smooth) = 0;
     virtual void Update(TextureId id, int width, int height, int channels, const uint8_t* pixels) = 0;
 };
 

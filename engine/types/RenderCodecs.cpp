@@ -6,6 +6,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/render/BuiltInMeshes.h"
 #include "engine/types/MeshAsset.h"
+#include "engine/ui/Icon.h"
 
 namespace engine::render_codecs {
 
@@ -58,6 +59,23 @@ void ReadMaterial(const TypeInfo& record, const Json& json, LoadContext& context
     const std::size_t errorsBefore = context.ErrorCount();
     codecs::ReadRecord(record, material.get(), json, context);
     if (context.ErrorCount() == errorsBefore) value = std::move(material);
+}
+
+void ReadTexture(const Json& json, LoadContext& context, std::shared_ptr<const TextureSource>& value) {
+    if (json.is_null()) {
+        value.reset();
+        return;
+    }
+    // Only PNG files hold pictures: said plainly rather than as a mismatch of asset types.
+    constexpr std::string_view png = ".png";
+    const std::string_view path = json.is_string() ? std::string_view(json.get_ref<const std::string&>()) : "";
+    if (path.size() <= png.size() || !path.ends_with(png)) {
+        context.Error("expected the path of a .png file under content/ (\"textures/name.png\"), got " +
+                      DescribeJson(json));
+        return;
+    }
+    if (std::shared_ptr<Asset> asset = codecs::ReadAsset(json, context, typeid(Icon)))
+        value = std::static_pointer_cast<Icon>(std::move(asset));
 }
 
 }  // namespace engine::render_codecs

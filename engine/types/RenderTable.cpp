@@ -25,13 +25,13 @@ void RegisterEnums(TypeRegistry& types) {
 }
 
 void RegisterRecords(TypeRegistry& types) {
-    // A material's texture is an id from the renderer's texture store: set by code, not content.
     types.Record<Material>("Material")
         .Field("name", &Material::name)
         .Field("color", &Material::color)
         .Field("emission", &Material::emission)
         .Field("transparent", &Material::transparent)
-        .Field("doubleSided", &Material::doubleSided);
+        .Field("doubleSided", &Material::doubleSided)
+        .Field("texture", &Material::texture);
     types.Record<FloatRange>("FloatRange").Field("min", &FloatRange::min).Field("max", &FloatRange::max);
     types.Record<ParticleBurst>("ParticleBurst")
         .Field("time", &ParticleBurst::time)

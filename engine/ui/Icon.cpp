@@ -22,13 +22,17 @@ std::shared_ptr<Icon> Icon::Load(const std::string&, const std::string& bytes, s
     return std::make_shared<Icon>(w, h, std::move(rgba));
 }
 
-const Sprite& Icon::GetSprite(TextureStore* store) const {
-    if (store && store != madeIn) {
-        sprite.texture = store->Create(width, height, 4, rgba.data());
-        sprite.uvMin = {0, 0};
-        sprite.uvMax = {1, 1};
-        madeIn = store;
+TextureId Icon::TextureIn(TextureStore& store, TextureFilter filter) const {
+    Made& m = made[static_cast<std::size_t>(filter)];
+    if (m.store != &store) {
+        m.texture = store.Create(width, height, 4, rgba.data(), filter);
+        m.store = &store;
     }
+    return m.texture;
+}
+
+const Sprite& Icon::GetSprite(TextureStore* store) const {
+    if (store) sprite.texture = TextureIn(*store, TextureFilter::Smooth);
     return sprite;
 }
 

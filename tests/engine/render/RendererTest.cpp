@@ -18,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/Quality.h"
+#include "engine/render/TextureSource.h"
 
 namespace engine {
 namespace {
@@ -177,6 +178,68 @@ TEST_F(RendererTest, RepeatedMeshesCostOneDrawCallPerPartWhateverTheirNumber) {
     renderer->settings.instancing = false;
     Frame();
     EXPECT_EQ(renderer->Stats().sceneDrawCalls, 52);
+}
+
+// Two texels, red then blue, as a palette image holds its tones.
+class RedBlue final : public TextureSource {
+public:
+    TextureId TextureIn(TextureStore& store, TextureFilter filter) const override {
+        if (!texture) texture = store.Create(2, 1, 4, pixels, filter);
+        return texture;
+    }
+    const std::string& SourcePath() const override { return path; }
+
+private:
+    std::string path = "textures/red-blue.png";
+    uint8_t pixels[8] = {255, 0, 0, 255, 0, 0, 255, 255};
+    mutable TextureId texture = 0;
+};
+
+class TexturedRendererTest : public RendererTest {
+protected:
+    // A 3 m x 2 m tile on the lit floor: its first channel runs across the whole texture from west
+    // to east, its second stays on the blue texel's centre.
+    void SetUp() override {
+        RendererTest::SetUp();
+        MeshData data;
+        data.positions = {{-1.5f, 0, -1}, {-1.5f, 0, 1}, {1.5f, 0, 1}, {1.5f, 0, -1}};
+        data.normals.assign(4, {0, 1, 0});
+        data.uvs[0] = {{0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {1, 0.5f}};
+        data.uvs[1].assign(4, {0.75f, 0.5f});
+        data.indices = {0, 1, 2, 0, 2, 3};
+        auto material = Material::Make("Palette", glm::vec4(1.0f));
+        material->texture = std::make_shared<RedBlue>();
+        tile = &scene.CreateObject("Tile").AddComponent<MeshRenderer>();
+        tile->mesh = std::make_shared<Mesh>("Tile", std::move(data));
+        tile->materials = {material};
+        tile->castShadows = false;
+        tile->GetTransform().SetPosition(TileCenter);
+    }
+    // The point of the tile whose first-channel u is `u`.
+    static glm::vec3 AtU(float u) { return TileCenter + glm::vec3(3.0f * u - 1.5f, 0.0f, 0.0f); }
+
+    static constexpr glm::vec3 TileCenter{-2.5f, 0.01f, -2.0f};
+    MeshRenderer* tile = nullptr;
+};
+
+TEST_F(TexturedRendererTest, APaletteIsReadTexelByTexelWithoutBlendingItsTones) {
+    const Picture picture = Frame();
+    // Smooth filtering would mix about a third of the other tone in this close to the middle.
+    const Rgb west = At(picture, AtU(0.4f));
+    const Rgb east = At(picture, AtU(0.6f));
+    EXPECT_GT(west.r, 150);
+    EXPECT_EQ(west.b, 0);
+    EXPECT_GT(east.b, 150);
+    EXPECT_EQ(east.r, 0);
+}
+
+TEST_F(TexturedRendererTest, NewTextureCoordinatesOfADrawnMeshReachTheGpu) {
+    Mesh& own = *tile->InstanceMesh();
+    EXPECT_GT(At(Frame(), AtU(0.2f)).r, 150) << "the first channel, on the red texel";
+    ASSERT_TRUE(own.SetUvs(0, own.Uvs(1)));
+    const Rgb now = At(Frame(), AtU(0.2f));
+    EXPECT_GT(now.b, 150) << "the same mesh redrawn with the blue texel everywhere";
+    EXPECT_EQ(now.r, 0);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/NullTextureStore.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/TextureSource.h"
 
 namespace engine {
 namespace {
@@ -39,7 +41,7 @@ protected:
 
     DrawList Collect(bool instancing = true) {
         DrawList list;
-        CollectScene(runner.GetEngine(), *camera, list);
+        CollectScene(runner.GetEngine(), *camera, list, textures);
         list.Finish(instancing);
         return list;
     }
@@ -47,6 +49,7 @@ protected:
     HeadlessRunner runner;
     Scene& scene = runner.GetEngine().scenes.CreateScene("Room");
     Camera* camera = nullptr;
+    NullTextureStore textures;
     std::shared_ptr<Material> steel = Material::Make("Steel", {0.8f, 0.8f, 0.85f, 1.0f});
     std::shared_ptr<Material> hub = Material::Make("Hub", {0.2f, 0.2f, 0.25f, 1.0f});
     std::shared_ptr<Material> teeth = Material::Make("Teeth", {1.0f, 0.5f, 0.1f, 1.0f}, 0.4f);
@@ -146,6 +149,43 @@ TEST_F(SceneCollectorTest, ParticlesAndLinesAreDrawnToo) {
     }
     EXPECT_EQ(particles, 1);
     EXPECT_EQ(lines, 1);
+}
+
+// A palette image made in code.
+class Palette final : public TextureSource {
+public:
+    TextureId TextureIn(TextureStore& store, TextureFilter filter) const override {
+        if (!texture) texture = store.Create(4, 4, 4, pixels, filter);
+        return texture;
+    }
+    const std::string& SourcePath() const override { return path; }
+
+private:
+    std::string path = "textures/test.png";
+    uint8_t pixels[64] = {};
+    mutable TextureId texture = 0;
+};
+
+TEST_F(SceneCollectorTest, ATexturedMaterialGetsItsPaletteReadTexelByTexelAndBatchesApart) {
+    auto palette = std::make_shared<Palette>();
+    auto floor = Material::Make("Floor", glm::vec4(1.0f));
+    floor->texture = palette;
+    for (float x : {-2.0f, 2.0f}) {
+        MeshRenderer& tile = scene.CreateObject("Tile").AddComponent<MeshRenderer>();
+        tile.mesh = BuiltInMesh("plane");
+        tile.materials = {floor};
+        tile.GetTransform().SetPosition({x, 0.0f, 0.0f});
+    }
+    MeshRenderer& plain = scene.CreateObject("Plain").AddComponent<MeshRenderer>();
+    plain.mesh = BuiltInMesh("plane");
+
+    const DrawList list = Collect();
+    ASSERT_EQ(list.Solid().size(), 2u) << "the same plane, with and without the texture";
+    ASSERT_EQ(textures.Count(), 1);
+    const NullTextureStore::Entry* made = textures.Find(1);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->filter, TextureFilter::Nearest);
+    for (const DrawBatch& b : list.Solid()) EXPECT_EQ(b.key.texture, b.instanceCount == 2 ? 1u : 0u);
 }
 
 TEST_F(SceneCollectorTest, OnlyTheCamerasEngineIsCollected) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "TypesFixture.h"
+#include "engine/content/Copy.h"
+#include "engine/content/Dump.h"
 #include "engine/content/Template.h"
 #include "engine/render/BuiltInMeshes.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Icon.h"
 
 namespace engine::typestest {
 namespace {
@@ -14,6 +17,7 @@ class RenderCodecs : public EngineContent {};
 
 TEST_F(RenderCodecs, MeshAndMaterialMistakesNameTheFileObjectAndField) {
     folder.Write("meshes/broken.mesh", "v 0 0 0\nv 1 0\n");
+    folder.Write("textures/notes.png", "a text file that only has the name of a picture");
     struct Case {
         const char* fields;
         const char* field;
@@ -37,6 +41,16 @@ TEST_F(RenderCodecs, MeshAndMaterialMistakesNameTheFileObjectAndField) {
          "expected the fields of Material as an object"},
         {R"({"materials": [{"emission": [1, 0, 0, 1]}]})", "MeshRenderer.materials[0].emission",
          "expected a list of 3 numbers"},
+        {R"({"materials": [{"texture": "textures/missing.png"}]})", "MeshRenderer.materials[0].texture",
+         "asset 'textures/missing.png' does not exist"},
+        {R"({"materials": [{"texture": "textures/notes.png"}]})", "MeshRenderer.materials[0].texture",
+         "asset 'textures/notes.png' has errors"},
+        {R"({"materials": [{}, {"texture": "everything.json"}]})", "MeshRenderer.materials[1].texture",
+         "expected the path of a .png file under content/ (\"textures/name.png\"), got a string \"everything.json\""},
+        {R"({"materials": [{"texture": 7}]})", "MeshRenderer.materials[0].texture",
+         "expected the path of a .png file under content/"},
+        {R"({"materials": [{"texture": ".png"}]})", "MeshRenderer.materials[0].texture",
+         "expected the path of a .png file under content/"},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -51,6 +65,43 @@ TEST_F(RenderCodecs, MeshAndMaterialMistakesNameTheFileObjectAndField) {
         EXPECT_EQ(errors[0].field, c.field);
         EXPECT_NE(errors[0].message.find(c.message), std::string::npos) << errors[0].message;
     }
+    // The picture that is not one carries its own error, for the checker to print beside.
+    const std::vector<ContentError>& notes = Errors("textures/notes.png");
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].file, "textures/notes.png");
+    EXPECT_NE(notes[0].message.find("not a picture"), std::string::npos) << notes[0].message;
+}
+
+class RenderCodecsScene : public EngineScene {};
+
+TEST_F(RenderCodecsScene, AMaterialTextureIsThePngAssetAndCopiesAndDumpsKeepItsPath) {
+    folder.Write("tile.json", R"({"name": "Tile", "components": [{"type": "MeshRenderer", "fields": {
+        "mesh": "plane",
+        "materials": [{"name": "floor", "texture": "icons/coin.png"}, {"name": "plain"}]}}]})");
+    const SceneObject* source = Template("tile.json");
+    ASSERT_NE(source, nullptr);
+    const AssetRef<Icon> coin = content.assets.Load<Icon>("icons/coin.png");
+    ASSERT_TRUE(coin);
+    const MeshRenderer& original = *source->GetComponent<MeshRenderer>();
+    ASSERT_EQ(original.materials.size(), 2u);
+    EXPECT_EQ(original.materials[0]->texture, coin.Shared()) << "the store's one decoded picture";
+    EXPECT_EQ(original.materials[1]->texture, nullptr);
+
+    SceneObject* copy = CreateCopy(content.types, *source);
+    ASSERT_NE(copy, nullptr);
+    MeshRenderer& renderer = *copy->GetComponent<MeshRenderer>();
+    EXPECT_EQ(renderer.materials[0]->texture, coin.Shared());
+    EXPECT_EQ(renderer.InstanceMaterial(0)->texture, coin.Shared()) << "a renderer's own material too";
+
+    const Json dump = DumpObject(content.types, *copy);
+    const Json& materials = dump["components"][0]["fields"]["materials"];
+    EXPECT_EQ(materials[0]["texture"], "icons/coin.png");
+    EXPECT_EQ(materials[1]["texture"], nullptr);
+    folder.Write("dump.json", dump.dump(2));
+    const SceneObject* reread = Template("dump.json");
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->GetComponent<MeshRenderer>()->materials[0]->texture, coin.Shared());
+    EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
 }
 
 TEST_F(RenderCodecs, AnInstanceCanClearTheMeshAndReplaceTheMaterials) {

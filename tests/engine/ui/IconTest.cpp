@@ -33,7 +33,29 @@ TEST(Icon, DecodesAPngAndMakesItsTextureOncePerStore) {
     EXPECT_EQ(store.textures.size(), 1u);
     EXPECT_EQ(first.texture, again.texture);
     EXPECT_EQ(store.textures[0].pixels, pixels);
+    EXPECT_EQ(store.textures[0].filter, TextureFilter::Smooth) << "icons are drawn smoothly";
     EXPECT_FALSE(first.coverage);
+}
+
+TEST(Icon, AsAMaterialTextureItIsMadeOncePerStoreAndFilterBesideItsSprite) {
+    const std::vector<uint8_t> pixels = {217, 185, 140, 255, 207, 174, 127, 255};
+    std::string error;
+    auto icon = Icon::Load("textures/floor.png", PngOf(2, 1, pixels), error);
+    ASSERT_TRUE(icon) << error;
+    FakeTextureStore store, other;
+
+    const TextureId palette = icon->TextureIn(store, TextureFilter::Nearest);
+    EXPECT_EQ(icon->TextureIn(store, TextureFilter::Nearest), palette);
+    const TextureId sprite = icon->GetSprite(&store).texture;
+    EXPECT_NE(sprite, palette) << "the interface's smooth texture is another one";
+    ASSERT_EQ(store.textures.size(), 2u);
+    EXPECT_EQ(store.textures[palette - 1].filter, TextureFilter::Nearest);
+    EXPECT_EQ(store.textures[palette - 1].pixels, pixels);
+    EXPECT_EQ(store.textures[sprite - 1].filter, TextureFilter::Smooth);
+
+    EXPECT_NE(icon->TextureIn(other, TextureFilter::Nearest), 0u);
+    ASSERT_EQ(other.textures.size(), 1u) << "another store gets its own";
+    EXPECT_EQ(other.textures[0].filter, TextureFilter::Nearest);
 }
 
 TEST(Icon, RefusesBytesThatAreNotAPicture) {

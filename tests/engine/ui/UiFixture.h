@@ -19,15 +19,17 @@ public:
         int width = 0, height = 0, channels = 0;
         std::vector<uint8_t> pixels;
         int updates = 0;
+        TextureFilter filter = TextureFilter::Smooth;
     };
 
-    TextureId Create(int width, int height, int channels, const uint8_t* pixels) override {
-        textures.push_back({width, height, channels, Copy(width, height, channels, pixels), 0});
+    TextureId Create(int width, int height, int channels, const uint8_t* pixels,
+                     TextureFilter filter = TextureFilter::Smooth) override {
+        textures.push_back({width, height, channels, Copy(width, height, channels, pixels), 0, filter});
         return static_cast<TextureId>(textures.size());  // ids start at 1: 0 is the white texture
     }
     void Update(TextureId id, int width, int height, int channels, const uint8_t* pixels) override {
         Texture& t = textures.at(id - 1);
-        t = {width, height, channels, Copy(width, height, channels, pixels), t.updates + 1};
+        t = {width, height, channels, Copy(width, height, channels, pixels), t.updates + 1, t.filter};
     }
 
     std::vector<Texture> textures;
