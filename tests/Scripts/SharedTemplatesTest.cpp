@@ -1,0 +1,375 @@
+// The shipped pickup and mechanism templates, read from content/ with every game type registered and
+// dropped into a small headless room: each one's fields lead to its own parts, so the avatar, a saw
+// or a room's override gets the behaviour the template promises.
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "CounterPass.h"
+#include "DestroyableWall.h"
+#include "Frameworks/Leveling/LevelingTypes.h"
+#include "Frameworks/njector/Injector.h"
+#include "Frameworks/njector/NjectorTypes.h"
+#include "GameTypes.h"
+#include "GameplayMisc/Door.h"
+#include "GameplayMisc/InterLevelDoor.h"
+#include "Scripts/MechanismTestScene.h"
+#include "engine/content/Content.h"
+#include "engine/content/Copy.h"
+#include "engine/content/FileSource.h"
+#include "engine/content/Template.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/types/EngineTypes.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+std::filesystem::path ShippedContent() {
+    const char* source = std::getenv("SAWROOMS_SOURCE_DIR");
+    return std::filesystem::path(source ? source : ".") / "content";
+}
+
+// The shipped files, with a few rooms of the tests' own laid over them.
+class ShippedWithRooms final : public engine::FileSource {
+public:
+    ShippedWithRooms(std::filesystem::path shippedRoot, engine::MemoryFiles rooms)
+        : shipped(std::move(shippedRoot)), rooms(std::move(rooms)) {}
+
+    std::optional<std::string> Read(std::string_view path) const override {
+        if (std::optional<std::string> text = rooms.Read(path)) return text;
+        return shipped.Read(path);
+    }
+    std::vector<std::string> List() const override {
+        std::vector<std::string> all = shipped.List();
+        for (std::string& path : rooms.List()) all.push_back(std::move(path));
+        return all;
+    }
+
+private:
+    engine::DirectoryFiles shipped;
+    engine::MemoryFiles rooms;
+};
+
+// A room places a gate and prices it on the gate's label, as the shipped rooms do.
+constexpr const char* PricedGateRoom = R"({
+  "name": "Priced room",
+  "children": [
+    {"instance": "mech/gate.json", "name": "Gate", "position": [3, 0, 2],
+     "overrides": {".": {"CounterPass": {"minValue": 3}}, "Price/Canvas/Text": {"Label": {"text": "×3"}}}}
+  ]
+})";
+
+// The game's own key colours.
+constexpr glm::vec4 SilverKey{0.459f, 0.392f, 0.69f, 1.0f};
+constexpr glm::vec4 GoldenKey{1.0f, 0.82f, 0.0f, 1.0f};
+
+// The app's registration order: engine, injector, leveling, the game.
+void RegisterAll(engine::TypeRegistry& types) {
+    RegisterEngineTypes(types);
+    njector::RegisterTypes(types);
+    Quarnel::Leveling::RegisterLevelingTypes(types);
+    RegisterGameTypes(types);
+}
+
+engine::Content& MakeContent(std::optional<engine::Content>& slot) {
+    engine::MemoryFiles rooms;
+    rooms.Add("test/priced-gate.json", PricedGateRoom);
+    slot.emplace(std::make_shared<ShippedWithRooms>(ShippedContent(), std::move(rooms)));
+    return *slot;
+}
+
+class SharedTemplates : public mechanism_testing::MechanismScene {
+protected:
+    SharedTemplates() {
+        njector::Injector::ResetForTests();
+        RegisterAll(content.types);
+    }
+    ~SharedTemplates() override { njector::Injector::ResetForTests(); }
+
+    void TearDown() override {
+        for (const engine::LogEntry& entry : log.Entries())
+            EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
+    }
+
+    // A copy of the file's object at `position`, created and past its first frame.
+    engine::SceneObject& Spawn(const std::string& path, const glm::vec3& position) {
+        engine::AssetRef<engine::Template> source = content.assets.Load<engine::Template>(path);
+        if (!source) throw std::runtime_error(path + " does not load");
+        engine::SceneObject* copy = engine::CreateCopy(*source, {position, glm::quat(1, 0, 0, 0)});
+        if (!copy) throw std::runtime_error(path + " was not copied");
+        runner.RunFrames(1);
+        return *copy;
+    }
+    static engine::SceneObject& Find(engine::SceneObject& root, const std::string& path) {
+        engine::Transform* found = root.GetTransform().Find(path);
+        if (!found) throw std::runtime_error("no object " + path + " below " + root.Name());
+        return found->Object();
+    }
+    template <class T>
+    static T& Part(engine::SceneObject& root, const std::string& path) {
+        T* component = path == "." ? root.GetComponent<T>() : Find(root, path).GetComponent<T>();
+        if (!component) throw std::runtime_error(path + " has no such component");
+        return *component;
+    }
+    static glm::vec4 ColorOf(engine::SceneObject& root, const std::string& path) {
+        return Part<engine::MeshRenderer>(root, path).MaterialFor(0).GetColor(engine::Material::ColorId);
+    }
+
+    // The tag of the first solid thing a ray from (x, y, 1) along +z meets within 4 m, or none.
+    std::optional<std::string> Blocker(float x, float y) {
+        engine::RayHit hit;
+        if (!physics.RayCast({x, y, 1.0f}, {0, 0, 1}, 4.0f, hit)) return std::nullopt;
+        return hit.collider->Object().Tag();
+    }
+    // Rays through a `width` m opening at z = 3: 0.15 m inside each edge, and the middle.
+    std::vector<std::optional<std::string>> Blockers(float width, float y) {
+        const float edge = width / 2 - 0.15f;
+        return {Blocker(-edge, y), Blocker(0.0f, y), Blocker(edge, y)};
+    }
+    static std::vector<std::optional<std::string>> Walls() {
+        return {std::string("Wall"), std::string("Wall"), std::string("Wall")};
+    }
+    static std::vector<std::optional<std::string>> Nothing() {
+        return {std::nullopt, std::nullopt, std::nullopt};
+    }
+
+    static float Yaw(engine::SceneObject& hinge) {
+        const glm::vec3 f = hinge.GetTransform().LocalRotation() * glm::vec3(0, 0, 1);
+        return glm::degrees(std::atan2(f.x, f.z));
+    }
+
+    std::optional<engine::Content> slot;
+    engine::Content& content = MakeContent(slot);
+};
+
+TEST_F(SharedTemplates, TheButtonCountsOnePressAndTurnsItsPlateGreenUnderAGreenRing) {
+    engine::SceneObject& button = Spawn("mech/button.json", {2, 0, 0});
+    engine::SceneObject& plate = Find(button, "Plate");
+    const float restingHeight = plate.GetTransform().LocalPosition().y;
+    EXPECT_EQ(ColorOf(button, "Plate"), glm::vec4(0.843f, 0.149f, 0.239f, 1.0f));
+
+    Touch({2, 0.35f, 0});
+    Touch({2, 0.35f, 0});
+    EXPECT_EQ(avatar->GetCount("button"), 1);
+
+    RunSeconds(0.2f);
+    EXPECT_NEAR(plate.GetTransform().LocalPosition().y, restingHeight - 0.06f, 1e-4f);
+    EXPECT_EQ(ColorOf(button, "Plate"), glm::vec4(0, 1, 0, 1));
+    const auto& ring = Part<engine::ParticleEffect>(button, "Ring");
+    EXPECT_TRUE(ring.IsPlaying());
+    EXPECT_EQ(ring.startColor, glm::vec4(0, 1, 0, 1));
+}
+
+struct Opening {
+    const char* path;
+    float width;
+};
+
+void PrintTo(const Opening& c, std::ostream* out) {
+    *out << c.path;
+}
+
+class Doors : public SharedTemplates, public ::testing::WithParamInterface<Opening> {};
+
+TEST_P(Doors, StayClosedUntilOpenedThenSwingTheirLeavesClearOfTheOpening) {
+    engine::SceneObject& door = Spawn(GetParam().path, {0, 0, 3});
+    RunSeconds(0.3f);
+    EXPECT_EQ(Blockers(GetParam().width, 0.6f), Walls());
+
+    Part<GameplayMisc::Door>(door, ".").OpenDoor();
+    RunSeconds(0.3f);
+    EXPECT_NEAR(Yaw(Find(door, "Left")), -95.0f, 0.01f);
+    EXPECT_NEAR(Yaw(Find(door, "Right")), 95.0f, 0.01f);
+    EXPECT_EQ(Blockers(GetParam().width, 0.6f), Nothing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Doors,
+                         ::testing::Values(Opening{"mech/door-1m.json", 1.0f},
+                                           Opening{"mech/door-3m.json", 3.0f}));
+
+class Shutters : public SharedTemplates, public ::testing::WithParamInterface<Opening> {};
+
+TEST_P(Shutters, SinkWithTheirLockAndStopBlockingWhenOpened) {
+    engine::SceneObject& shutter = Spawn(GetParam().path, {0, 0, 3});
+    EXPECT_EQ(Blockers(GetParam().width, 0.6f), Walls());
+    EXPECT_EQ(ColorOf(shutter, "Slab/Padlock/Case"), SilverKey);
+
+    Part<GameplayMisc::InterLevelDoor>(shutter, ".").Open();
+    RunSeconds(0.3f);
+    EXPECT_NEAR(Find(shutter, "Slab").GetTransform().LocalPosition().y, -4.0f, 1e-4f);
+    EXPECT_FALSE(Find(shutter, "Slab/Padlock").ActiveInHierarchy());
+    EXPECT_TRUE(Part<engine::ParticleEffect>(shutter, "Dust").IsPlaying());
+    EXPECT_EQ(Blockers(GetParam().width, 0.6f), Nothing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Shutters,
+                         ::testing::Values(Opening{"mech/shutter-1m.json", 1.0f},
+                                           Opening{"mech/shutter-3m.json", 3.0f}));
+
+struct WallHit {
+    const char* path;
+    float cells;
+    const char* hitterTag;
+    bool breaks;
+};
+
+void PrintTo(const WallHit& c, std::ostream* out) {
+    *out << c.path << " hit by \"" << c.hitterTag << "\"";
+}
+
+class CrackedWalls : public SharedTemplates, public ::testing::WithParamInterface<WallHit> {};
+
+TEST_P(CrackedWalls, BreakOnlyUnderASawAndThenNeitherDrawNorBlock) {
+    const WallHit& c = GetParam();
+    engine::SceneObject& wall = Spawn(c.path, {0, 0, 3});
+    EXPECT_EQ(Blockers(c.cells, 0.5f), Walls());
+
+    // A breaker's solid sphere driven through the wall's last cell, a step a frame.
+    engine::SceneObject& hitter = scene.CreateObject("Hitter");
+    hitter.SetTag(c.hitterTag);
+    hitter.AddComponent<engine::RigidBody>().isKinematic = true;
+    hitter.AddComponent<engine::SphereCollider>().radius = 0.55f;
+    const float lastCell = (c.cells - 1) / 2;
+    for (float z = 1.0f; z <= 5.0f; z += 0.25f) {
+        hitter.GetTransform().SetPosition({lastCell, 0.5f, z});
+        runner.RunFrames(1);
+    }
+    hitter.GetTransform().SetPosition({0, 0, -20});
+    runner.RunFrames(1);
+
+    EXPECT_EQ(Part<engine::MeshRenderer>(wall, ".").Enabled(), !c.breaks);
+    EXPECT_EQ(Find(wall, "Chunks").ActiveSelf(), c.breaks);
+    if (c.breaks) {
+        EXPECT_GT(Part<engine::ParticleEffect>(wall, "Chunks").ParticleCount(), 0);
+    }
+    EXPECT_EQ(Blockers(c.cells, 0.5f), c.breaks ? Nothing() : Walls());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, CrackedWalls,
+                         ::testing::Values(WallHit{"mech/cracked-wall-1.json", 1, "Saw", true},
+                                           WallHit{"mech/cracked-wall-1.json", 1, "Player", false},
+                                           WallHit{"mech/cracked-wall-3.json", 3, "Saw", true},
+                                           WallHit{"mech/cracked-wall-3.json", 3, "Player", false}));
+
+struct KeyCase {
+    const char* path;
+    const char* counts;
+    const char* notCounted;
+    glm::vec4 color;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.path;
+}
+
+class Keys : public SharedTemplates, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(Keys, CountTheirOwnKindOnceAndShowTheirOwnColour) {
+    const KeyCase& c = GetParam();
+    engine::SceneObject& key = Spawn(c.path, {-2, 0, 0});
+    for (const char* part : {"Mesh/Bow", "Mesh/Shaft", "Mesh/ToothA", "Mesh/ToothB"})
+        EXPECT_EQ(ColorOf(key, part), c.color) << part;
+    EXPECT_EQ(ColorOf(key, "Aura"), glm::vec4(glm::vec3(c.color), 0.3f));
+    EXPECT_EQ(Part<engine::ParticleEffect>(key, "Burst").startColor, c.color);
+
+    Touch({-2, 0.6f, 0});
+    Touch({-2, 0.6f, 0});
+    EXPECT_EQ(avatar->GetCount(c.counts), 1);
+    EXPECT_EQ(avatar->GetCount(c.notCounted), 0);
+    EXPECT_FALSE(Find(key, "Mesh").ActiveSelf());
+    EXPECT_FALSE(Find(key, "Aura").ActiveSelf());
+    EXPECT_TRUE(Part<engine::ParticleEffect>(key, "Burst").IsPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, Keys,
+    ::testing::Values(KeyCase{"pickups/key-silver.json", "silver_key", "golden_key", SilverKey},
+                      KeyCase{"pickups/key-golden.json", "golden_key", "silver_key", GoldenKey}));
+
+class PricedGate : public SharedTemplates {
+protected:
+    PricedGate() {
+        ui.SetScreen({{540.0f, 960.0f}, {}});
+        // The game's one camera, as the game scene places it.
+        engine::SceneObject& cameraObject = scene.CreateObject("MainCamera");
+        cameraObject.SetTag(engine::Camera::MainTag);
+        cameraObject.GetTransform().SetPosition({0.0f, 36.0f, -13.9f});
+        cameraObject.GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(70.0f, 0.0f, 0.0f))));
+        camera = &cameraObject.AddComponent<engine::Camera>();
+        camera->fieldOfView = 40.0f;
+        camera->nearPlane = 1.0f;
+        camera->farPlane = 80.0f;
+        room = &Spawn("test/priced-gate.json", {0, 0, 0});
+        gate = &Find(*room, "Gate");
+    }
+
+    // The label reads upright and unmirrored from the camera: the canvas faces along the line of
+    // sight, as a world canvas must, with its right near the camera's right (turned a little towards
+    // the camera off the room's middle; a mirrored label would point the other way).
+    void ExpectFacesTheCamera() {
+        const engine::Transform& canvas = Find(*gate, "Price/Canvas").GetTransform();
+        const glm::vec3 sight = glm::normalize(canvas.Position() - camera->GetTransform().Position());
+        EXPECT_GT(glm::dot(canvas.Forward(), sight), 0.9999f);
+        EXPECT_GT(glm::dot(canvas.Right(), camera->GetTransform().Right()), 0.9f);
+        EXPECT_GT(canvas.Up().y, 0.0f);
+    }
+
+    engine::UiSystem ui{runner.GetEngine()};
+    engine::Camera* camera = nullptr;
+    engine::SceneObject* room = nullptr;
+    engine::SceneObject* gate = nullptr;
+};
+
+TEST_F(PricedGate, ShowsTheRoomsPriceAboveThePost) {
+    EXPECT_EQ(Part<engine::Label>(*room, "Gate/Price/Canvas/Text").text, "×3");
+    EXPECT_EQ(Part<CounterPass>(*gate, ".").minValue, 3);
+    // The template itself still shows its own price.
+    engine::SceneObject& plain = Spawn("mech/gate.json", {-3, 0, 2});
+    EXPECT_EQ(Part<engine::Label>(plain, "Price/Canvas/Text").text, "×1");
+    // Every room keeps the plate's name: rooms open it by that path.
+    EXPECT_NE(gate->GetTransform().Find("Plate"), nullptr);
+    EXPECT_NEAR(Find(*gate, "Price").GetTransform().Position().y, 1.7f, 1e-5f);
+}
+
+TEST_F(PricedGate, TurnsToTheMainCameraWhereverItStands) {
+    ExpectFacesTheCamera();
+    gate->GetTransform().SetPosition({-5.0f, 0.0f, 5.0f});
+    runner.RunFrames(1);
+    ExpectFacesTheCamera();
+}
+
+TEST_F(PricedGate, IsDrawnOverItsPostOnceTheInterfaceKnowsTheCamera) {
+    const glm::mat4 worldToClip = camera->ProjectionMatrix(540.0f / 960.0f) * camera->ViewMatrix();
+    ui.SetWorldToClip(worldToClip);
+    runner.RunFrames(1);
+    const std::vector<engine::ScreenVertex>& vertices = ui.Quads().vertices;
+    ASSERT_FALSE(vertices.empty());
+    EXPECT_EQ(Part<engine::Label>(*gate, "Price/Canvas/Text").Glyphs().size(), 2u);
+
+    glm::vec2 low = vertices[0].position, high = vertices[0].position;
+    for (const engine::ScreenVertex& v : vertices) {
+        low = glm::min(low, v.position);
+        high = glm::max(high, v.position);
+    }
+    const glm::vec4 clip = worldToClip * glm::vec4(Find(*gate, "Price").GetTransform().Position(), 1.0f);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    const glm::vec2 expected{(ndc.x + 1) * 0.5f * 540.0f, (1 - ndc.y) * 0.5f * 960.0f};
+    EXPECT_NEAR((low.x + high.x) / 2, expected.x, 4.0f);
+    EXPECT_NEAR((low.y + high.y) / 2, expected.y, 4.0f);
+    // Half a metre of text near the room's middle is about 30 px tall on this screen.
+    EXPECT_GT(high.y - low.y, 15.0f);
+    EXPECT_LT(high.y - low.y, 60.0f);
+}
+
+}  // namespace
