@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
 
 namespace app {
@@ -26,6 +27,10 @@ void UiBridge::SyncScreen() {
     ui.SetScreen(metrics);
 }
 
-void UiBridge::PaintOverlay(engine::ScreenQuads& quads) { ui.Paint(quads); }
+void UiBridge::PaintOverlay(engine::ScreenQuads& quads) {
+    // World canvases (labels standing in the room) are placed through the camera that drew the room.
+    if (const engine::Camera* camera = engine::Camera::Drawing(engine)) ui.SetWorldToClip(camera->ViewProjection());
+    ui.Paint(quads);
+}
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 // Joins the interface to the platform and the renderer: the interface sees the platform's screen
-// size and safe area, and paints into the renderer's overlay just before it is drawn.
+// size and safe area, and paints into the renderer's overlay just before it is drawn, with world
+// canvases projected by the camera that drew the scene.
 #include "engine/core/FrameSystem.h"
 #include "engine/render/Graphics.h"
 
