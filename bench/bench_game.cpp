@@ -1,0 +1,140 @@
+// The game's own cost per frame: every shipped room's replay played headless (simulation, physics,
+// tweens, interface; no drawing, which bench_render measures), timing each frame and counting its
+// heap allocations. A frame is measured from one end of the frame's systems to the next.
+// BENCH_GAME_TRACE=1 lists the walking frames that allocate (a chest's pay-out and the wallet's
+// count-up re-laying its label are the expected ones).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "app/Replay.h"
+#include "app/ReplayRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Log.h"
+#include "engine/platform/NullPlatform.h"
+#include "engine/render/NullTextureStore.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct FrameCost {
+    double microseconds;
+    long long allocations;
+};
+
+// Stamps the end of every frame (the last frame system to draw).
+class FrameProbe final : public engine::FrameSystem {
+public:
+    explicit FrameProbe(std::vector<FrameCost>& costs) : costs(costs) { costs.reserve(4096); }
+    void Draw(engine::Engine&) override {
+        const Clock::time_point now = Clock::now();
+        const long long count = bench::allocations.load();
+        if (started)
+            costs.push_back({std::chrono::duration<double, std::micro>(now - last).count(), count - lastCount});
+        started = true;
+        last = Clock::now();
+        lastCount = bench::allocations.load();
+    }
+
+private:
+    std::vector<FrameCost>& costs;
+    bool started = false;
+    Clock::time_point last;
+    long long lastCount = 0;
+};
+
+class ProbeHolder final : public engine::FrameSystem {
+public:
+    ProbeHolder(engine::Engine& engine, std::vector<FrameCost>& costs) : engine(engine), probe(costs) {
+        engine.AddSystem(probe);
+    }
+    ~ProbeHolder() override { engine.RemoveSystem(probe); }
+
+private:
+    engine::Engine& engine;
+    FrameProbe probe;
+};
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
+}
+
+std::filesystem::path ContentFolder() {
+    if (std::filesystem::is_directory("content")) return "content";
+    return SAWROOMS_CONTENT_DIR;
+}
+
+}  // namespace
+
+int main() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(ContentFolder() / "rooms"))
+        if (entry.path().filename().string().ends_with(".replay.json")) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    if (files.empty()) {
+        std::fprintf(stderr, "bench_game: no replays under %s\n", (ContentFolder() / "rooms").string().c_str());
+        return 1;
+    }
+    // The game's log lines (a room's save at its start, say) are kept, not printed over the figures.
+    engine::LogCapture quiet;
+    engine::Log::SetEcho(false);
+
+    std::vector<double> all;
+    double allocationSum = 0.0;
+    std::size_t steadyFrames = 0, steadyWithoutAllocation = 0;
+    for (const std::filesystem::path& file : files) {
+        std::string error;
+        const auto replay = app::LoadReplay(file, error);
+        if (!replay) {
+            std::fprintf(stderr, "bench_game: %s\n", error.c_str());
+            return 1;
+        }
+        std::vector<FrameCost> costs;
+        engine::Engine engine;
+        engine::NullPlatform platform;
+        engine::NullTextureStore textures;
+        app::ReplayStage stage;
+        stage.contentFolder = ContentFolder();
+        stage.textures = &textures;
+        stage.sessionExtras = [&](app::GameSession&) { return std::make_unique<ProbeHolder>(engine, costs); };
+        const app::ReplayOutcome outcome = app::RunReplay(*replay, engine, platform, stage);
+        if (!outcome.failure.empty()) {
+            std::fprintf(stderr, "bench_game: %s: %s\n", file.filename().c_str(), outcome.failure.c_str());
+            return 1;
+        }
+        std::vector<double> times;
+        long long allocations = 0;
+        for (const FrameCost& c : costs) {
+            times.push_back(c.microseconds);
+            allocations += c.allocations;
+        }
+        // Steady frames: the second half of the room's frames after its reveal, the part spent
+        // walking among the hazards (pick-ups and the win make a few allocating frames).
+        for (std::size_t i = costs.size() / 4; i < costs.size(); ++i) {
+            ++steadyFrames;
+            if (costs[i].allocations == 0) ++steadyWithoutAllocation;
+            else if (std::getenv("BENCH_GAME_TRACE")) std::printf("  frame %zu: %lld\n", i, costs[i].allocations);
+        }
+        allocationSum += static_cast<double>(allocations);
+        all.insert(all.end(), times.begin(), times.end());
+        std::printf("%-22s frames %5zu  median %7.1f us  p99 %7.1f us  max %8.1f us  allocations/frame %6.2f\n",
+                    file.filename().c_str(), times.size(), Percentile(times, 0.5), Percentile(times, 0.99),
+                    Percentile(times, 1.0), static_cast<double>(allocations) / static_cast<double>(costs.size()));
+    }
+    std::printf("game-frame-us-median: %.1f\n", Percentile(all, 0.5));
+    std::printf("game-frame-us-p99: %.1f\n", Percentile(all, 0.99));
+    std::printf("game-allocations-per-frame: %.2f\n", allocationSum / static_cast<double>(all.size()));
+    std::printf("game-steady-frames-without-allocation-percent: %.1f\n",
+                100.0 * static_cast<double>(steadyWithoutAllocation) / static_cast<double>(steadyFrames));
+    return 0;
+}
