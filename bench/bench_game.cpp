@@ -1,8 +1,8 @@
 // The game's own cost per frame: every shipped room's replay played headless (simulation, physics,
 // tweens, interface; no drawing, which bench_render measures), timing each frame and counting its
 // heap allocations. A frame is measured from one end of the frame's systems to the next.
-// BENCH_GAME_TRACE=1 lists the walking frames that allocate (a chest's pay-out and the wallet's
-// count-up re-laying its label are the expected ones).
+// BENCH_GAME_TRACE=1 lists the walking frames that allocate (a chest's pay-out, and the wallet's
+// count-up baking each digit the first time it shows, are the expected ones).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -1,6 +1,5 @@
 #include "engine/ui/Label.h"
 
-#include "engine/ui/RichText.h"
 
 namespace engine {
 
@@ -21,8 +20,18 @@ void Label::LayOut(TextFonts& fonts, glm::vec2 box, float pixelScale) {
     style.wrap = wrap;
     style.box = box;
     style.pixelScale = pixelScale;
-    LayOutText(ParseRichText(text, color, fontSize), style, fonts, glyphs);
-    laidOut = {text, fontSize, lineSpacing, color, box, bakeSize, bold, wrap, horizontalAlign, verticalAlign};
+    ParseRichText(text, color, fontSize, rich);
+    LayOutText(rich, style, fonts, glyphs);
+    laidOut.text = text;  // assigned in place: the key's string keeps its buffer
+    laidOut.fontSize = fontSize;
+    laidOut.lineSpacing = lineSpacing;
+    laidOut.color = color;
+    laidOut.box = box;
+    laidOut.bakeSize = bakeSize;
+    laidOut.bold = bold;
+    laidOut.wrap = wrap;
+    laidOut.horizontal = horizontalAlign;
+    laidOut.vertical = verticalAlign;
     hasLayout = true;
 }
 

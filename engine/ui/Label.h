@@ -49,6 +49,7 @@ private:
     LayoutKey laidOut;
     bool hasLayout = false;
     std::vector<LaidGlyph> glyphs;
+    std::vector<RichLine> rich;  // the parsed text, kept so that a new text reuses its buffers
 };
 
 }  // namespace engine

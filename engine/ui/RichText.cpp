@@ -22,18 +22,21 @@ bool ParseSize(std::string_view value, float& size) {
     return ec == std::errc() && ptr == end && size > 0.0f;
 }
 
+// Writes into `lines`, reusing the lines, spans and strings already there: re-parsing a label's
+// changing text of the same shape (a counting number, say) allocates nothing.
 class Parser {
 public:
-    Parser(const glm::vec4& baseColor, float baseSize) : baseColor(baseColor), baseSize(baseSize) {
-        lines.emplace_back();
-    }
+    Parser(const glm::vec4& baseColor, float baseSize, std::vector<RichLine>& lines)
+        : baseColor(baseColor), baseSize(baseSize), lines(lines) {}
 
-    std::vector<RichLine> Run(std::string_view text) {
+    void Run(std::string_view text) {
+        OpenLine();
         std::size_t i = 0;
         while (i < text.size()) {
             const char c = text[i];
             if (c == '\n') {
                 EndLine();
+                OpenLine();
                 ++i;
             } else if (c == '<' && TryTag(text, i)) {
                 // TryTag moved past the tag
@@ -43,27 +46,37 @@ public:
             }
         }
         EndLine();
-        lines.pop_back();  // EndLine always opens the next one
-        return std::move(lines);
+        lines.resize(lineCount);
     }
 
 private:
     glm::vec4 Color() const { return colors.empty() ? baseColor : colors.back(); }
     float Size() const { return sizes.empty() ? baseSize : sizes.back(); }
 
+    void OpenLine() {
+        if (lineCount == lines.size()) lines.emplace_back();
+        ++lineCount;
+        spanCount = 0;
+    }
+
     void Append(char c) {
-        RichLine& line = lines.back();
-        if (line.spans.empty() || line.spans.back().color != Color() || line.spans.back().size != Size())
-            line.spans.push_back({{}, Color(), Size()});
-        line.spans.back().text.push_back(c);
+        RichLine& line = lines[lineCount - 1];
+        if (spanCount == 0 || line.spans[spanCount - 1].color != Color() || line.spans[spanCount - 1].size != Size()) {
+            if (spanCount == line.spans.size()) line.spans.emplace_back();
+            RichSpan& span = line.spans[spanCount++];
+            span.text.clear();
+            span.color = Color();
+            span.size = Size();
+        }
+        line.spans[spanCount - 1].text.push_back(c);
     }
 
     void EndLine() {
-        RichLine& line = lines.back();
+        RichLine& line = lines[lineCount - 1];
+        line.spans.resize(spanCount);
         // An empty line is as tall as the size in effect at its break.
         line.size = line.spans.empty() ? Size() : 0.0f;
         for (const RichSpan& span : line.spans) line.size = std::max(line.size, span.size);
-        lines.emplace_back();
     }
 
     // A known tag at text[i] is applied and skipped; anything else stays text.
@@ -105,13 +118,21 @@ private:
     float baseSize;
     std::vector<glm::vec4> colors;
     std::vector<float> sizes;
-    std::vector<RichLine> lines;
+    std::vector<RichLine>& lines;
+    std::size_t lineCount = 0;
+    std::size_t spanCount = 0;  // on the open line
 };
 
 }  // namespace
 
+void ParseRichText(std::string_view text, const glm::vec4& baseColor, float baseSize, std::vector<RichLine>& out) {
+    Parser(baseColor, baseSize, out).Run(text);
+}
+
 std::vector<RichLine> ParseRichText(std::string_view text, const glm::vec4& baseColor, float baseSize) {
-    return Parser(baseColor, baseSize).Run(text);
+    std::vector<RichLine> lines;
+    ParseRichText(text, baseColor, baseSize, lines);
+    return lines;
 }
 
 }  // namespace engine

@@ -24,5 +24,8 @@ struct RichLine {
 // A tag's colour replaces the base colour; its alpha is multiplied by the base alpha, so fading a
 // label's colour fades its tagged parts too.
 std::vector<RichLine> ParseRichText(std::string_view text, const glm::vec4& baseColor, float baseSize);
+// The same into `out`, whose lines, spans and strings are reused (no allocation for a text of the
+// same shape as the last one parsed into it).
+void ParseRichText(std::string_view text, const glm::vec4& baseColor, float baseSize, std::vector<RichLine>& out);
 
 }  // namespace engine

@@ -43,7 +43,8 @@ struct VisualLine {
 
 class Layout {
 public:
-    Layout(const TextStyle& style, TextFonts& fonts) : style(style), fonts(fonts) {}
+    Layout(const TextStyle& style, TextFonts& fonts, std::vector<Item>& items, std::vector<VisualLine>& visual)
+        : style(style), fonts(fonts), items(items), visual(visual) {}
 
     void Run(const std::vector<RichLine>& lines, std::vector<LaidGlyph>& out) {
         out.clear();
@@ -145,15 +146,18 @@ private:
 
     const TextStyle& style;
     TextFonts& fonts;
-    std::vector<Item> items;
-    std::vector<VisualLine> visual;
+    std::vector<Item>& items;
+    std::vector<VisualLine>& visual;
 };
 
 }  // namespace
 
 void LayOutText(const std::vector<RichLine>& lines, const TextStyle& style, TextFonts& fonts,
                 std::vector<LaidGlyph>& out) {
-    Layout(style, fonts).Run(lines, out);
+    // Working buffers kept between layouts (the interface lays text out on one thread at a time).
+    thread_local std::vector<Item> items;
+    thread_local std::vector<VisualLine> visual;
+    Layout(style, fonts, items, visual).Run(lines, out);
 }
 
 }  // namespace engine

@@ -111,5 +111,33 @@ TEST(Color, ParsesHexAndNames) {
     EXPECT_FALSE(ParseColor("amber"));
 }
 
+// Parsing into a reused list must give exactly what a fresh parse gives, whatever was there before:
+// more or fewer lines and spans, longer or shorter strings, other styles.
+TEST(RichText, ParsingIntoAReusedListLeavesNothingOfTheLastText) {
+    const char* texts[] = {"collect<color=white>\n3</color>\n<size=28> chests",
+                           "12",
+                           "a<color=#FF0000>b</color>c<size=20>d",
+                           "",
+                           "one\n\nthree",
+                           "1234567890123456789012345678901234567890",
+                           "x"};
+    std::vector<RichLine> reused;
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        ParseRichText(text, kAccent, 48, reused);
+        const std::vector<RichLine> fresh = ParseRichText(text, kAccent, 48);
+        ASSERT_EQ(reused.size(), fresh.size());
+        for (std::size_t l = 0; l < fresh.size(); ++l) {
+            EXPECT_EQ(reused[l].size, fresh[l].size);
+            ASSERT_EQ(reused[l].spans.size(), fresh[l].spans.size());
+            for (std::size_t k = 0; k < fresh[l].spans.size(); ++k) {
+                EXPECT_EQ(reused[l].spans[k].text, fresh[l].spans[k].text);
+                EXPECT_EQ(reused[l].spans[k].color, fresh[l].spans[k].color);
+                EXPECT_EQ(reused[l].spans[k].size, fresh[l].spans[k].size);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
