@@ -1,17 +1,13 @@
 #include "engine/ui/Label.h"
 
-
 namespace engine {
 
 void Label::LayOut(TextFonts& fonts, glm::vec2 box, float pixelScale) {
     // The bake step, not the exact scale, decides the glyphs: a scale change within a step (a
     // punch tween) keeps the layout.
     const int bakeSize = TextFonts::BakeSizeFor(fontSize * pixelScale);
-    const LayoutKey& k = laidOut;
-    if (hasLayout && k.text == text && k.fontSize == fontSize && k.lineSpacing == lineSpacing &&
-        k.color == color && k.box == box && k.bakeSize == bakeSize && k.bold == bold && k.wrap == wrap &&
-        k.horizontal == horizontalAlign && k.vertical == verticalAlign)
-        return;
+    const LayoutKey key{fontSize, lineSpacing, color, box, bakeSize, bold, wrap, horizontalAlign, verticalAlign};
+    if (hasLayout && key == laidOut && laidOutText == text) return;
     TextStyle style;
     style.font = bold ? FontStyle::Bold : FontStyle::Regular;
     style.horizontal = horizontalAlign;
@@ -22,16 +18,8 @@ void Label::LayOut(TextFonts& fonts, glm::vec2 box, float pixelScale) {
     style.pixelScale = pixelScale;
     ParseRichText(text, color, fontSize, rich);
     LayOutText(rich, style, fonts, glyphs);
-    laidOut.text = text;  // assigned in place: the key's string keeps its buffer
-    laidOut.fontSize = fontSize;
-    laidOut.lineSpacing = lineSpacing;
-    laidOut.color = color;
-    laidOut.box = box;
-    laidOut.bakeSize = bakeSize;
-    laidOut.bold = bold;
-    laidOut.wrap = wrap;
-    laidOut.horizontal = horizontalAlign;
-    laidOut.vertical = verticalAlign;
+    laidOut = key;
+    laidOutText = text;  // assigned in place: the string keeps its buffer
     hasLayout = true;
 }
 

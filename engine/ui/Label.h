@@ -35,8 +35,8 @@ public:
     void Paint(PaintContext& context) override;
 
 private:
+    // What the layout was made for, besides the text.
     struct LayoutKey {
-        std::string text;
         float fontSize = 0.0f, lineSpacing = 0.0f;
         glm::vec4 color{0.0f};
         glm::vec2 box{0.0f};
@@ -44,9 +44,11 @@ private:
         bool bold = false, wrap = false;
         HorizontalAlign horizontal{};
         VerticalAlign vertical{};
+        bool operator==(const LayoutKey&) const = default;
     };
 
     LayoutKey laidOut;
+    std::string laidOutText;
     bool hasLayout = false;
     std::vector<LaidGlyph> glyphs;
     std::vector<RichLine> rich;  // the parsed text, kept so that a new text reuses its buffers
