@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/GlAttributes.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shaders.h"
 
@@ -19,30 +20,16 @@ struct GpuVertex {
     glm::vec2 uv;
 };
 
-const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-
 }  // namespace
-
-GlMeshCache::~GlMeshCache() {
-    if (!gles::Loaded()) return;
-    for (auto& [id, gpu] : meshes) Free(gpu);
-}
-
-void GlMeshCache::Free(GpuMesh& gpu) {
-    glDeleteVertexArrays(1, &gpu.vertexArray);
-    glDeleteBuffers(1, &gpu.vertices);
-    glDeleteBuffers(1, &gpu.indices);
-    gpu = {};
-}
 
 void GlMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     const MeshData& d = mesh.Data();
     std::vector<GpuVertex> vertices(d.positions.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i] = {d.positions[i], d.normals[i], d.uvs[0][i]};
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.Get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
                  GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.Get());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.indices.size() * sizeof(uint32_t)),
                  d.indices.data(), GL_STATIC_DRAW);
     gpu.version = mesh.Version();
@@ -51,41 +38,29 @@ void GlMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
 const GpuMesh& GlMeshCache::Bind(const Mesh& mesh, GLuint instanceBuffer, uint64_t frame) {
     auto [it, added] = meshes.try_emplace(mesh.Id());
     GpuMesh& gpu = it->second;
+    glBindVertexArray(gpu.vertexArray.Get());
     if (added) {
-        glGenVertexArrays(1, &gpu.vertexArray);
-        glGenBuffers(1, &gpu.vertices);
-        glGenBuffers(1, &gpu.indices);
-        glBindVertexArray(gpu.vertexArray);
         Upload(mesh, gpu);  // binds the element buffer into the vertex array
         constexpr GLsizei stride = sizeof(GpuVertex);
-        glEnableVertexAttribArray(shaders::PositionAttribute);
-        glVertexAttribPointer(shaders::PositionAttribute, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, position)));
-        glEnableVertexAttribArray(shaders::NormalAttribute);
-        glVertexAttribPointer(shaders::NormalAttribute, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, normal)));
-        glEnableVertexAttribArray(shaders::UvAttribute);
-        glVertexAttribPointer(shaders::UvAttribute, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, uv)));
+        EnableFloatAttribute(shaders::PositionAttribute, 3, stride, offsetof(GpuVertex, position));
+        EnableFloatAttribute(shaders::NormalAttribute, 3, stride, offsetof(GpuVertex, normal));
+        EnableFloatAttribute(shaders::UvAttribute, 2, stride, offsetof(GpuVertex, uv));
         for (int a = shaders::ModelAttribute; a <= shaders::EmissionAttribute; ++a) {
             glEnableVertexAttribArray(static_cast<GLuint>(a));
             glVertexAttribDivisor(static_cast<GLuint>(a), 1);
         }
         PointInstanceAttributes(instanceBuffer, 0);
-    } else {
-        glBindVertexArray(gpu.vertexArray);
-        if (gpu.version != mesh.Version()) Upload(mesh, gpu);
+    } else if (gpu.version != mesh.Version()) {
+        Upload(mesh, gpu);
     }
     gpu.lastUsedFrame = frame;
     return gpu;
 }
 
 void GlMeshCache::FreeUnused(uint64_t frame) {
-    for (auto it = meshes.begin(); it != meshes.end();) {
-        if (frame - it->second.lastUsedFrame > UnusedFramesBeforeFree) {
-            Free(it->second);
-            it = meshes.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(meshes, [frame](const auto& entry) {
+        return frame - entry.second.lastUsedFrame > UnusedFramesBeforeFree;
+    });
 }
 
 void PointInstanceAttributes(GLuint instanceBuffer, uint32_t first) {
@@ -93,24 +68,23 @@ void PointInstanceAttributes(GLuint instanceBuffer, uint32_t first) {
     const std::size_t base = static_cast<std::size_t>(first) * sizeof(InstanceData);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (int column = 0; column < 4; ++column)
-        glVertexAttribPointer(static_cast<GLuint>(shaders::ModelAttribute + column), 4, GL_FLOAT, GL_FALSE, stride,
-                              Offset(base + offsetof(InstanceData, model) + sizeof(glm::vec4) * static_cast<std::size_t>(column)));
-    glVertexAttribPointer(shaders::ColorAttribute, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, color)));
+        glVertexAttribPointer(static_cast<GLuint>(shaders::ModelAttribute + column), 4, GL_FLOAT, GL_FALSE,
+                              stride,
+                              BufferOffset(base + offsetof(InstanceData, model) +
+                                           sizeof(glm::vec4) * static_cast<std::size_t>(column)));
+    glVertexAttribPointer(shaders::ColorAttribute, 4, GL_FLOAT, GL_FALSE, stride,
+                          BufferOffset(base + offsetof(InstanceData, color)));
     glVertexAttribPointer(shaders::EmissionAttribute, 4, GL_FLOAT, GL_FALSE, stride,
-                          Offset(base + offsetof(InstanceData, emission)));
+                          BufferOffset(base + offsetof(InstanceData, emission)));
 }
-
-}  // namespace engine
-
-namespace engine {
 
 void DrawInstanced(const DrawBatch& batch, GlMeshCache& meshes, GLuint instanceBuffer, uint64_t frame) {
     meshes.Bind(*batch.key.mesh, instanceBuffer, frame);
     PointInstanceAttributes(instanceBuffer, batch.firstInstance);
     const SubMesh& sm = batch.key.mesh->GetSubMesh(static_cast<int>(batch.key.subMesh));
-    gles::glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
-                                  Offset(static_cast<std::size_t>(sm.firstIndex) * sizeof(uint32_t)),
-                                  static_cast<GLsizei>(batch.instanceCount));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
+                            BufferOffset(static_cast<std::size_t>(sm.firstIndex) * sizeof(uint32_t)),
+                            static_cast<GLsizei>(batch.instanceCount));
 }
 
 }  // namespace engine

@@ -5,15 +5,16 @@
 #include <unordered_map>
 
 #include "engine/platform/Gles.h"
+#include "engine/render/GlObjects.h"
 
 namespace engine {
 
 class Mesh;
 
 struct GpuMesh {
-    GLuint vertexArray = 0;
-    GLuint vertices = 0;
-    GLuint indices = 0;
+    GlVertexArray vertexArray;
+    GlBuffer vertices;
+    GlBuffer indices;
     uint64_t version = 0;
     uint64_t lastUsedFrame = 0;
 };
@@ -21,11 +22,6 @@ struct GpuMesh {
 class GlMeshCache {
 public:
     static constexpr uint64_t UnusedFramesBeforeFree = 600;
-
-    GlMeshCache() = default;
-    ~GlMeshCache();
-    GlMeshCache(const GlMeshCache&) = delete;
-    GlMeshCache& operator=(const GlMeshCache&) = delete;
 
     // Bound vertex array of the mesh, uploaded if needed; instance attributes are enabled on it and
     // read from `instanceBuffer` (their offsets are set per batch).
@@ -35,7 +31,6 @@ public:
 
 private:
     static void Upload(const Mesh& mesh, GpuMesh& gpu);
-    static void Free(GpuMesh& gpu);
     std::unordered_map<uint64_t, GpuMesh> meshes;
 };
 

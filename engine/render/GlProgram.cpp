@@ -1,6 +1,7 @@
 #include "engine/render/GlProgram.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -11,19 +12,27 @@ using namespace gles;
 
 namespace {
 
+// Shaders and programs report a failed step the same way, each through its own pair of calls:
+// nothing when `object` reached `status`, else the driver's message.
+std::optional<std::string> Failure(GLuint object, GLenum status, PFNGLGETSHADERIVPROC getParameter,
+                                   PFNGLGETSHADERINFOLOGPROC getLog) {
+    GLint ok = 0;
+    getParameter(object, status, &ok);
+    if (ok) return std::nullopt;
+    GLint length = 0;
+    getParameter(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)));
+    getLog(object, length, nullptr, log.data());
+    return std::string(log.data());
+}
+
 GLuint Compile(const std::string& name, GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        GLint length = 0;
-        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)));
-        glGetShaderInfoLog(shader, length, nullptr, log.data());
+    if (const auto failure = Failure(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog)) {
         Log::Error("Shader " + name + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
-                   " does not compile: " + log.data());
+                   " does not compile: " + *failure);
         glDeleteShader(shader);
         return 0;
     }
@@ -50,14 +59,8 @@ bool GlProgram::Build(const std::string& name, const char* vertexSource, const c
     glLinkProgram(p);
     glDeleteShader(vs);
     glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        GLint length = 0;
-        glGetProgramiv(p, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)));
-        glGetProgramInfoLog(p, length, nullptr, log.data());
-        Log::Error("Shader " + name + " does not link: " + log.data());
+    if (const auto failure = Failure(p, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog)) {
+        Log::Error("Shader " + name + " does not link: " + *failure);
         glDeleteProgram(p);
         return false;
     }

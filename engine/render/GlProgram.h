@@ -16,8 +16,8 @@ public:
     bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource);
     bool Valid() const { return program != 0; }
     void Use() const { gles::glUseProgram(program); }
-    // -1 (and nothing set) for a uniform the program does not use.
-    GLint Uniform(const char* name) const { return gles::glGetUniformLocation(program, name); }
+    // -1 (and nothing set) for a uniform the program does not use, or when it did not build.
+    GLint Uniform(const char* name) const { return program ? gles::glGetUniformLocation(program, name) : -1; }
 
 private:
     GLuint program = 0;

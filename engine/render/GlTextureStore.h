@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/Gles.h"
+#include "engine/render/GlObjects.h"
 #include "engine/render/ScreenQuads.h"
 
 namespace engine {
@@ -12,26 +13,27 @@ namespace engine {
 class GlTextureStore final : public TextureStore {
 public:
     GlTextureStore();
-    ~GlTextureStore() override;
-    GlTextureStore(const GlTextureStore&) = delete;
-    GlTextureStore& operator=(const GlTextureStore&) = delete;
 
     TextureId Create(int width, int height, int channels, const uint8_t* pixels,
                      TextureFilter filter = TextureFilter::Smooth) override;
     void Update(TextureId id, int width, int height, int channels, const uint8_t* pixels) override;
+    void UpdateRegion(TextureId id, int width, int height, int channels, const uint8_t* pixels,
+                      const TextureRegion& region) override;
 
     // The GL texture behind an id; the white one for 0 or an unknown id.
     GLuint Texture(TextureId id) const;
 
 private:
     struct Entry {
-        GLuint texture = 0;
+        GlTexture texture;
         int width = 0;
         int height = 0;
         int channels = 0;
         TextureFilter filter = TextureFilter::Smooth;
     };
-    static void Upload(Entry& entry, int width, int height, int channels, const uint8_t* pixels);
+    static void Upload(Entry& entry, int width, int height, int channels, const uint8_t* pixels,
+                       const TextureRegion& region);
+    TextureId LastId() const { return static_cast<TextureId>(entries.size() - 1); }
     std::vector<Entry> entries;  // index = id; entry 0 is white
 };
 

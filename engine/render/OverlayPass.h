@@ -1,6 +1,7 @@
 #pragma once
 // The interface on top of everything: the frame's screen quads, in the order they were added.
 #include "engine/platform/Gles.h"
+#include "engine/render/GlObjects.h"
 #include "engine/render/GlProgram.h"
 
 namespace engine {
@@ -12,9 +13,6 @@ struct RenderStats;
 class OverlayPass {
 public:
     OverlayPass();
-    ~OverlayPass();
-    OverlayPass(const OverlayPass&) = delete;
-    OverlayPass& operator=(const OverlayPass&) = delete;
 
     bool Valid() const { return program.Valid(); }
     void Render(const ScreenQuads& quads, const GlTextureStore& textures, int width, int height, RenderStats& stats);
@@ -22,7 +20,8 @@ public:
 private:
     GlProgram program;
     GLint screenSizeLocation = -1, textureLocation = -1, coverageLocation = -1;
-    GLuint vertexArray = 0, vertices = 0, indices = 0;
+    GlVertexArray vertexArray;
+    GlBuffer vertices, indices;
 };
 
 }  // namespace engine

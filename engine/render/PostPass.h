@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/platform/Gles.h"
+#include "engine/render/GlObjects.h"
 #include "engine/render/GlProgram.h"
 
 namespace engine {
@@ -15,9 +16,6 @@ struct RenderStats;
 class PostPass {
 public:
     PostPass();
-    ~PostPass();
-    PostPass(const PostPass&) = delete;
-    PostPass& operator=(const PostPass&) = delete;
 
     bool Valid() const { return program.Valid(); }
     // Binds the offscreen target (made or resized to the screen as needed).
@@ -31,7 +29,9 @@ private:
         GLint color = -1, depth = -1, inverseViewProjection = -1, litCenter = -1, litRadius = -1, halfEdge = -1,
               darkBrightness = -1, contrast = -1;
     } uniforms;
-    GLuint framebuffer = 0, colorTexture = 0, depthTexture = 0, emptyVertexArray = 0;
+    GlFramebuffer framebuffer;
+    GlTexture colorTexture, depthTexture;
+    GlVertexArray emptyVertexArray;
     int width = 0, height = 0;
 };
 

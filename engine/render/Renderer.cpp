@@ -27,7 +27,6 @@ constexpr float ShadowNormalOffsetTexels = 1.5f;
 
 Renderer::Renderer(Engine& engine) : engine(engine) {
     assert(gles::Loaded() && "a renderer needs a GL ES context");
-    glGenBuffers(InstanceBufferCount, instanceBuffers);
     engine.AddSystem(*this);
     Graphics::Attach(this, &textures);
 }
@@ -35,7 +34,6 @@ Renderer::Renderer(Engine& engine) : engine(engine) {
 Renderer::~Renderer() {
     Graphics::Detach(this);
     engine.RemoveSystem(*this);
-    if (gles::Loaded()) glDeleteBuffers(InstanceBufferCount, instanceBuffers);
 }
 
 bool Renderer::Valid() const {
@@ -45,7 +43,7 @@ bool Renderer::Valid() const {
 void Renderer::UploadInstances() {
     const auto instances = list.Instances();
     const auto slot = static_cast<std::size_t>(frame % InstanceBufferCount);
-    instanceBuffer = instanceBuffers[slot];
+    instanceBuffer = instanceBuffers[slot].Get();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     const std::size_t bytes = instances.size() * sizeof(InstanceData);
     if (bytes > instanceCapacity[slot]) {

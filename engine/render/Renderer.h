@@ -8,6 +8,7 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlMeshCache.h"
+#include "engine/render/GlObjects.h"
 #include "engine/render/GlTextureStore.h"
 #include "engine/render/OverlayPass.h"
 #include "engine/render/PostPass.h"
@@ -57,7 +58,7 @@ private:
     // Instance data goes round three buffers, so a frame never waits on the one the GPU may still
     // read, and each grows only when a frame needs more (no allocation per frame).
     static constexpr int InstanceBufferCount = 3;
-    GLuint instanceBuffers[InstanceBufferCount] = {};
+    GlBuffer instanceBuffers[InstanceBufferCount];
     std::size_t instanceCapacity[InstanceBufferCount] = {};
     GLuint instanceBuffer = 0;  // this frame's
     uint64_t frame = 0;

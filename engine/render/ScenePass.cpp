@@ -19,7 +19,7 @@ constexpr GLint ShadowUnit = 1;
 }  // namespace
 
 ScenePass::ScenePass() {
-    if (!program.Build("scene", shaders::SceneVertex, shaders::SceneFragment)) return;
+    program.Build("scene", shaders::SceneVertex, shaders::SceneFragment);
     uniforms.viewProjection = program.Uniform("uViewProjection");
     uniforms.shadowViewProjection = program.Uniform("uShadowViewProjection");
     uniforms.shadowNormalOffset = program.Uniform("uShadowNormalOffset");
@@ -73,8 +73,7 @@ void ScenePass::Render(const DrawList& list, const SceneLighting& lighting, GlMe
     DrawBatches(list, false, meshes, textures, instanceBuffer, frame, stats);
 
     if (!list.Transparent().empty()) {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        EnableStraightAlphaBlending();
         glDepthMask(GL_FALSE);
         DrawBatches(list, true, meshes, textures, instanceBuffer, frame, stats);
         glDepthMask(GL_TRUE);

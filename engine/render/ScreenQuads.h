@@ -59,6 +59,11 @@ public:
 // flat tone (palette images on 3D surfaces).
 enum class TextureFilter : uint8_t { Smooth, Nearest };
 
+// A part of a texture, in texels from its top left corner.
+struct TextureRegion {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
 // Textures the interface and materials need (glyph atlas, icons, palettes): made by the renderer when
 // a window exists; without one (headless) ids are still handed out so layout and tests run the same.
 class TextureStore {
@@ -69,6 +74,13 @@ public:
     virtual TextureId Create(int width, int height, int channels, const uint8_t* pixels,
                              TextureFilter filter = TextureFilter::Smooth) = 0;
     virtual void Update(TextureId id, int width, int height, int channels, const uint8_t* pixels) = 0;
+    // Takes only `region` of the texture from `pixels`, which hold the whole image at the texture's
+    // size and channels (so a large texture with a small change sends only the change). A store
+    // that cannot take part of a texture takes all of it.
+    virtual void UpdateRegion(TextureId id, int width, int height, int channels, const uint8_t* pixels,
+                              const TextureRegion& /*region*/) {
+        Update(id, width, height, channels, pixels);
+    }
 };
 
 }  // namespace engine

@@ -14,31 +14,20 @@ namespace engine {
 using namespace gles;
 
 ShadowPass::ShadowPass() {
-    if (program.Build("shadow", shaders::ShadowVertex, shaders::ShadowFragment))
-        viewProjectionLocation = program.Uniform("uShadowViewProjection");
-    glGenFramebuffers(1, &framebuffer);
-    glGenTextures(1, &depth);
-}
-
-ShadowPass::~ShadowPass() {
-    if (!gles::Loaded()) return;
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &depth);
+    program.Build("shadow", shaders::ShadowVertex, shaders::ShadowFragment);
+    viewProjectionLocation = program.Uniform("uShadowViewProjection");
 }
 
 void ShadowPass::Resize(int mapSize) {
     size = mapSize;
-    glBindTexture(GL_TEXTURE_2D, depth);
+    glBindTexture(GL_TEXTURE_2D, depth.Get());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     // Linear filtering on a comparing sampler blends four depth tests: edges stay crisp, not jagged.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SetTextureSampling(GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.Get(), 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
@@ -49,7 +38,7 @@ void ShadowPass::Resize(int mapSize) {
 void ShadowPass::Render(const DrawList& list, const ShadowView& view, int mapSize, GlMeshCache& meshes,
                         GLuint instanceBuffer, uint64_t frame, RenderStats& stats) {
     if (size != mapSize) Resize(mapSize);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
     glViewport(0, 0, size, size);
     glEnable(GL_DEPTH_TEST);  // without the test nothing is written to the depth texture either
     glDepthFunc(GL_LESS);

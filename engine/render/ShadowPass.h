@@ -1,6 +1,7 @@
 #pragma once
 // Depth of everything that casts a shadow, seen from the light, into a depth texture.
 #include "engine/platform/Gles.h"
+#include "engine/render/GlObjects.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/ShadowFit.h"
 
@@ -13,21 +14,18 @@ struct RenderStats;
 class ShadowPass {
 public:
     ShadowPass();
-    ~ShadowPass();
-    ShadowPass(const ShadowPass&) = delete;
-    ShadowPass& operator=(const ShadowPass&) = delete;
 
     bool Valid() const { return program.Valid(); }
     void Render(const DrawList& list, const ShadowView& view, int mapSize, GlMeshCache& meshes, GLuint instanceBuffer,
                 uint64_t frame, RenderStats& stats);
-    GLuint DepthTexture() const { return depth; }
+    GLuint DepthTexture() const { return depth.Get(); }
 
 private:
     void Resize(int mapSize);
     GlProgram program;
     GLint viewProjectionLocation = -1;
-    GLuint framebuffer = 0;
-    GLuint depth = 0;
+    GlFramebuffer framebuffer;
+    GlTexture depth;
     int size = 0;
 };
 

@@ -42,9 +42,12 @@ bool GlyphAtlas::Allocate(int width, int height, glm::ivec2& at) {
 }
 
 void GlyphAtlas::Write(glm::ivec2 at, int width, int height, const uint8_t* source) {
+    if (width < 1 || height < 1) return;
     for (int row = 0; row < height; ++row)
         std::memcpy(&pixels[static_cast<std::size_t>(at.y + row) * Size + at.x], source + row * width,
                     static_cast<std::size_t>(width));
+    changedMin = glm::min(changedMin, at);
+    changedMax = glm::max(changedMax, at + glm::ivec2(width, height));
     dirty = true;
 }
 
@@ -54,11 +57,16 @@ Sprite GlyphAtlas::Disc() const {
 
 void GlyphAtlas::Sync(TextureStore* store) {
     if (!store || !dirty) return;
-    if (texture == 0)
+    if (texture == 0) {
         texture = store->Create(Size, Size, 1, pixels.data());
-    else
-        store->Update(texture, Size, Size, 1, pixels.data());
+    } else {
+        const glm::ivec2 size = changedMax - changedMin;
+        store->UpdateRegion(texture, Size, Size, 1, pixels.data(),
+                            {changedMin.x, changedMin.y, size.x, size.y});
+    }
     dirty = false;
+    changedMin = glm::ivec2(Size);
+    changedMax = glm::ivec2(0);
 }
 
 }  // namespace engine

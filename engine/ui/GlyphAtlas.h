@@ -28,7 +28,8 @@ public:
     Sprite Disc() const;
     uint8_t PixelAt(int x, int y) const { return pixels[static_cast<std::size_t>(y) * Size + x]; }
 
-    // Creates the texture on first use and uploads the pixels again after they changed.
+    // Creates the texture on first use; after that sends only the rectangle around everything
+    // written since the last upload, in one update however many glyphs were added.
     void Sync(TextureStore* store);
     bool Dirty() const { return dirty; }
 
@@ -37,6 +38,7 @@ private:
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
     TextureId texture = 0;
     bool dirty = true;
+    glm::ivec2 changedMin{Size}, changedMax{0};  // written since the last upload; max is exclusive
 };
 
 }  // namespace engine

@@ -44,6 +44,38 @@ TEST(Graphics, BadTextureCallsAreRefusedWithAnError) {
     EXPECT_EQ(store.Count(), 0);
 }
 
+TEST(Graphics, ARegionUpdateMustLieInsideItsTexture) {
+    NullTextureStore store;
+    const uint8_t pixels[8 * 4] = {};
+    const TextureId id = store.Create(8, 4, 1, pixels);
+    struct Case {
+        TextureRegion region;
+        const char* message;  // empty: taken
+    };
+    const Case cases[] = {
+        {{0, 0, 8, 4}, ""},
+        {{3, 1, 5, 3}, ""},
+        {{-1, 0, 2, 2}, "the region 2x2 at -1,0 is not inside texture 1 (8x4)"},
+        {{7, 0, 2, 1}, "the region 2x1 at 7,0 is not inside texture 1 (8x4)"},
+        {{0, 3, 1, 2}, "the region 1x2 at 0,3 is not inside texture 1 (8x4)"},
+        {{2, 2, 0, 1}, "the region 0x1 at 2,2 is not inside texture 1 (8x4)"},
+    };
+    LogCapture log;
+    for (const Case& c : cases) {
+        log.Clear();
+        store.UpdateRegion(id, 8, 4, 1, pixels, c.region);
+        if (*c.message)
+            EXPECT_TRUE(log.Contains(LogLevel::Error, c.message)) << c.message;
+        else
+            EXPECT_TRUE(log.Entries().empty()) << c.region.x << "," << c.region.y;
+    }
+    store.UpdateRegion(id + 1, 8, 4, 1, pixels, {0, 0, 1, 1});
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Texture update refused: no texture 2"));
+    store.UpdateRegion(id, 8, 4, 2, pixels, {0, 0, 1, 1});
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Texture update refused: 8x4 with 2 channels"));
+    EXPECT_EQ(store.Find(id)->channels, 1) << "nothing refused reaches the texture";
+}
+
 TEST(Graphics, PaintersFillTheClearedOverlayInTheirOrder) {
     Painter red({1, 0, 0, 1}), blue({0, 0, 1, 1});
     Graphics::AddOverlayPainter(red);

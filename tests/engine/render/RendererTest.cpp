@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Scene.h"
@@ -178,6 +179,43 @@ TEST_F(RendererTest, RepeatedMeshesCostOneDrawCallPerPartWhateverTheirNumber) {
     renderer->settings.instancing = false;
     Frame();
     EXPECT_EQ(renderer->Stats().sceneDrawCalls, 52);
+}
+
+// An 8 x 8 coverage texture drawn red over a 80 x 80 pixel square at (100, 100): ten pixels a texel.
+class CoverageSquare : public OverlayPainter {
+public:
+    void PaintOverlay(ScreenQuads& quads) override {
+        quads.AddQuad({100, 100}, {180, 180}, {0, 0}, {1, 1}, {1, 0, 0, 1}, texture, true);
+    }
+    static glm::ivec2 PixelOf(int x, int y) { return {105 + 10 * x, 105 + 10 * y}; }
+    TextureId texture = 0;
+};
+
+TEST_F(RendererTest, ARegionUpdateChangesOnlyItsTexelsReadRowByRowFromTheWholeImage) {
+    std::vector<uint8_t> image(8 * 8, 0);
+    CoverageSquare square;
+    square.texture = Graphics::Textures().Create(8, 8, 1, image.data(), TextureFilter::Nearest);
+    Graphics::AddOverlayPainter(square);
+    // The new image covers its right half; only columns 2..5 of rows 2..4 are sent. Read with the
+    // region's width as the row length, row 3 would start with row 2's last two texels.
+    for (int y = 0; y < 8; ++y)
+        for (int x = 4; x < 8; ++x) image[static_cast<std::size_t>(y * 8 + x)] = 255;
+    const TextureRegion region{2, 2, 4, 3};
+    Graphics::Textures().UpdateRegion(square.texture, 8, 8, 1, image.data(), region);
+    const Picture picture = Frame();
+    Graphics::RemoveOverlayPainter(square);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool inside =
+                x >= region.x && x < region.x + region.width && y >= region.y && y < region.y + region.height;
+            const bool covered = inside && x >= 4;
+            const glm::ivec2 p = CoverageSquare::PixelOf(x, y);
+            const Rgb seen = At(picture, p.x, p.y);
+            if (covered)
+                EXPECT_TRUE(seen.r > 245 && seen.g < 10) << "red at texel " << x << ", " << y;
+            else
+                EXPECT_GT(seen.g, 15) << "the scene shows through at texel " << x << ", " << y;
+        }
 }
 
 // Two texels, red then blue, as a palette image holds its tones.

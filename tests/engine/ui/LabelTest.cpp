@@ -154,6 +154,20 @@ TEST_F(LabelDrawing, GlyphsAreBakedOnceAndForTheirSizeOnScreen) {
     EXPECT_NEAR(large.y / small.y, 2.0f, 0.25f);
 }
 
+TEST_F(LabelDrawing, NewCharactersInAFrameCostOneSmallUpdateOfTheAtlas) {
+    label->SetText("Saw");
+    runner.RunFrames(1);
+    const auto& atlas = textures.textures[0];
+    const int updates = atlas.updates;
+    EXPECT_EQ(updates, 1) << "the frame's three glyphs in one update";
+
+    label->SetText("Saw rooms: 12");  // nine new characters at once
+    runner.RunFrames(1);
+    ASSERT_EQ(atlas.updates, updates + 1);
+    EXPECT_LE(atlas.regions.back().height, 3 * 32) << "about a row of glyphs high, not the atlas";
+    EXPECT_EQ(StaleAtlasTexels(atlas, ui.Fonts().Atlas()), 0) << "every baked glyph reached the store";
+}
+
 TEST(LabelFonts, AMissingFontIsLoggedAndDrawsNothing) {
     LogCapture log;
     Log::SetEcho(false);

@@ -1,6 +1,7 @@
 #pragma once
 // A headless engine with a running interface on a 540 × 960 screen, a texture store that only
 // records, and helpers to build canvases and rectangles and to touch the screen.
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 
@@ -18,18 +20,44 @@ public:
     struct Texture {
         int width = 0, height = 0, channels = 0;
         std::vector<uint8_t> pixels;
-        int updates = 0;
+        int updates = 0;  // whole or partial
         TextureFilter filter = TextureFilter::Smooth;
+        std::vector<TextureRegion> regions;  // of each update, in order (whole ones cover everything)
     };
 
     TextureId Create(int width, int height, int channels, const uint8_t* pixels,
                      TextureFilter filter = TextureFilter::Smooth) override {
-        textures.push_back({width, height, channels, Copy(width, height, channels, pixels), 0, filter});
+        textures.push_back({width, height, channels, Copy(width, height, channels, pixels), 0, filter, {}});
         return static_cast<TextureId>(textures.size());  // ids start at 1: 0 is the white texture
     }
     void Update(TextureId id, int width, int height, int channels, const uint8_t* pixels) override {
         Texture& t = textures.at(id - 1);
-        t = {width, height, channels, Copy(width, height, channels, pixels), t.updates + 1, t.filter};
+        t.width = width;
+        t.height = height;
+        t.channels = channels;
+        t.pixels = Copy(width, height, channels, pixels);
+        ++t.updates;
+        t.regions.push_back({0, 0, width, height});
+    }
+    // Copies only the region's rows, so a region that misses a change leaves the copy stale.
+    void UpdateRegion(TextureId id, int width, int height, int channels, const uint8_t* pixels,
+                      const TextureRegion& region) override {
+        Texture& t = textures.at(id - 1);
+        const bool inside = region.x >= 0 && region.y >= 0 && region.width > 0 && region.height > 0 &&
+                            region.x + region.width <= t.width && region.y + region.height <= t.height;
+        if (width != t.width || height != t.height || channels != t.channels || !inside) {
+            ADD_FAILURE() << "a region " << region.width << "x" << region.height << " at " << region.x << ","
+                          << region.y << " of a " << width << "x" << height << " image with " << channels
+                          << " channels, for a " << t.width << "x" << t.height << " texture with "
+                          << t.channels;
+            return;
+        }
+        for (int y = region.y; y < region.y + region.height; ++y) {
+            const std::size_t first = (static_cast<std::size_t>(y) * width + region.x) * channels;
+            std::copy_n(pixels + first, static_cast<std::size_t>(region.width) * channels, &t.pixels[first]);
+        }
+        ++t.updates;
+        t.regions.push_back(region);
     }
 
     std::vector<Texture> textures;
@@ -39,6 +67,17 @@ private:
         return {p, p + static_cast<std::size_t>(w) * h * c};
     }
 };
+
+// Texels where the store's copy of the atlas differs from the atlas (ones it was never sent); -1
+// when the copy is not the atlas's size.
+inline int StaleAtlasTexels(const FakeTextureStore::Texture& copy, const GlyphAtlas& atlas) {
+    if (copy.pixels.size() != static_cast<std::size_t>(GlyphAtlas::Size) * GlyphAtlas::Size) return -1;
+    int stale = 0;
+    for (int y = 0; y < GlyphAtlas::Size; ++y)
+        for (int x = 0; x < GlyphAtlas::Size; ++x)
+            stale += copy.pixels[static_cast<std::size_t>(y) * GlyphAtlas::Size + x] != atlas.PixelAt(x, y);
+    return stale;
+}
 
 struct RectSetup {
     glm::vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, position{0.0f}, size{100.0f};
