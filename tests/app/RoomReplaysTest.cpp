@@ -29,6 +29,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/NullPlatform.h"
 #include "engine/render/NullTextureStore.h"
+#include "engine/ui/Label.h"
 
 namespace {
 
@@ -338,6 +339,49 @@ TEST(RoomReplays, WalkingIntoABladeLosesRoom1WhichReloadsAndCanThenBeWon) {
     EXPECT_EQ(run.outcome.failure, "");
     EXPECT_EQ(run.outcome.results, recorded.expected);
     EXPECT_EQ(run.rooms, 2) << "room 1, then its fresh copy after the loss (the run ends before room 2 shows)";
+}
+
+// After the last room of the catalogue the game goes on with room 3 (the first three are played
+// once), numbering on: the room after "Level 8" is room 3's layout under "Level 9".
+TEST(RoomReplays, WinningTheLastRoomLeadsBackToRoom3UnderTheNextNumber) {
+    std::string error;
+    auto replay = app::LoadReplay(ContentFolder() / "rooms" / "room-07.replay.json", error);
+    ASSERT_TRUE(replay) << error;
+    app::ReplayFrame idle;
+    idle.count = 180;  // the fade, the load and the reveal of the next room
+    replay->frames.push_back(idle);
+
+    struct Seen {
+        int rooms = 0;
+        bool nextIsRoom3 = false;
+        std::string caption;
+    } seen;
+    class NextRoomWatch final : public engine::FrameSystem {
+    public:
+        NextRoomWatch(engine::Engine& engine, Seen& seen) : engine(engine), seen(seen) { engine.AddSystem(*this); }
+        ~NextRoomWatch() override { engine.RemoveSystem(*this); }
+        void Draw(engine::Engine&) override {
+            Room* room = CurrentRoom(engine);
+            if (room && room != shown.Get()) {
+                shown = engine::Handle<Room>(room);
+                // Room 3 is the one with the three rails.
+                if (++seen.rooms == 2) seen.nextIsRoom3 = room->Object().GetTransform().Find("RailMiddle") != nullptr;
+            }
+            // The caption as the next room shows (it is set as the room is revealed).
+            if (seen.rooms == 2) seen.caption = engine.scenes.FindObject("Text")->GetComponent<engine::Label>()->text;
+        }
+
+    private:
+        engine::Engine& engine;
+        Seen& seen;
+        engine::Handle<Room> shown;
+    };
+    const app::ReplayOutcome outcome = replay_testing::PlayHeadless(
+        *replay, [&](engine::Engine& engine) { return std::make_unique<NextRoomWatch>(engine, seen); });
+    EXPECT_EQ(outcome.failure, "");
+    ASSERT_EQ(seen.rooms, 2) << "room 7, then the next room";
+    EXPECT_TRUE(seen.nextIsRoom3);
+    EXPECT_EQ(seen.caption, "Level 9");
 }
 
 }  // namespace
