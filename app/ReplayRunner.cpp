@@ -14,7 +14,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Random.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/platform/NullPlatform.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/NullTextureStore.h"
 
 namespace app {
 
@@ -112,6 +115,20 @@ ReplayOutcome RunReplay(const Replay& replay, engine::Engine& engine, engine::Pl
     }
     if (outcome.failure.empty()) outcome.failure = CompareResults(replay.expected, outcome.results);
     return outcome;
+}
+
+ReplayOutcome RunReplayHeadless(const Replay& replay, const std::filesystem::path& contentFolder,
+                                const std::function<std::unique_ptr<engine::FrameSystem>(engine::Engine&)>& extras,
+                                RoomResults::LineCallback onLine) {
+    engine::Engine engine;
+    engine::NullPlatform platform;
+    engine::NullTextureStore textures;
+    ReplayStage stage;
+    stage.contentFolder = contentFolder;
+    stage.textures = &textures;
+    stage.onLine = std::move(onLine);
+    stage.sessionExtras = [&](GameSession&) { return extras ? extras(engine) : nullptr; };
+    return RunReplay(replay, engine, platform, stage);
 }
 
 }  // namespace app

@@ -43,4 +43,11 @@ struct ReplayStage {
 ReplayOutcome RunReplay(const Replay& replay, engine::Engine& engine, engine::Platform& platform,
                         const ReplayStage& stage);
 
+// The same on an engine of its own without a window: a null platform and texture store. `extras`
+// makes a frame system of the caller's for the run's engine (a probe), kept until the run ends.
+ReplayOutcome RunReplayHeadless(
+    const Replay& replay, const std::filesystem::path& contentFolder,
+    const std::function<std::unique_ptr<engine::FrameSystem>(engine::Engine&)>& extras = {},
+    RoomResults::LineCallback onLine = {});
+
 }  // namespace app

@@ -18,8 +18,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Log.h"
-#include "engine/platform/NullPlatform.h"
-#include "engine/render/NullTextureStore.h"
 
 namespace {
 
@@ -100,14 +98,9 @@ int main() {
             return 1;
         }
         std::vector<FrameCost> costs;
-        engine::Engine engine;
-        engine::NullPlatform platform;
-        engine::NullTextureStore textures;
-        app::ReplayStage stage;
-        stage.contentFolder = ContentFolder();
-        stage.textures = &textures;
-        stage.sessionExtras = [&](app::GameSession&) { return std::make_unique<ProbeHolder>(engine, costs); };
-        const app::ReplayOutcome outcome = app::RunReplay(*replay, engine, platform, stage);
+        const app::ReplayOutcome outcome = app::RunReplayHeadless(*replay, ContentFolder(), [&](engine::Engine& engine) {
+            return std::make_unique<ProbeHolder>(engine, costs);
+        });
         if (!outcome.failure.empty()) {
             std::fprintf(stderr, "bench_game: %s: %s\n", file.filename().c_str(), outcome.failure.c_str());
             return 1;

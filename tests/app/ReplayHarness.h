@@ -9,8 +9,6 @@
 
 #include "app/ReplayRunner.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/NullPlatform.h"
-#include "engine/render/NullTextureStore.h"
 
 namespace replay_testing {
 
@@ -23,15 +21,7 @@ inline std::filesystem::path ContentFolder() {
 inline app::ReplayOutcome PlayHeadless(
     const app::Replay& replay, const std::function<std::unique_ptr<engine::FrameSystem>(engine::Engine&)>& probe,
     app::RoomResults::LineCallback onLine = {}) {
-    engine::Engine engine;
-    engine::NullPlatform platform;
-    engine::NullTextureStore textures;
-    app::ReplayStage stage;
-    stage.contentFolder = ContentFolder();
-    stage.textures = &textures;
-    stage.onLine = std::move(onLine);
-    stage.sessionExtras = [&](app::GameSession&) { return probe ? probe(engine) : nullptr; };
-    return app::RunReplay(replay, engine, platform, stage);
+    return app::RunReplayHeadless(replay, ContentFolder(), probe, std::move(onLine));
 }
 
 }  // namespace replay_testing
