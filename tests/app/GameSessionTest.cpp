@@ -19,7 +19,11 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/NullTextureStore.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Label.h"
 
 namespace {
@@ -196,5 +200,70 @@ TEST_F(GameSessionTest, ProgressSurvivesARestart) {
     EXPECT_EQ(Caption(), "Level 2");
     EXPECT_EQ(CurrentRoom()->Object().GetTransform().Find("TutorCanvas"), nullptr);
 }
+
+// What a room holds while it is played: every count a leak across reloads would grow.
+struct Footprint {
+    int objects = 0;
+    std::size_t colliders = 0, tweens = 0, routines = 0, renderers = 0, particleEffects = 0;
+    bool operator==(const Footprint&) const = default;
+};
+
+void PrintTo(const Footprint& f, std::ostream* os) {
+    *os << "{objects " << f.objects << ", colliders " << f.colliders << ", tweens " << f.tweens << ", routines "
+        << f.routines << ", renderers " << f.renderers << ", particle effects " << f.particleEffects << "}";
+}
+
+int CountBelow(const engine::Transform& t) {
+    int count = 1;
+    for (int i = 0; i < t.ChildCount(); ++i) count += CountBelow(*t.GetChild(i));
+    return count;
+}
+
+class RoomReloads : public GameSessionTest, public ::testing::WithParamInterface<int> {
+protected:
+    Footprint Measure() {
+        engine::Engine& engine = runner->GetEngine();
+        Footprint f;
+        for (engine::SceneObject* root : engine.scenes.ActiveScene()->RootObjects()) f.objects += CountBelow(root->GetTransform());
+        f.colliders = engine::PhysicsWorld::Of(engine)->ColliderCount();
+        f.tweens = engine::TweenSystem::Current()->ActiveCount();
+        f.routines = engine.routines.Count();
+        f.renderers = engine::MeshRenderer::All().size();
+        f.particleEffects = engine::ParticleEffect::All().size();
+        return f;
+    }
+};
+
+// Dying reloads the room from a fresh copy; five deaths in a row, each a step into the room with its
+// hazards playing, leave the game holding exactly what it held the first time the room was shown
+// (objects, colliders, tweens, routines, drawables).
+TEST_P(RoomReloads, RepeatedDeathsLeaveNothingBehind) {
+    const int level = GetParam();
+    Close();
+    {
+        engine::KeyValueStore seed(folder);
+        seed.SetString("p", nlohmann::json{{"cl", level}, {"gl", level + 1}}.dump());
+        seed.Flush();
+    }
+    Open();
+    WaitForReveal();
+    ASSERT_NE(CurrentRoom(), nullptr);
+    const Footprint first = Measure();
+    ASSERT_GT(first.colliders, 0u);
+    ASSERT_GT(first.renderers, 0u);
+    for (int death = 1; death <= 5; ++death) {
+        SCOPED_TRACE("death " + std::to_string(death));
+        // A step first, so that the room's hazards are playing when the avatar dies.
+        ASSERT_TRUE(Walk({{0, 0, -5.5f}}));
+        engine::Handle<Room> old(CurrentRoom());
+        Player().Kill();
+        ASSERT_TRUE(runner->RunUntil([&] { return !old && CurrentRoom() != nullptr; }, 300));
+        WaitForReveal();
+        EXPECT_EQ(Measure(), first);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GameSessionTest, RoomReloads, ::testing::Values(0, 5, 6, 7),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Room" + std::to_string(info.param); });
 
 }  // namespace
