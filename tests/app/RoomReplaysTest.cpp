@@ -4,89 +4,28 @@
 // checked-in files are made). A walk straight into a blade of room 1 loses the room, which is
 // reloaded from a fresh copy and then won.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "ReplayHarness.h"
+#include "RoomRecording.h"
 #include "RoomsCore/Room.h"
-#include "Saw/BaseSaw.h"
-#include "app/GameSession.h"
 #include "app/Replay.h"
-#include "app/ReplayInput.h"
 #include "app/ReplayRunner.h"
-#include "app/RoomResults.h"
-#include "app/StartSave.h"
-#include "engine/core/HeadlessRunner.h"
-#include "engine/core/KeyValueStore.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/platform/NullPlatform.h"
-#include "engine/render/NullTextureStore.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameSystem.h"
 #include "engine/ui/Label.h"
 
 namespace {
 
 using replay_testing::ContentFolder;
-
-constexpr float RevealSeconds = 1.3f;  // the fade-out after a load, before the avatar may move
-constexpr int FramesPerLeg = 600;      // no leg of a 13 m room takes 10 s at full stick
-
-engine::SceneObject* Avatar(engine::Engine& engine) { return engine.scenes.FindObject("Avatar"); }
-
-Room* CurrentRoom(engine::Engine& engine) {
-    engine::Scene* scene = engine.scenes.ActiveScene();
-    if (!scene) return nullptr;
-    for (engine::SceneObject* root : scene->RootObjects())
-        if (Room* room = root->GetComponent<Room>(); room && !root->IsDestroying()) return room;
-    return nullptr;
-}
-
-// Counts the rooms that came into play during a run (a reload makes a fresh one).
-class RoomWatch final : public engine::FrameSystem {
-public:
-    explicit RoomWatch(engine::Engine& engine, int& rooms) : engine(engine), rooms(rooms) { engine.AddSystem(*this); }
-    ~RoomWatch() override { engine.RemoveSystem(*this); }
-    void Draw(engine::Engine&) override {
-        Room* room = CurrentRoom(engine);
-        if (room && room != shown.Get()) {
-            shown = engine::Handle<Room>(room);
-            ++rooms;
-        }
-    }
-
-private:
-    engine::Engine& engine;
-    int& rooms;
-    engine::Handle<Room> shown;
-};
-
-// "frame x z  nearest-saw sx sz": where the avatar is and the saw closest to it.
-std::string TraceLine(engine::Engine& engine, uint64_t frame, const glm::vec3& avatar) {
-    std::string line = std::to_string(frame) + " " + std::to_string(avatar.x) + " " + std::to_string(avatar.z);
-    Room* room = CurrentRoom(engine);
-    const Saw::BaseSaw* nearest = nullptr;
-    float best = 1e9f;
-    if (room)
-        for (const Saw::BaseSaw* saw : room->Object().GetComponentsBelow<Saw::BaseSaw>()) {
-            const glm::vec3 d = saw->GetTransform().Position() - avatar;
-            if (const float distance = glm::length(glm::vec2(d.x, d.z)); distance < best) {
-                best = distance;
-                nearest = saw;
-            }
-        }
-    if (nearest) {
-        const glm::vec3 q = nearest->GetTransform().Position();
-        line += "  " + nearest->Object().Name() + " " + std::to_string(q.x) + " " + std::to_string(q.z);
-    }
-    return line + "\n";
-}
+using replay_testing::CurrentRoom;
+using replay_testing::Recording;
+using replay_testing::RoomWatch;
+using replay_testing::Route;
 
 struct PlayedRun {
     app::ReplayOutcome outcome;
@@ -99,144 +38,6 @@ PlayedRun Play(const app::Replay& replay) {
         replay, [&](engine::Engine& engine) { return std::make_unique<RoomWatch>(engine, run.rooms); });
     return run;
 }
-
-// One straight leg to a waypoint (x, z), then, if `waitUntil` is later, the stick let go until
-// that time (seconds since the first move).
-struct Leg {
-    glm::vec2 to;
-    float waitUntil = 0.0f;
-};
-using Route = std::vector<Leg>;  // the last leg runs on north into the exit
-
-// Steers at full stick (normalized) along straight legs: each leg's direction is set once, from
-// where the avatar is when the leg begins to its waypoint, so a leg is one steady stick.
-class RouteSteering {
-public:
-    RouteSteering(Route route, float frameTime) : route(std::move(route)), frameTime(frameTime) {}
-    // The stick for this frame; past the last waypoint it keeps heading the same way.
-    glm::vec2 Stick(glm::vec2 position) {
-        if (begun) time += frameTime;
-        if (waiting) {
-            if (time + TimeTolerance < route[next - 1].waitUntil) return {0.0f, 0.0f};
-            waiting = false;
-            StartLeg(position);
-        }
-        if (!begun) {
-            begun = true;
-            StartLeg(position);
-        } else if (next < route.size() && glm::dot(route[next].to - position, direction) < Arrived) {
-            ++next;
-            if (route[next - 1].waitUntil > time + TimeTolerance) {
-                waiting = true;
-                return {0.0f, 0.0f};
-            }
-            StartLeg(position);
-        }
-        return direction;
-    }
-
-private:
-    static constexpr float Arrived = 0.05f;  // half a frame's step at 6 m/s
-    static constexpr float TimeTolerance = 1e-4f;
-    void StartLeg(glm::vec2 position) {
-        if (next < route.size()) direction = glm::normalize(route[next].to - position);
-    }
-    Route route;
-    float frameTime;
-    float time = 0.0f;  // since the first move
-    std::size_t next = 0;
-    bool begun = false;
-    bool waiting = false;
-    glm::vec2 direction{0.0f, 1.0f};
-};
-
-// A recording session: the game from a fresh save at `levelIndex`, the recorder on, and a script
-// that sets the stick each frame.
-class Recording {
-public:
-    explicit Recording(int levelIndex)
-        : folder(std::filesystem::temp_directory_path() /
-                 ("sawrooms-rooms-" + std::to_string(::getpid()) + "-" + std::to_string(levelIndex))) {
-        std::filesystem::remove_all(folder);
-        replay.levelIndex = levelIndex;
-        replay.seed = engine::RandomStream::kDefaultSeed;
-        store = std::make_unique<engine::KeyValueStore>(folder);
-        app::WriteFreshSave(*store, {levelIndex, levelIndex + 1});
-        engine::Random::Seed(replay.seed);
-        runner = std::make_unique<engine::HeadlessRunner>();  // first: it plays the part of the platform
-        runner->GetEngine().AddSystem(recorder);
-        session = std::make_unique<app::GameSession>(runner->GetEngine(), ContentFolder(), *store, &textures);
-        results = std::make_unique<app::RoomResults>();
-        started = session->Start() && results->Follow(runner->GetEngine());
-        runner->SetInputScript([this](uint64_t frame, engine::Input& input) {
-            if (!stick) return;
-            const glm::vec3 p = Avatar(runner->GetEngine())->GetTransform().Position();
-            const glm::vec2 s = stick({p.x, p.z});
-            if (frame % 6 == 0) trace += TraceLine(runner->GetEngine(), frame, p);
-            input.horizontal = s.x;
-            input.vertical = s.y;
-        });
-    }
-    ~Recording() {
-        results.reset();
-        session.reset();
-        runner->GetEngine().RemoveSystem(recorder);
-        runner.reset();
-        store.reset();
-        std::filesystem::remove_all(folder);
-    }
-
-    // Waits for the reveal, then walks the route until `lines` room results have come.
-    bool WalkRoute(const Route& route, std::size_t lines) {
-        runner->RunSeconds(RevealSeconds);
-        RouteSteering steering(route, runner->FrameTime());
-        stick = [&](glm::vec2 p) { return steering.Stick(p); };
-        const bool ended = RunUntilResults(lines, FramesPerLeg * static_cast<int>(route.size()));
-        stick = nullptr;
-        return ended;
-    }
-    // Waits for the reveal, then holds the stick one way until `lines` room results have come.
-    bool Hold(glm::vec2 direction, std::size_t lines) {
-        runner->RunSeconds(RevealSeconds);
-        stick = [direction](glm::vec2) { return direction; };
-        const bool ended = RunUntilResults(lines, FramesPerLeg);
-        stick = nullptr;
-        return ended;
-    }
-    // Lets go of the stick until a fresh copy of the room is in play.
-    bool WaitForReload() {
-        engine::Handle<Room> old(CurrentRoom(runner->GetEngine()));
-        return runner->RunUntil([&] { return !old && CurrentRoom(runner->GetEngine()) != nullptr; }, 300);
-    }
-    // The recording so far, expecting the results it produced; a few still frames end it.
-    app::Replay Finish() {
-        runner->RunSeconds(0.2f);
-        replay.expected = results->Lines();
-        replay.frames = recorder.Frames();
-        return replay;
-    }
-
-    // Where the avatar was every tenth of a second while steered: "frame x z" lines.
-    const std::string& Trace() const { return trace; }
-
-    bool started = false;
-
-private:
-    bool RunUntilResults(std::size_t lines, int frames) {
-        return runner->RunUntil([&] { return results->Lines().size() >= lines; }, frames);
-    }
-
-    std::filesystem::path folder;
-    app::Replay replay;
-    engine::NullTextureStore textures;
-    std::unique_ptr<engine::KeyValueStore> store;
-    std::unique_ptr<engine::HeadlessRunner> runner;
-    app::InputRecorder recorder;
-    std::unique_ptr<app::GameSession> session;
-    std::unique_ptr<app::RoomResults> results;
-    std::function<glm::vec2(glm::vec2)> stick;
-    std::string trace;
-};
 
 struct RoomRoute {
     const char* file;  // under content/rooms/
