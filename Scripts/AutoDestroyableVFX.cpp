@@ -10,7 +10,7 @@ AutoDestroyableVFX* AutoDestroyableVFX::CreateAt(const engine::Template& source,
                                                  const glm::quat& rotation) {
     engine::SceneObject* copy = engine::CreateCopy(source, engine::Placement(position, rotation));
     if (!copy) return nullptr;  // the copy has said why
-    auto* effect = copy->GetComponent<AutoDestroyableVFX>();
+    auto* effect = copy->Find<AutoDestroyableVFX>();
     if (!effect) {
         // It would never remove itself.
         engine::Log::Error("Effect template " + source.Path() + " has no AutoDestroyableVFX at its root");

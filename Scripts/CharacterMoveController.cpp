@@ -59,7 +59,7 @@ void CharacterMoveController::OnPhysicsStep() {
         engine::Log::Error("CharacterMoveController on " + Object().Name() + ": rb is not set");
         return;
     }
-    const float step = engine::Engine::Get().clock.deltaTime;
+    const float step = engine::Engine::Get().clock.frameDelta;
     body->SetPosition(body->Position() + input * (currentSpeed * step));
 
     const float s = glm::dot(input, input);
@@ -101,16 +101,16 @@ void CharacterMoveController::ForceMoveTo(const glm::vec3& worldPos, const glm::
     // that is still running is left to finish.
     forceMoveSequence = engine::Tweens::NewSequence();
     forceMoveSequence.SetOwner(this)
-        .Append(engine::Tweens::LookAt(avatar, target, TurnSeconds, engine::LookAxis::VerticalOnly))
-        .Append(engine::Tweens::Vector(
+        .Then(engine::Tweens::LookAt(avatar, target, TurnSeconds, engine::LookAxis::VerticalOnly))
+        .Then(engine::Tweens::Vector(
             [bodyHandle] { return bodyHandle ? bodyHandle->Position() : glm::vec3(0.0f); },
             [bodyHandle](const glm::vec3& p) {
                 if (bodyHandle) bodyHandle->SetPosition(p);
             },
             target, duration))
-        .Append(
+        .Then(
             engine::Tweens::LookAt(avatar, OnFloor(finalLookAt), TurnSeconds, engine::LookAxis::VerticalOnly))
-        .AppendCallback([this, callback = std::move(callback)] {
+        .ThenCall([this, callback = std::move(callback)] {
             SetAnimatorSpeed(0.0f);
             Activate(true);
             if (callback) callback();

@@ -6,7 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 
 void DestroyableWall::Destroy() {
-    if (engine::SceneObject* fx = destroyFx.Get()) fx->SetActive(true);
+    if (engine::SceneObject* fx = destroyFx.Get()) fx->Activate(true);
     if (engine::MeshRenderer* renderer = geometry.Get())
         renderer->SetEnabled(false);
     else
@@ -19,5 +19,5 @@ void DestroyableWall::Destroy() {
 
 void DestroyableWall::OnCollided(const engine::Contact& contact) {
     // Trigger contacts (a saw's wall-hit volume) never come here: only solid ones do.
-    if (contact.otherCollider && contact.otherCollider->Object().CompareTag(destroyerTag)) Destroy();
+    if (contact.otherCollider && contact.otherCollider->Object().HasTag(destroyerTag)) Destroy();
 }

@@ -56,7 +56,7 @@ engine::Routine GamePipelineHandler::LoadRoutine() {
         [this](RoomCompleteResult result) { ProcessCurrentLevelCompleteEvent(result); }, this);
     room->PlayerStartedMoving.Subscribe([this] { ProcessPlayerStartedMoving(); }, this);
     // Unscaled: the reveal comes even while the game is paused.
-    engine::Tweens::DelayedCall(
+    engine::Tweens::CallLater(
         RevealDelay, [this] { Reveal(); }, engine::TimeMode::Real)
         .SetOwner(this);
 }
@@ -103,7 +103,7 @@ void GamePipelineHandler::ProcessCurrentLevelCompleteEvent(RoomCompleteResult re
 void GamePipelineHandler::FadeCaption(float alpha, float delay) {
     engine::Group* caption = levelPlaceholder.Get();
     if (!caption) return ReportMissing("levelPlaceholder");
-    engine::Tweens::Fade(*caption, alpha, CaptionFadeTime).SetDelay(delay);
+    engine::Tweens::Fade(*caption, alpha, CaptionFadeTime).After(delay);
 }
 
 void GamePipelineHandler::EnableMovement(bool enable) {

@@ -28,23 +28,23 @@ void InterLevelLoadScreen::Show(bool show, std::function<void()> callback) {
 // A fade already running is left alone: the fade that the pipeline waits for must still call back.
 void InterLevelLoadScreen::FadeIn(engine::Group& group, std::function<void()> callback) {
     group.SetAlpha(0.0f);
-    Object().SetActive(true);
-    engine::Tweens::Fade(group, 1.0f, fadeTime).SetOwner(this).OnComplete([callback = std::move(callback)] {
+    Object().Activate(true);
+    engine::Tweens::Fade(group, 1.0f, fadeTime).SetOwner(this).WhenDone([callback = std::move(callback)] {
         if (callback) callback();
     });
 }
 
 void InterLevelLoadScreen::FadeOut(engine::Group& group, std::function<void()> callback) {
-    if (!Object().ActiveSelf()) return;
+    if (!Object().IsActivated()) return;
     group.SetAlpha(1.0f);
     engine::Tweens::Fade(group, 0.0f, fadeTime)
         .SetOwner(this)
-        .OnComplete([this, callback = std::move(callback)] { FadeOutCompleted(callback); });
+        .WhenDone([this, callback = std::move(callback)] { FadeOutCompleted(callback); });
 }
 
 void InterLevelLoadScreen::FadeOutCompleted(const std::function<void()>& callback) {
     ++fadeOutCount;
-    Object().SetActive(false);
+    Object().Activate(false);
     if (callback) callback();
     if (fadeOutCount >= FadeOutsPerAdvert) {
         engine::Advertising& advertising = engine::Advertising::Current();

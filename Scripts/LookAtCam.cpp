@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 
 void LookAtCam::OnFirstFrame() {
-    if (!cam) cam = engine::Camera::Main();
+    if (!cam) cam = engine::Camera::Primary();
     if (engine::Camera* camera = cam.Get())
         camTr = &camera->GetTransform();
     else

@@ -18,7 +18,7 @@ void PickableKey::Interact(PlayerCharacter& playerCharacter) {
     if (interacted) return;
     playerCharacter.IncrementCounter(type, 1, this);
     for (const auto* part : {&mesh, &aura})
-        if (engine::SceneObject* object = part->Get()) object->SetActive(false);
+        if (engine::SceneObject* object = part->Get()) object->Activate(false);
     if (engine::ParticleEffect* burst = collectVFX.Get())
         burst->Play();
     else

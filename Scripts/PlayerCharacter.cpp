@@ -13,10 +13,10 @@
 
 namespace {
 
-void SetActive(const engine::Handle<engine::SceneObject>& object, bool active, const PlayerCharacter& owner,
+void Activate(const engine::Handle<engine::SceneObject>& object, bool active, const PlayerCharacter& owner,
                const char* field) {
     if (engine::SceneObject* o = object.Get())
-        o->SetActive(active);
+        o->Activate(active);
     else
         engine::Log::Error("PlayerCharacter on " + owner.Object().Name() + ": " + field + " is not set");
 }
@@ -30,7 +30,7 @@ bool PlayerCharacter::IsCharacterMoving() const {
 
 void PlayerCharacter::SetWorldPosition(const glm::vec3& position) {
     SetFxRootActive(false);
-    GetTransform().SetPositionAndRotation(position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    GetTransform().SetPose(position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     SetFxRootActive(true);
 }
 
@@ -64,7 +64,7 @@ void PlayerCharacter::Kill() {
         engine::Log::Error("PlayerCharacter on " + Object().Name() + ": no SharedAbilitiesController");
     counters.clear();
     // Unscaled: the death plays out while the game is paused too.
-    killedCall = engine::Tweens::DelayedCall(
+    killedCall = engine::Tweens::CallLater(
                      DeathDelay, [this] { OnKilled.Invoke(); }, engine::TimeMode::Real)
                      .SetOwner(this);
 }
@@ -77,7 +77,7 @@ void PlayerCharacter::EnableMovement(bool enable) {
 }
 
 void PlayerCharacter::EnableMesh(bool enableMesh) {
-    SetActive(characterGeometryRoot, enableMesh, *this, "characterGeometryRoot");
+    Activate(characterGeometryRoot, enableMesh, *this, "characterGeometryRoot");
 }
 
 void PlayerCharacter::EnableVFX(bool enable) {
@@ -129,7 +129,7 @@ void PlayerCharacter::IncrementCounter(const std::string& counter, int value, en
 void PlayerCharacter::OnTriggerEntered(engine::Collider& other) {
     if (blockInteractions) return;
     // Only the other collider's own object: a touch of a room's child must not reach the room.
-    if (auto* interactable = other.Object().GetComponent<Interactor::IInteractable>())
+    if (auto* interactable = other.Object().Find<Interactor::IInteractable>())
         interactable->Interact(*this);
 }
 
@@ -140,5 +140,5 @@ void PlayerCharacter::OnDestroyed() {
 }
 
 void PlayerCharacter::SetFxRootActive(bool active) {
-    SetActive(FXRoot, active, *this, "FXRoot");
+    Activate(FXRoot, active, *this, "FXRoot");
 }

@@ -6,7 +6,7 @@
 #include "engine/ui/UiSystem.h"
 
 void SafeAreaFitter::OnCreated() {
-    root = Object().GetComponent<engine::UiRect>();
+    root = Object().Find<engine::UiRect>();
     engine::UiSystem* ui = engine::UiSystem::Current();
     if (!ui) {
         engine::Log::Error("SafeAreaFitter on " + Object().Name() + ": no interface is running");

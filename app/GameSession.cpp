@@ -30,7 +30,7 @@ bool GameSession::Start() {
     std::vector<engine::SceneDefinition> list(GameSceneIndex + 1);
     list[GameSceneIndex] = engine::MakeSceneDefinition(content.types, game);
     engine.scenes.SetBuildList(std::move(list));
-    engine.scenes.LoadScene(GameSceneIndex);
+    engine.scenes.Load(GameSceneIndex);
     return engine.scenes.ActiveScene() != nullptr;
 }
 

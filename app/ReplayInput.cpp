@@ -9,7 +9,7 @@ namespace app {
 
 void InputRecorder::ReadInput(engine::Engine& engine) {
     ReplayFrame frame;
-    frame.frameTime = engine.clock.unscaledDeltaTime;
+    frame.frameTime = engine.clock.realFrameDelta;
     frame.horizontal = engine.input.horizontal;
     frame.vertical = engine.input.vertical;
     frame.pointers = engine.input.pointerEvents;
@@ -32,7 +32,7 @@ void InputPlayer::ReadInput(engine::Engine& engine) {
         return;
     }
     const ReplayFrame& frame = frames[entry];
-    if (engine.clock.unscaledDeltaTime != frame.frameTime)
+    if (engine.clock.realFrameDelta != frame.frameTime)
         engine::Log::Warning("InputPlayer: frame " + std::to_string(played + 1) +
                              " runs with another frame time than it was recorded with; the replay may part");
     input.horizontal = frame.horizontal;

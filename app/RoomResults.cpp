@@ -17,7 +17,7 @@ bool RoomResults::Follow(engine::Engine& engine) {
     pipeline = {};
     if (engine::Scene* scene = engine.scenes.ActiveScene())
         for (engine::SceneObject* root : scene->RootObjects())
-            if (GamePipelineHandler* found = root->GetComponentBelow<GamePipelineHandler>()) {
+            if (GamePipelineHandler* found = root->FindBelow<GamePipelineHandler>()) {
                 pipeline = engine::Handle<GamePipelineHandler>(found);
                 subscription = found->LevelEnd.Subscribe([this](bool won) { RoomEnded(won); });
                 return true;

@@ -13,7 +13,7 @@ using Quarnel::Player::Player;
 
 StartLevel ReadStartLevel(const engine::KeyValueStore& store) {
     StartLevel start;
-    const nlohmann::json document = nlohmann::json::parse(store.GetString(Player::DocumentKey, "{}"), nullptr, false);
+    const nlohmann::json document = nlohmann::json::parse(store.ReadString(Player::DocumentKey, "{}"), nullptr, false);
     if (!document.is_object()) return start;  // the game keeps such a document aside and starts afresh too
     auto read = [&](const char* key, int fallback) {
         const auto it = document.find(key);
@@ -27,8 +27,8 @@ StartLevel ReadStartLevel(const engine::KeyValueStore& store) {
 void WriteFreshSave(engine::KeyValueStore& store, const StartLevel& start) {
     const nlohmann::json document = {{ProgressHolder::CurrentLevelKey, start.levelIndex},
                                      {ProgressHolder::GlobalLevelKey, start.shownLevel}};
-    store.DeleteAll();
-    store.SetString(Player::DocumentKey, document.dump(2));
+    store.Clear();
+    store.WriteString(Player::DocumentKey, document.dump(2));
     store.Flush();
 }
 

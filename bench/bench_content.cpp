@@ -83,13 +83,13 @@ std::unique_ptr<SceneObject> BuildRoomInCode() {
         auto disc = SceneObject::CreateDetached("Disc");
         disc->GetTransform().SetLocalPosition({0.0f, 0.5f, 0.0f});
         auto dirt = SceneObject::CreateDetached("Dirt");
-        dirt->SetActive(false);
+        dirt->Activate(false);
         auto kill = SceneObject::CreateDetached("Kill");
-        kill->AddComponent<Trigger>().radius = 0.5f;
-        Blade& blade = saw->AddComponent<Blade>();
+        kill->Add<Trigger>().radius = 0.5f;
+        Blade& blade = saw->Add<Blade>();
         blade.dirt = dirt.get();
         blade.radius = 0.5f;
-        Rotor& rotor = saw->AddComponent<Rotor>();
+        Rotor& rotor = saw->Add<Rotor>();
         rotor.target = &disc->GetTransform();
         rotor.angularSpeed = float(300 + i);
         saw->GetTransform().AdoptChild(std::move(disc));
@@ -100,7 +100,7 @@ std::unique_ptr<SceneObject> BuildRoomInCode() {
     for (int i = 0; i < 3; ++i) {
         auto wall = SceneObject::CreateDetached("Wall");
         wall->SetTag("Wall");
-        wall->AddComponent<Trigger>().tagFilter = "";
+        wall->Add<Trigger>().tagFilter = "";
         root->GetTransform().AdoptChild(std::move(wall));
     }
     return root;

@@ -41,7 +41,7 @@ struct Figures {
 template <class T>
 std::vector<engine::Component*> Populate(engine::Scene& scene) {
     std::vector<engine::Component*> made;
-    for (int i = 0; i < Count; ++i) made.push_back(&scene.CreateObject("o").AddComponent<T>());
+    for (int i = 0; i < Count; ++i) made.push_back(&scene.CreateObject("o").Add<T>());
     return made;
 }
 

@@ -180,19 +180,19 @@ private:
         engine::Collider* collider = nullptr;
         switch (spec.kind) {
             case ShapeKind::Box: {
-                auto& box = object.AddComponent<engine::BoxCollider>();
+                auto& box = object.Add<engine::BoxCollider>();
                 box.size = spec.boxSize;
                 collider = &box;
                 break;
             }
             case ShapeKind::Sphere: {
-                auto& sphere = object.AddComponent<engine::SphereCollider>();
+                auto& sphere = object.Add<engine::SphereCollider>();
                 sphere.radius = spec.radius;
                 collider = &sphere;
                 break;
             }
             case ShapeKind::Capsule: {
-                auto& capsule = object.AddComponent<engine::CapsuleCollider>();
+                auto& capsule = object.Add<engine::CapsuleCollider>();
                 capsule.radius = spec.radius;
                 capsule.height = spec.height;
                 collider = &capsule;
@@ -200,7 +200,7 @@ private:
             }
         }
         collider->isTrigger = trigger;
-        if (moving) object.AddComponent<engine::RigidBody>().isKinematic = kinematic;
+        if (moving) object.Add<engine::RigidBody>().kinematic = kinematic;
 
         PlainShape s{MakeShape(spec), std::make_unique<btCollisionObject>()};
         s.object->setCollisionShape(s.shape.get());

@@ -31,7 +31,7 @@ using namespace engine;
 class Spin : public Component {
 public:
     float degreesPerSecond = 240.0f;
-    void OnFrame() override { GetTransform().Rotate({0, 1, 0}, degreesPerSecond * Engine::Get().clock.deltaTime); }
+    void OnFrame() override { GetTransform().Rotate({0, 1, 0}, degreesPerSecond * Engine::Get().clock.frameDelta); }
 };
 
 // A HUD's worth of quads: a caption, two counters, a button with its label, the joystick.
@@ -59,7 +59,7 @@ Bench* bench = nullptr;
 
 MeshRenderer& Part(Scene& scene, const char* mesh, std::vector<std::shared_ptr<Material>> materials,
                    const glm::vec3& position, const glm::vec3& scale, Transform* parent) {
-    MeshRenderer& r = scene.CreateObject(mesh, parent).AddComponent<MeshRenderer>();
+    MeshRenderer& r = scene.CreateObject(mesh, parent).Add<MeshRenderer>();
     r.mesh = BuiltInMesh(mesh);
     r.materials = std::move(materials);
     r.GetTransform().SetLocalPosition(position);
@@ -69,14 +69,14 @@ MeshRenderer& Part(Scene& scene, const char* mesh, std::vector<std::shared_ptr<M
 
 void BuildRoom(Scene& scene) {
     SceneObject& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.GetTransform().SetPositionAndRotation({0, 36, -13.9f}, Transform::FromEuler({70, 0, 0}));
-    Camera& camera = cameraObject.AddComponent<Camera>();
+    cameraObject.GetTransform().SetPose({0, 36, -13.9f}, Transform::FromEuler({70, 0, 0}));
+    Camera& camera = cameraObject.Add<Camera>();
     camera.fieldOfView = 40.0f;
     camera.nearPlane = 1.0f;
     camera.farPlane = 80.0f;
     SceneObject& sun = scene.CreateObject("Light");
     sun.GetTransform().SetRotation(Transform::LookRotation({0.35f, -1.0f, 0.45f}));
-    sun.AddComponent<Light>();
+    sun.Add<Light>();
     Part(scene, "plane", {Material::Make("Floor", {0.85f, 0.73f, 0.55f, 1})}, {0, 0, 0}, {21, 1, 21}, nullptr)
         .castShadows = false;
 
@@ -89,7 +89,7 @@ void BuildRoom(Scene& scene) {
         Part(scene, "cylinder", {hub}, {0, 0.15f, 0}, {0.6f, 0.3f, 0.6f}, &saw.GetTransform());
         Part(scene, "cylinder", {hub}, {0, 0.25f, 0}, {0.3f, 0.5f, 0.3f}, &saw.GetTransform());
         MeshRenderer& blade = Part(scene, "saw-blade", {steel, teeth}, {0, 0.5f, 0}, glm::vec3(0.6f), &saw.GetTransform());
-        blade.Object().AddComponent<Spin>().degreesPerSecond = i % 2 ? 240.0f : -240.0f;
+        blade.Object().Add<Spin>().degreesPerSecond = i % 2 ? 240.0f : -240.0f;
     }
 }
 

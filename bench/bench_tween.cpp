@@ -47,7 +47,7 @@ void BM_TweenSystem(benchmark::State& state) {
         float* value = &values[static_cast<std::size_t>(i)];
         engine::Tweens::FromTo(0.0f, EndValue(i), Duration, [value](float v) {
             *value = v;
-        }).SetEase(engine::Ease::OutQuad);
+        }).Easing(engine::Ease::OutQuad);
     }
     figures.allocationsPerStart = double(bench::allocations.load() - beforeStart) / Count;
     system.Advance(FrameTime, FrameTime);

@@ -22,7 +22,7 @@ public:
     // entry or a root that carries no level.
     const ALevel* LevelAt(int index) const {
         const engine::Template* levelTemplate = levels[static_cast<std::size_t>(index)].Get();
-        return levelTemplate ? levelTemplate->Root().GetComponent<ALevel>() : nullptr;
+        return levelTemplate ? levelTemplate->Root().Find<ALevel>() : nullptr;
     }
 };
 

@@ -38,7 +38,7 @@ public:
         const std::string templateName = levelTemplate->Object().Name();
         engine::SceneObject* copy = instancer(*levelTemplate);
         if (!copy) return;
-        T* level = dynamic_cast<T*>(copy->GetComponent<ALevel>());
+        T* level = dynamic_cast<T*>(copy->Find<ALevel>());
         if (!level) {
             // Nothing could unload a copy the loader does not hold, so it goes at once.
             engine::Log::Error("LevelLoader: the root of level template '" + templateName +

@@ -56,12 +56,12 @@ void Player::SaveAll() {
         return;
     }
     engine::Log::Info("Saving Player: \n" + text);
-    storage.SetString(DocumentKey, std::move(text));
+    storage.WriteString(DocumentKey, std::move(text));
     storage.Flush();
 }
 
 Json Player::ReadDocument() {
-    const std::string text = storage.GetString(DocumentKey, "{}");
+    const std::string text = storage.ReadString(DocumentKey, "{}");
     std::string problem;
     try {
         Json document = Json::parse(text);
@@ -76,10 +76,10 @@ Json Player::ReadDocument() {
 
 void Player::KeepAside(const std::string& text, const std::string& problem) {
     std::string key = UnreadableKey;
-    for (int n = 2; storage.HasKey(key); ++n) key = std::string(UnreadableKey) + "." + std::to_string(n);
-    storage.SetString(key, text);
+    for (int n = 2; storage.Contains(key); ++n) key = std::string(UnreadableKey) + "." + std::to_string(n);
+    storage.WriteString(key, text);
     // The text is safe under its new key; the next start must not keep it aside a second time.
-    storage.DeleteKey(DocumentKey);
+    storage.Remove(DocumentKey);
     storage.Flush();
     engine::Log::Warning("Player: the saved document under \"" + std::string(DocumentKey) +
                          "\" cannot be read (" + problem + "); kept it under \"" + key +

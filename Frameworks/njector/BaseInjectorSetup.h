@@ -30,13 +30,13 @@ protected:
     }
     template <class T>
     static std::vector<T*> GetInstancedComponentsWithTag(const std::string& tag) {
-        return Collect<T>([&](const T& c) { return c.Object().CompareTag(tag); });
+        return Collect<T>([&](const T& c) { return c.Object().HasTag(tag); });
     }
 
 private:
     // Hide-flag values whose objects are editor-only and never handed out.
-    static constexpr int NotEditable = 8;
-    static constexpr int HideAndDontSave = 61;
+    static constexpr int EditorOnlyFlags = 8;
+    static constexpr int AllHiddenFlags = 61;
 
     template <class T, class Keep>
     static std::vector<T*> Collect(Keep&& keep) {
@@ -44,9 +44,9 @@ private:
         const engine::SceneManager& scenes = engine::Engine::Get().scenes;
         for (int s = 0; s < scenes.SceneCount(); ++s)
             for (engine::SceneObject* root : scenes.GetScene(s).RootObjects())
-                for (T* c : root->GetComponentsBelow<T>(true)) {
+                for (T* c : root->FindAllBelow<T>(true)) {
                     const int flags = c->Object().HideFlags();
-                    if (flags != NotEditable && flags != HideAndDontSave && keep(*c)) found.push_back(c);
+                    if (flags != EditorOnlyFlags && flags != AllHiddenFlags && keep(*c)) found.push_back(c);
                 }
         return found;
     }

@@ -13,7 +13,7 @@ namespace njector {
 
 std::recursive_mutex Injector::mutex;
 std::unordered_map<std::type_index, Injector::Binding> Injector::dependencyMap;
-std::vector<std::string> Injector::assemblies{FirstPassModule, GameModule};
+std::vector<std::string> Injector::assemblies{PackagesModule, GameModule};
 std::vector<const engine::TypeInfo*> Injector::cachedTypes;
 std::unordered_map<const engine::TypeInfo*, std::vector<const InjectOperation*>> Injector::injMethods;
 uint64_t Injector::cacheRegistry = 0;
@@ -54,7 +54,7 @@ const std::vector<const engine::TypeInfo*>& Injector::CachedTypes() {
 void Injector::ResetForTests() {
     std::lock_guard lock(mutex);
     dependencyMap.clear();
-    assemblies = {FirstPassModule, GameModule};
+    assemblies = {PackagesModule, GameModule};
     cachedTypes.clear();
     injMethods.clear();
     cacheRegistry = 0;
@@ -100,7 +100,7 @@ void Injector::InjectAll(const std::vector<engine::SceneObject*>& roots) {
     // 1. setups on active objects, in hierarchy order
     std::vector<engine::Handle<engine::Component>> setups;
     for (engine::SceneObject* root : roots)
-        for (BaseInjectorSetup* setup : root->GetComponentsBelow<BaseInjectorSetup>(false))
+        for (BaseInjectorSetup* setup : root->FindAllBelow<BaseInjectorSetup>(false))
             setups.emplace_back(setup);
     // 2. all bindings are made before the first injection
     for (const auto& handle : setups)

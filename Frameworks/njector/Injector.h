@@ -22,7 +22,7 @@ class Injector {
 public:
     static constexpr const char* InjectorMethodName = "Inject";
     // The modules whose types are eligible, in order: the bought packages, then the game.
-    static constexpr const char* FirstPassModule = "firstpass";
+    static constexpr const char* PackagesModule = "packages";
     static constexpr const char* GameModule = "game";
 
     // Stores the instance under exactly T (not its own class); binding T again replaces it.

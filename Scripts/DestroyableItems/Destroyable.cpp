@@ -25,8 +25,8 @@ void Destroyable::Break() {
                            " is not set");
         return;
     }
-    fx->SetActive(true);
-    intact->SetActive(false);
+    fx->Activate(true);
+    intact->Activate(false);
 }
 
 }  // namespace DestroyableItems

@@ -13,7 +13,7 @@ void ExitDoor::OpenDoor() {
     else
         engine::Log::Error("GameplayMisc.ExitDoor on " + Object().Name() + ": fx is not set");
     if (Trigger* exit = exitTrigger.Get())
-        exit->Object().SetActive(true);
+        exit->Object().Activate(true);
     else
         engine::Log::Error("GameplayMisc.ExitDoor on " + Object().Name() + ": exitTrigger is not set");
     Door::OpenDoor();

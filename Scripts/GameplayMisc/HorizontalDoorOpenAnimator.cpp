@@ -22,11 +22,11 @@ void HorizontalDoorOpenAnimator::OnCreated() {
         return;
     }
     opening = engine::Tweens::NewSequence();
-    opening.Append(engine::Tweens::LocalRotate(*leftLeaf, AboutUp(openAngle), duration))
-        .Join(engine::Tweens::LocalRotate(*rightLeaf, AboutUp(-openAngle), duration))
-        .AppendCallback([this] { onAnimationComplete.Invoke(); })
+    opening.Then(engine::Tweens::LocalRotate(*leftLeaf, AboutUp(openAngle), duration))
+        .With(engine::Tweens::LocalRotate(*rightLeaf, AboutUp(-openAngle), duration))
+        .ThenCall([this] { onAnimationComplete.Invoke(); })
         .SetOwner(this)
-        .SetAutoKill(false)  // kept once open, so a late play finds it complete instead of gone
+        .KeepWhenDone()  // kept once open, so a late play finds it complete instead of gone
         .Pause();
 }
 
@@ -36,7 +36,7 @@ void HorizontalDoorOpenAnimator::PlayOpenAnimation() {
                            ": no opening to play (its leaves were not set when it was created)");
         return;
     }
-    opening.PlayForward();
+    opening.PlayForth();
 }
 
 void HorizontalDoorOpenAnimator::OnDestroyed() {

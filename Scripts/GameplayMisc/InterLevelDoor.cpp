@@ -13,19 +13,19 @@ void InterLevelDoor::Open() {
     };
     if (engine::Transform* slab = doorGeo.Get()) {
         sinking.Kill();  // a second call sinks on from where the slab stands
-        sinking = engine::Tweens::LocalMoveY(*slab, SunkHeight, SinkTime).SetEase(engine::Ease::InQuad);
+        sinking = engine::Tweens::LocalMoveY(*slab, SunkHeight, SinkTime).Easing(engine::Ease::InQuad);
     } else {
         missing("doorGeo");
     }
     if (engine::SceneObject* blocker = collider.Get())
-        blocker->SetActive(false);
+        blocker->Activate(false);
     else
         missing("collider");
     if (engine::ParticleEffect* dust = ps.Get())
         dust->Play();
     else
         missing("ps");
-    if (engine::SceneObject* lock = lockGeo.Get()) lock->SetActive(false);
+    if (engine::SceneObject* lock = lockGeo.Get()) lock->Activate(false);
 }
 
 void InterLevelDoor::OnDestroyed() {

@@ -58,13 +58,13 @@ engine::Routine LightsOff::OffLightAnim() {
 
 void LightsOff::SetMask(bool dark) {
     if (engine::SceneObject* overlay = mask.Get())
-        overlay->SetActive(dark);
+        overlay->Activate(dark);
     else
         engine::Log::Error("GameplayMisc.LightsOff on " + Object().Name() + ": mask is not set");
 }
 
 void LightsOff::Disable() {
-    Object().SetActive(false);
+    Object().Activate(false);
     RestoreLight();
 }
 

@@ -11,7 +11,7 @@ ResourcesLocator* ResourcesLocator::Instance() {
     const engine::SceneManager& scenes = engine->scenes;
     for (int s = 0; s < scenes.SceneCount(); ++s)
         for (engine::SceneObject* root : scenes.GetScene(s).RootObjects())
-            if (ResourcesLocator* found = root->GetComponentBelow<ResourcesLocator>(false)) {
+            if (ResourcesLocator* found = root->FindBelow<ResourcesLocator>(false)) {
                 instance = found;
                 return found;
             }

@@ -19,7 +19,7 @@ void Chest::OnCreated() {
 }
 
 void Chest::Open() {
-    if (engine::SceneObject* p = particles.Get()) p->SetActive(true);
+    if (engine::SceneObject* p = particles.Get()) p->Activate(true);
     engine::Transform* l = lid.Get();
     if (!l) {
         engine::Log::Error("Chest on " + Object().Name() + ": lid is not set");
@@ -27,9 +27,9 @@ void Chest::Open() {
     }
     opening.Kill();
     opening = engine::Tweens::NewSequence()
-                  .AppendInterval(LidDelay)
-                  .Append(engine::Tweens::LocalRotate(*l, glm::vec3(LidOpenAngle, 0.0f, 0.0f), LidTurnTime))
-                  .SetEase(engine::Ease::InQuad);
+                  .ThenWait(LidDelay)
+                  .Then(engine::Tweens::LocalRotate(*l, glm::vec3(LidOpenAngle, 0.0f, 0.0f), LidTurnTime))
+                  .Easing(engine::Ease::InQuad);
 }
 
 void Chest::Interact(PlayerCharacter& playerCharacter) {

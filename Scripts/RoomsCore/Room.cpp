@@ -17,7 +17,7 @@ void Room::OnCreated() {
 void Room::ShareEnvironment() {
     const engine::Template* environment = environmentAsset.Get();
     if (!environment) return ReportMissing("environmentAsset");
-    const auto* wanted = environment->Root().GetComponent<RoomEnvironmentAsset>();
+    const auto* wanted = environment->Root().Find<RoomEnvironmentAsset>();
     if (!wanted) {
         engine::Log::Error("Room '" + Object().Name() + "': the environment template '" +
                            environment->Path() + "' has no RoomEnvironmentAsset at its root");
@@ -28,13 +28,13 @@ void Room::ShareEnvironment() {
     if (current) engine::Destroy(current->Object());
     // At the scene root, not inside the room, so that it outlives the room.
     engine::SceneObject* copy = engine::CreateCopy(*environment);
-    sharedEnvironment = copy ? copy->GetComponent<RoomEnvironmentAsset>() : nullptr;
+    sharedEnvironment = copy ? copy->Find<RoomEnvironmentAsset>() : nullptr;
 }
 
 void Room::SwapMeshUvs() {
     // Active objects only: the room root and its active descendants.
     for (RoomsCore::UVSwappableAsset* swappable :
-         Object().GetComponentsBelow<RoomsCore::UVSwappableAsset>())
+         Object().FindAllBelow<RoomsCore::UVSwappableAsset>())
         swappable->SwapUVs();
 }
 

@@ -18,7 +18,7 @@ void BaseSaw::Destroy() {
 void BaseSaw::Interact(PlayerCharacter& playerCharacter) {
     playerCharacter.Kill();
     if (engine::SceneObject* d = dirt.Get())
-        d->SetActive(true);
+        d->Activate(true);
     else
         ReportMissing("BaseSaw", "dirt");
 }

@@ -22,7 +22,7 @@ void CircleMultiSaw::Play() {
     opening = engine::Tweens::Float([this] { return curRadius; }, [this](float r) { curRadius = r; }, radius,
                                     OpeningSeconds)
                   .SetOwner(this)
-                  .OnComplete([this] { curRotationSpeed = rotationSpeed; });
+                  .WhenDone([this] { curRotationSpeed = rotationSpeed; });
 }
 
 void CircleMultiSaw::Pause() {
@@ -37,7 +37,7 @@ void CircleMultiSaw::OnCreated() {
 void CircleMultiSaw::OnFrame() {
     const std::size_t n = bodies.size();
     if (n == 0) return;
-    const float frameTime = engine::Engine::Get().clock.deltaTime;
+    const float frameTime = engine::Engine::Get().clock.frameDelta;
     phase += curRotationSpeed * DegToRad * ::World::TimeScale * frameTime;
     // Frame-count smoothing, on purpose not frozen by the world time factor.
     curTotalRad += (radiusAnimation.Evaluate(phase) * curRadius - curTotalRad) * RadiusFollow;
@@ -53,7 +53,7 @@ void CircleMultiSaw::OnFrame() {
             continue;
         }
         const float theta = spacing * (phase + static_cast<float>(i));
-        body->SetPosition(ring.TransformPoint(
+        body->SetPosition(ring.ToWorld(
             glm::vec3(curTotalRad * std::cos(theta), 0.0f, curTotalRad * std::sin(theta))));
     }
 }

@@ -18,7 +18,7 @@ void PathMovingSaw::OnSawCreated() {
     // The room starts it, and it is kept when complete so that it can be played on.
     if (engine::PathTween* p = Path()) {
         p->autoPlay = false;
-        p->autoKill = false;
+        p->keepWhenDone = true;
     }
     BaseSaw::OnSawCreated();
 }

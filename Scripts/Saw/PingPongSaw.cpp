@@ -29,7 +29,7 @@ void PingPongSaw::OnSawCreated() {
     if (!body) ReportMissing("PingPongSaw", "tr");
     if (body && glm::dot(initialDirection, initialDirection) < ZeroDirectionSquared)
         initialDirection = body->GetTransform().Forward();
-    wallHitTrigger = GetComponent<Trigger>();
+    wallHitTrigger = Find<Trigger>();
     currentDirection = NormalizedOrZero(initialDirection);
     if (Trigger* trigger = wallHitTrigger.Get())
         wallHitSubscription = trigger->OnTriggered.Subscribe([this] { OnWallHit(); }, this);
@@ -40,7 +40,7 @@ void PingPongSaw::OnSawCreated() {
 void PingPongSaw::OnFrame() {
     engine::RigidBody* body = tr.Get();
     if (!body) return;  // reported at creation
-    const float frameTime = engine::Engine::Get().clock.deltaTime;
+    const float frameTime = engine::Engine::Get().clock.frameDelta;
     body->SetPosition(body->Position() + currentDirection * currSpeedInternal * frameTime * ::World::TimeScale);
 }
 

@@ -12,7 +12,7 @@ void Rotor::OnFrame() {
         reportedMissing = true;
         return;
     }
-    t->Rotate(glm::vec3(0.0f, 1.0f, 0.0f), angularSpeed * engine::Engine::Get().clock.deltaTime,
+    t->Rotate(glm::vec3(0.0f, 1.0f, 0.0f), angularSpeed * engine::Engine::Get().clock.frameDelta,
               engine::Space::Local);
 }
 

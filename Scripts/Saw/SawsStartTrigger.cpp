@@ -7,7 +7,7 @@ namespace Saw {
 
 void SawsStartTrigger::OnCreated() {
     if (!saws.empty()) return;  // the scene's own list is used as it stands
-    for (ASaw* saw : Object().GetComponentsBelow<ASaw>(false)) saws.emplace_back(saw);
+    for (ASaw* saw : Object().FindAllBelow<ASaw>(false)) saws.emplace_back(saw);
 }
 
 void SawsStartTrigger::Handle() {

@@ -47,7 +47,7 @@ void TargetingSaw::OnFrame() {
     engine::RigidBody* body = rb.Get();
     if (!body) return;  // reported at creation
     const float k =
-        std::clamp(currSpeedInternal * engine::Engine::Get().clock.deltaTime * ::World::TimeScale, 0.0f, 1.0f);
+        std::clamp(currSpeedInternal * engine::Engine::Get().clock.frameDelta * ::World::TimeScale, 0.0f, 1.0f);
     glm::vec3 position = body->Position();
     position.x += (currentTarget.x - position.x) * k;
     position.z += (currentTarget.z - position.z) * k;
@@ -85,7 +85,7 @@ engine::Routine TargetingSaw::Retarget() {
 
 void TargetingSaw::ShowWarning(bool show) {
     if (engine::SceneObject* warning = attackWarning.Get())
-        warning->SetActive(show);
+        warning->Activate(show);
     else
         ReportMissing("TargetingSaw", "attackWarning");
 }

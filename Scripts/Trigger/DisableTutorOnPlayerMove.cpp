@@ -8,5 +8,5 @@ void DisableTutorOnPlayerMove::Handle() {
         engine::Log::Error("DisableTutorOnPlayerMove on " + Object().Name() + ": tutor is not set");
         return;
     }
-    hint->SetActive(false);
+    hint->Activate(false);
 }

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 
 void Trigger::OnTriggerEntered(engine::Collider& other) {
-    if (tag.empty() || other.Object().CompareTag(tag)) OnTriggered.Invoke();
+    if (tag.empty() || other.Object().HasTag(tag)) OnTriggered.Invoke();
 }
 
 void Trigger::OnDestroyed() {

@@ -30,9 +30,9 @@ engine::UiRect* KeyReceiver::MakeSlot(const std::string& keyType) {
     engine::SceneObject* copy =
         engine::CreateCopy(*keySpriteTemplate, engine::Placement(&container->GetTransform()));
     if (!copy) return nullptr;  // the copy has said why
-    copy->GetTransform().SetAsLastSibling();
-    auto* rect = copy->GetComponent<engine::UiRect>();
-    auto* image = copy->GetComponent<engine::Image>();
+    copy->GetTransform().MoveToEnd();
+    auto* rect = copy->Find<engine::UiRect>();
+    auto* image = copy->Find<engine::Image>();
     if (!rect || !image) {
         engine::Log::Error("Key slot template " + keySpriteTemplate->Path() +
                            " has no UiRect and Image at its root");
@@ -41,7 +41,7 @@ engine::UiRect* KeyReceiver::MakeSlot(const std::string& keyType) {
     }
     Tint(*image, keyType);
     // Placed now, so a flight can aim at the slot's final place at once.
-    if (auto* layout = container->Object().GetComponent<engine::RowLayout>()) layout->Rebuild();
+    if (auto* layout = container->Object().Find<engine::RowLayout>()) layout->Rebuild();
     image->SetEnabled(false);  // keeps its place in the row
     keys.push_back({copy, keyType});
     return rect;
@@ -50,7 +50,7 @@ engine::UiRect* KeyReceiver::MakeSlot(const std::string& keyType) {
 void KeyReceiver::Show(const engine::Handle<engine::UiRect>& slot) {
     engine::UiRect* rect = slot.Get();
     if (!rect || rect->Object().IsDestroying()) return;
-    if (auto* image = rect->Object().GetComponent<engine::Image>()) image->SetEnabled(true);
+    if (auto* image = rect->Object().Find<engine::Image>()) image->SetEnabled(true);
 }
 
 void KeyReceiver::AdjustCounter(const std::string& type, int value) {

@@ -67,16 +67,16 @@ engine::UiRect* RewardUiAnimator::CreateIcon(const engine::AssetRef<engine::Temp
         engine::Log::Error("RewardUiAnimator on " + Object().Name() + ": " + field + " is not set");
         return nullptr;
     }
-    engine::Camera* camera = engine::Camera::Main();
+    engine::Camera* camera = engine::Camera::Primary();
     if (!camera) {
         engine::Log::Error("RewardUiAnimator on " + Object().Name() + ": no main camera to place the icon");
         return nullptr;
     }
-    const glm::vec3 screen = camera->WorldToScreenPoint(emissionPos);
+    const glm::vec3 screen = camera->Project(emissionPos);
     engine::SceneObject* icon = engine::CreateCopy(
         *source, engine::Placement(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &GetTransform()));
     if (!icon) return nullptr;  // the copy has said why
-    auto* rect = icon->GetComponent<engine::UiRect>();
+    auto* rect = icon->Find<engine::UiRect>();
     if (!rect) {
         engine::Log::Error("Icon template " + source->Path() + " has no UiRect at its root");
         engine::Destroy(*icon);
@@ -94,17 +94,17 @@ void RewardUiAnimator::KeyTrigger(const glm::vec3& emissionPos, const std::strin
     }
     engine::UiRect* icon = CreateIcon(keySpriteTemplate, "keySpriteTemplate", emissionPos);
     if (!icon) return;
-    if (auto* image = icon->Object().GetComponent<engine::Image>()) KeyReceiver::Tint(*image, keyType);
+    if (auto* image = icon->Object().Find<engine::Image>()) KeyReceiver::Tint(*image, keyType);
     engine::Handle<engine::UiRect> slot = row->MakeSlot(keyType);
     const glm::vec2 landing = slot ? slot->ScreenPosition() : icon->ScreenPosition();
     engine::Handle<KeyReceiver> receiver(row);
     engine::Handle<engine::SceneObject> iconObject(&icon->Object());
     engine::Tweens::NewSequence()
-        .Append(ScreenMove(*icon, landing, FlightTime))
-        .AppendCallback([receiver, slot] {
+        .Then(ScreenMove(*icon, landing, FlightTime))
+        .ThenCall([receiver, slot] {
             if (KeyReceiver* r = receiver.Get()) r->Show(slot);
         })
-        .AppendCallback([iconObject] {
+        .ThenCall([iconObject] {
             if (engine::SceneObject* o = iconObject.Get()) engine::Destroy(*o);
         });
 }
@@ -119,12 +119,12 @@ void RewardUiAnimator::ChestTrigger(const glm::vec3& emissionPos) {
     if (!icon) return;
     engine::Handle<engine::SceneObject> iconObject(&icon->Object());
     engine::Sequence shrink = engine::Tweens::NewSequence()
-                                  .AppendInterval(ChestShrinkDelay)
-                                  .Append(engine::Tweens::Scale(icon->GetTransform(), epsilonScale, ChestShrinkTime));
+                                  .ThenWait(ChestShrinkDelay)
+                                  .Then(engine::Tweens::Scale(icon->GetTransform(), epsilonScale, ChestShrinkTime));
     engine::Tweens::NewSequence()
-        .Append(ScreenMove(*icon, target->ScreenPosition(), FlightTime))
-        .Join(shrink)
-        .AppendCallback([iconObject] {
+        .Then(ScreenMove(*icon, target->ScreenPosition(), FlightTime))
+        .With(shrink)
+        .ThenCall([iconObject] {
             if (engine::SceneObject* o = iconObject.Get()) engine::Destroy(*o);
         });
 }

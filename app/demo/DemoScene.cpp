@@ -36,7 +36,7 @@ class Spin : public Component {
 public:
     float degreesPerSecond = 240.0f;
     void OnFrame() override {
-        GetTransform().Rotate({0.0f, 1.0f, 0.0f}, degreesPerSecond * Engine::Get().clock.deltaTime);
+        GetTransform().Rotate({0.0f, 1.0f, 0.0f}, degreesPerSecond * Engine::Get().clock.frameDelta);
     }
 };
 
@@ -54,12 +54,12 @@ public:
         if (amount > 0.0f) {
             move = glm::normalize(move);
             Transform& t = GetTransform();
-            glm::vec3 p = t.Position() + move * speed * e.clock.deltaTime;
+            glm::vec3 p = t.Position() + move * speed * e.clock.frameDelta;
             p.x = std::clamp(p.x, -6.0f, 6.0f);
             p.z = std::clamp(p.z, -6.0f, 6.0f);
-            t.SetPositionAndRotation(p, Transform::LookRotation(move));
+            t.SetPose(p, Transform::LookRotation(move));
         }
-        if (Animator* a = GetComponent<Animator>()) a->SetFloat(WalkCycle::SpeedId, amount);
+        if (Animator* a = Find<Animator>()) a->SetFloat(WalkCycle::SpeedId, amount);
     }
 };
 
@@ -68,7 +68,7 @@ MeshRenderer& Shape(Scene& scene, const char* name, const char* mesh, std::share
     SceneObject& o = scene.CreateObject(name, parent);
     o.GetTransform().SetLocalPosition(position);
     o.GetTransform().SetLocalScale(scale);
-    auto& r = o.AddComponent<MeshRenderer>();
+    auto& r = o.Add<MeshRenderer>();
     r.mesh = BuiltInMesh(mesh);
     r.materials = {std::move(material)};
     return r;
@@ -85,11 +85,11 @@ void Saw(Scene& scene, const glm::vec3& at, float radius, float degreesPerSecond
     Shape(scene, "Hub", "cylinder", hub, {0.0f, 0.3f, 0.0f}, {0.3f, 0.6f, 0.3f}, &root.GetTransform());
     SceneObject& spinner = scene.CreateObject("Blade", &root.GetTransform());
     spinner.GetTransform().SetLocalPosition({0.0f, 0.5f, 0.0f});
-    spinner.AddComponent<Spin>().degreesPerSecond = degreesPerSecond;
+    spinner.Add<Spin>().degreesPerSecond = degreesPerSecond;
     auto& r = Shape(scene, "Disc", "saw-blade", blade, {0.0f, 0.0f, 0.0f}, glm::vec3(radius * 2.0f),
                     &spinner.GetTransform());
     r.materials = {blade, teeth};
-    auto& sparks = spinner.AddComponent<ParticleEffect>();
+    auto& sparks = spinner.Add<ParticleEffect>();
     sparks.looping = true;
     sparks.rate = 12.0f;
     sparks.shape = EmitShape::Hemisphere;
@@ -106,46 +106,46 @@ void Saw(Scene& scene, const glm::vec3& at, float radius, float degreesPerSecond
 // The interface: a title, a button that turns the saws the other way round, and the stick.
 Joystick& Hud(Scene& scene) {
     SceneObject& canvasObject = scene.CreateObject("Hud");
-    canvasObject.AddComponent<Canvas>();
+    canvasObject.Add<Canvas>();
     auto rect = [&](const char* name, glm::vec2 position, glm::vec2 size) -> SceneObject& {
         SceneObject& o = scene.CreateObject(name, &canvasObject.GetTransform());
-        auto& r = o.AddComponent<UiRect>();
+        auto& r = o.Add<UiRect>();
         r.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         r.position = position;
         r.size = size;
         return o;
     };
-    auto& title = rect("Title", {540.0f, 110.0f}, {900.0f, 110.0f}).AddComponent<Label>();
+    auto& title = rect("Title", {540.0f, 110.0f}, {900.0f, 110.0f}).Add<Label>();
     title.SetText("Sawrooms <color=#F2A33A>demo</color>");
     title.fontSize = 72.0f;
     title.bold = true;
     title.outlineWidth = 4.0f;
 
     SceneObject& buttonObject = rect("Reverse", {540.0f, 260.0f}, {520.0f, 120.0f});
-    auto& plate = buttonObject.AddComponent<Image>();
+    auto& plate = buttonObject.Add<Image>();
     plate.color = Hex(0xF2A33A);
     plate.cornerRadius = 24.0f;
-    auto& button = buttonObject.AddComponent<Button>();
+    auto& button = buttonObject.Add<Button>();
     SceneObject& captionObject = scene.CreateObject("Caption", &buttonObject.GetTransform());
-    auto& captionRect = captionObject.AddComponent<UiRect>();
+    auto& captionRect = captionObject.Add<UiRect>();
     captionRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     captionRect.size = {0.0f, 0.0f};
-    auto& caption = captionObject.AddComponent<Label>();
+    auto& caption = captionObject.Add<Label>();
     caption.SetText("REVERSE SAWS");
     caption.fontSize = 52.0f;
     caption.bold = true;
     caption.color = Hex(0x1B1B1E);
-    button.onClick.AddListener(buttonObject, "ReverseSaws", [&scene](EngineObject&) {
+    button.clicked.Listen(buttonObject, "ReverseSaws", [&scene](EngineObject&) {
         for (SceneObject* root : scene.RootObjects())
-            for (Spin* spin : root->GetComponentsBelow<Spin>()) spin->degreesPerSecond = -spin->degreesPerSecond;
+            for (Spin* spin : root->FindAllBelow<Spin>()) spin->degreesPerSecond = -spin->degreesPerSecond;
     });
 
     SceneObject& stickObject = scene.CreateObject("Stick", &canvasObject.GetTransform());
-    auto& stickRect = stickObject.AddComponent<UiRect>();
+    auto& stickRect = stickObject.Add<UiRect>();
     stickRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     stickRect.position = {0.0f, 380.0f};
     stickRect.size = {0.0f, -760.0f};
-    return stickObject.AddComponent<Joystick>();
+    return stickObject.Add<Joystick>();
 }
 
 void Avatar(Scene& scene, Joystick& stick) {
@@ -164,21 +164,21 @@ void Avatar(Scene& scene, Joystick& stick) {
           &bodyObject.GetTransform());
     SceneObject& left = Shape(scene, "LeftFoot", "capsule", feet, {-0.18f, 0.1f, 0.0f}, {0.2f, 0.1f, 0.2f}, t).Object();
     SceneObject& right = Shape(scene, "RightFoot", "capsule", feet, {0.18f, 0.1f, 0.0f}, {0.2f, 0.1f, 0.2f}, t).Object();
-    root.AddComponent<Animator>();
-    auto& walk = root.AddComponent<WalkCycle>();
+    root.Add<Animator>();
+    auto& walk = root.Add<WalkCycle>();
     walk.leftFoot = &left;
     walk.rightFoot = &right;
     walk.body = &bodyObject;
-    root.AddComponent<KeyboardWalker>().stick = &stick;
+    root.Add<KeyboardWalker>().stick = &stick;
 }
 
 }  // namespace
 
 void BuildDemoScene(Scene& scene) {
     SceneObject& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.SetTag(Camera::MainTag);
-    cameraObject.GetTransform().SetPositionAndRotation({0.0f, 36.0f, -13.9f}, Transform::FromEuler({70.0f, 0.0f, 0.0f}));
-    auto& camera = cameraObject.AddComponent<Camera>();
+    cameraObject.SetTag(Camera::PrimaryTag);
+    cameraObject.GetTransform().SetPose({0.0f, 36.0f, -13.9f}, Transform::FromEuler({70.0f, 0.0f, 0.0f}));
+    auto& camera = cameraObject.Add<Camera>();
     camera.fieldOfView = 40.0f;
     camera.nearPlane = 1.0f;
     camera.farPlane = 80.0f;
@@ -186,7 +186,7 @@ void BuildDemoScene(Scene& scene) {
 
     SceneObject& sun = scene.CreateObject("Light");
     sun.GetTransform().SetRotation(Transform::LookRotation(glm::normalize(glm::vec3(0.35f, -1.0f, 0.45f))));
-    auto& light = sun.AddComponent<Light>();
+    auto& light = sun.Add<Light>();
     light.color = glm::vec3(Hex(0xFFF4E0));
 
     // Floor: a checker of 1 m tiles in two close tones (all one mesh, so two draw calls).
@@ -218,7 +218,7 @@ void BuildDemoScene(Scene& scene) {
 
     // A rail painted along a path saw's lane.
     SceneObject& rail = scene.CreateObject("Rail");
-    auto& line = rail.AddComponent<LineRenderer>();
+    auto& line = rail.Add<LineRenderer>();
     line.facing = LineFacing::Up;
     line.width = 0.25f;
     line.color = Hex(0xE04A2F);

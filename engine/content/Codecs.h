@@ -13,7 +13,7 @@
 //   AssetRef<T> (a path under content/: a template, a data asset or a loaded asset);
 //   engine::SceneEvent (listeners [{"target": path, "action": "Door.OpenDoor"}, ...]: an action
 //   the target's component of that type lists, with its argument if it takes one,
-//   "Door.SetOpen(true)"; without a type, one of the object's own, "SetActive(false)");
+//   "Door.SetOpen(true)"; without a type, one of the object's own, "Activate(false)");
 //   std::vector of any of these; a record (a plain struct registered with TypeRegistry::Record).
 // A null value clears a reference. Values with an error keep what they had.
 #include <limits>

@@ -48,7 +48,7 @@ void ReadProperty(const std::string& key, const Json& value, SceneObject& object
         if (codecs::ReadString(value, context, tag)) object.SetTag(std::move(tag));
     } else if (key == "active") {
         bool active;
-        if (codecs::ReadBool(value, context, active)) object.SetActive(active);
+        if (codecs::ReadBool(value, context, active)) object.Activate(active);
     } else if (key == "position" || key == "scale") {
         glm::vec3 v;
         if (codecs::ReadFloats(value, context, &v[0], 3))
@@ -178,7 +178,7 @@ private:
                 if (codecs::ReadBool(entry["enabled"], context, value)) component->SetEnabled(value);
             }
             Node& node = nodes[nodeIndex];
-            Component& added = node.object->AddComponent(std::move(component), type->ExecutionOrder());
+            Component& added = node.object->Add(std::move(component), type->ExecutionOrder());
             node.components.push_back({&added, type, entry.contains("fields") ? &entry["fields"] : nullptr});
         }
     }

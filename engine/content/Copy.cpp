@@ -44,7 +44,7 @@ private:
         auto copy = SceneObject::CreateDetached(source.Name());
         if (source.Tag() != copy->Tag()) copy->SetTag(source.Tag());
         if (source.HideFlags() != 0) copy->SetHideFlags(source.HideFlags());
-        if (!source.ActiveSelf()) copy->SetActive(false);
+        if (!source.IsActivated()) copy->Activate(false);
         const Transform& from = source.GetTransform();
         Transform& to = copy->GetTransform();
         if (from.LocalPosition() != glm::vec3(0.0f)) to.SetLocalPosition(from.LocalPosition());
@@ -62,11 +62,11 @@ private:
             }
             std::unique_ptr<Component> made = type->CreateComponent();
             if (!component->Enabled()) made->SetEnabled(false);
-            Component& added = copy->AddComponent(std::move(made), type->ExecutionOrder());
+            Component& added = copy->Add(std::move(made), type->ExecutionOrder());
             context.Add(component.get(), &added);
             pending.push_back({type, component.get(), &added});
         }
-        for (int i = 0; i < from.ChildCount(); ++i) to.AdoptChild(CopyObject(from.GetChild(i)->Object()));
+        for (int i = 0; i < from.ChildCount(); ++i) to.AdoptChild(CopyObject(from.ChildAt(i)->Object()));
         return copy;
     }
 
@@ -132,7 +132,7 @@ SceneObject* CreateCopy(const TypeRegistry& types, const SceneObject& source, co
         if (!rotation) rotation = source.GetTransform().Rotation();
     }
     // World pose asked for: turned into the local pose under the parent before anything runs.
-    if (position) t.SetLocalPosition(parent ? parent->InverseTransformPoint(*position) : *position);
+    if (position) t.SetLocalPosition(parent ? parent->ToLocal(*position) : *position);
     if (rotation)
         t.SetLocalRotation(parent ? glm::normalize(glm::inverse(parent->Rotation()) * *rotation) : *rotation);
     if (parent) return &parent->AdoptChild(std::move(copy));

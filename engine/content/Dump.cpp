@@ -11,7 +11,7 @@ Json DumpNode(const TypeRegistry& types, const SceneObject& object, DumpContext&
     Json node = Json::object();
     node["name"] = object.Name();
     node["tag"] = object.Tag();
-    node["active"] = object.ActiveSelf();
+    node["active"] = object.IsActivated();
     node["position"] = codecs::DumpFloats(&t.LocalPosition()[0], 3);
     node["rotation"] = codecs::DumpEuler(t.LocalRotation());
     node["scale"] = codecs::DumpFloats(&t.LocalScale()[0], 3);
@@ -29,7 +29,7 @@ Json DumpNode(const TypeRegistry& types, const SceneObject& object, DumpContext&
     node["components"] = std::move(components);
     Json children = Json::array();
     for (int i = 0; i < t.ChildCount(); ++i)
-        children.push_back(DumpNode(types, t.GetChild(i)->Object(), context));
+        children.push_back(DumpNode(types, t.ChildAt(i)->Object(), context));
     node["children"] = std::move(children);
     return node;
 }

@@ -55,7 +55,7 @@ std::vector<SceneObject*> ChildrenOf(const SceneObject& object) {
     std::vector<SceneObject*> children;
     const Transform& t = object.GetTransform();
     children.reserve(static_cast<std::size_t>(t.ChildCount()));
-    for (int i = 0; i < t.ChildCount(); ++i) children.push_back(&t.GetChild(i)->Object());
+    for (int i = 0; i < t.ChildCount(); ++i) children.push_back(&t.ChildAt(i)->Object());
     return children;
 }
 }  // namespace

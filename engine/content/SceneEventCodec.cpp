@@ -1,6 +1,6 @@
 // Scene-editor events in files: a list of listeners {"target": path, "action": "Type.Name"}, where
 // the action is one the target's type lists ("Door.OpenDoor", "Door.SetOpen(true)"), or one of
-// the scene object's own ("SetActive(false)") when no type is written.
+// the scene object's own ("Activate(false)") when no type is written.
 #include "engine/content/Codecs.h"
 #include "engine/content/TypeRegistry.h"
 
@@ -138,7 +138,7 @@ void ReadEvent(const Json& value, LoadContext& context, SceneEvent& out) {
         LoadContext::FieldScope scope(context, i);
         SceneEventListener listener;
         if (ReadListener(value[i], context, listener))
-            read.AddListener(std::move(listener));
+            read.Listen(std::move(listener));
         else
             ok = false;
     }
@@ -146,9 +146,9 @@ void ReadEvent(const Json& value, LoadContext& context, SceneEvent& out) {
 }
 
 void CopyEvent(SceneEvent& target, const SceneEvent& source, CopyContext& context) {
-    target.RemoveAllListeners();
+    target.ClearListeners();
     for (const SceneEventListener& l : source.Listeners())
-        target.AddListener({Handle<EngineObject>(context.Remap(l.target.Get())), l.action, l.call});
+        target.Listen({Handle<EngineObject>(context.Remap(l.target.Get())), l.action, l.call});
 }
 
 Json DumpEvent(const SceneEvent& event, DumpContext& context) {

@@ -39,7 +39,7 @@ private:
     std::string name;
 };
 
-// The argument an action takes, if any (written in files as "SetActive(false)").
+// The argument an action takes, if any (written in files as "Activate(false)").
 enum class ArgumentKind { None, Bool, Int, Float, String };
 
 // An operation that a scene-editor event can call on a target of the type.

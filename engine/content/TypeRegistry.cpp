@@ -83,7 +83,7 @@ TypeRegistry::TypeRegistry() : serial(++lastSerial) {
     BeginModule("engine");
     objectType = &Add("SceneObject", TypeKind::Builtin, typeid(SceneObject));
     TypeBuilder<SceneObject>(*this, *byType.at(typeid(SceneObject)))
-        .Action("SetActive", &SceneObject::SetActive);
+        .Action("Activate", &SceneObject::Activate);
     TypeInfo& templ = Add("Template", TypeKind::Builtin, typeid(Template));
     templ.castAsset = [](Asset* a) -> void* { return dynamic_cast<Template*>(a); };
     TypeInfo& scene = Add("SceneAsset", TypeKind::Builtin, typeid(SceneAsset));

@@ -76,7 +76,7 @@ private:
 
 class TypeRegistry {
 public:
-    // Registers the engine's built-ins in module "engine": "SceneObject" (action SetActive(bool)),
+    // Registers the engine's built-ins in module "engine": "SceneObject" (action Activate(bool)),
     // "Template" and "SceneAsset".
     TypeRegistry();
     ~TypeRegistry();

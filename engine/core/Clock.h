@@ -12,8 +12,8 @@ struct Clock {
     int targetFrameRate = 60;
     int maxPhysicsStepsPerFrame = 8;     // a long hitch drops time rather than spiralling
 
-    float deltaTime = 0.0f;          // scaled time of this frame (the fixed step inside a physics step)
-    float unscaledDeltaTime = 0.0f;  // real time of this frame
+    float frameDelta = 0.0f;          // scaled time of this frame (the fixed step inside a physics step)
+    float realFrameDelta = 0.0f;  // real time of this frame
     double time = 0.0;               // scaled seconds since start
     double realTime = 0.0;           // real seconds since start
     double sceneLoadTime = 0.0;      // scaled time when the last single-mode scene load finished

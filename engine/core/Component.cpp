@@ -23,7 +23,7 @@ void Component::SetEnabled(bool value) {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!object || !object->GetScene() || !object->ActiveInHierarchy() || destroying) {
+    if (!object || !object->GetScene() || !object->IsLive() || destroying) {
         Log::Warning("Routine not started: '" + (object ? object->Name() : std::string("?")) +
                      "' is not active in a scene");
         return {};

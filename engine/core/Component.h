@@ -24,12 +24,12 @@ public:
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
     // Created, enabled and on an object that is active in a loaded scene.
-    bool IsActiveAndEnabled() const { return live; }
+    bool IsLive() const { return live; }
     bool WasCreated() const { return created; }
     int ExecutionOrderValue() const { return executionOrder; }
 
     template <class T>
-    T* GetComponent() const;
+    T* Find() const;
 
     // Runs the routine at once up to its first wait; ends with the object's deactivation or destruction.
     RoutineHandle StartRoutine(Routine routine);

@@ -33,11 +33,11 @@ ThreadPool& Engine::Workers() {
 
 void Engine::RemoveSystem(FrameSystem& system) { std::erase(systems, &system); }
 
-void Engine::Frame(float unscaledDeltaTime) {
+void Engine::Frame(float realFrameDelta) {
     inFrame = true;
-    const float scaledDelta = unscaledDeltaTime * clock.timeScale;
-    clock.unscaledDeltaTime = unscaledDeltaTime;
-    clock.realTime += unscaledDeltaTime;
+    const float scaledDelta = realFrameDelta * clock.timeScale;
+    clock.realFrameDelta = realFrameDelta;
+    clock.realTime += realFrameDelta;
     ++clock.frameCount;
 
     routines.BeginFrame();
@@ -53,7 +53,7 @@ void Engine::Frame(float unscaledDeltaTime) {
     const double frameStartTime = clock.time;
     int steps = 0;
     clock.inPhysicsStep = true;
-    clock.deltaTime = clock.fixedStep;
+    clock.frameDelta = clock.fixedStep;
     while (clock.fixedStep > 0.0f && physicsAccumulator >= clock.fixedStep - 1e-7) {
         if (steps++ == clock.maxPhysicsStepsPerFrame) {
             physicsAccumulator = 0.0;
@@ -65,7 +65,7 @@ void Engine::Frame(float unscaledDeltaTime) {
     }
     clock.inPhysicsStep = false;
     clock.time = frameStartTime + scaledDelta;
-    clock.deltaTime = scaledDelta;
+    clock.frameDelta = scaledDelta;
     routines.SetClocks(clock.time, clock.realTime);  // waits started from here on count from now
 
     // 3. per-frame callbacks

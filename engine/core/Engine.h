@@ -37,7 +37,7 @@ public:
     //  6. deferred destructions are carried out, then requested scene loads and unloads;
     //  7. the frame is drawn;
     //  8. routines waiting for the end of the frame resume.
-    void Frame(float unscaledDeltaTime);
+    void Frame(float realFrameDelta);
     bool InFrame() const { return inFrame; }
 
     void AddSystem(FrameSystem& system) { systems.push_back(&system); }

@@ -130,29 +130,29 @@ void KeyValueStore::KeepAside(const std::string& reason) {
                  Quoted(aside) + " and starting from defaults");
 }
 
-bool KeyValueStore::HasKey(const std::string& key) const {
+bool KeyValueStore::Contains(const std::string& key) const {
     return values.count(key) != 0;
 }
 
-int KeyValueStore::GetInt(const std::string& key, int defaultValue) const {
+int KeyValueStore::ReadInt(const std::string& key, int defaultValue) const {
     const auto found = values.find(key);
     if (found == values.end()) return defaultValue;
     const int* value = std::get_if<int>(&found->second);
     return value ? *value : defaultValue;
 }
 
-std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
+std::string KeyValueStore::ReadString(const std::string& key, const std::string& defaultValue) const {
     const auto found = values.find(key);
     if (found == values.end()) return defaultValue;
     const std::string* value = std::get_if<std::string>(&found->second);
     return value ? *value : defaultValue;
 }
 
-void KeyValueStore::SetInt(const std::string& key, int value) {
+void KeyValueStore::WriteInt(const std::string& key, int value) {
     Set(key, value);
 }
 
-void KeyValueStore::SetString(const std::string& key, std::string value) {
+void KeyValueStore::WriteString(const std::string& key, std::string value) {
     Set(key, std::move(value));
 }
 
@@ -165,11 +165,11 @@ void KeyValueStore::Set(const std::string& key, Value value) {
     dirty = true;
 }
 
-void KeyValueStore::DeleteKey(const std::string& key) {
+void KeyValueStore::Remove(const std::string& key) {
     if (values.erase(key) != 0) dirty = true;
 }
 
-void KeyValueStore::DeleteAll() {
+void KeyValueStore::Clear() {
     if (values.empty()) return;
     values.clear();
     dirty = true;

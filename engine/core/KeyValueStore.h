@@ -17,14 +17,14 @@ public:
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    bool HasKey(const std::string& key) const;
+    bool Contains(const std::string& key) const;
     // A key holding the other type reads as the default.
-    int GetInt(const std::string& key, int defaultValue = 0) const;
-    void SetInt(const std::string& key, int value);
-    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
-    void SetString(const std::string& key, std::string value);
-    void DeleteKey(const std::string& key);
-    void DeleteAll();
+    int ReadInt(const std::string& key, int defaultValue = 0) const;
+    void WriteInt(const std::string& key, int value);
+    std::string ReadString(const std::string& key, const std::string& defaultValue = "") const;
+    void WriteString(const std::string& key, std::string value);
+    void Remove(const std::string& key);
+    void Clear();
 
     // Writes the store if something changed since the last write. On failure logs an error, returns
     // false and keeps everything in memory (a later flush tries again).

@@ -83,7 +83,7 @@ void Lifecycle::ComponentAdded(Component& component) {
         return;
     }
     SceneObject& object = component.Object();
-    if (!object.GetScene() || !object.ActiveInHierarchy()) return;
+    if (!object.GetScene() || !object.IsLive()) return;
     Handle<Component> handle(&component);
     component.created = true;
     Guarded("OnCreated", component, [&] { component.OnCreated(); });
@@ -105,7 +105,7 @@ void Lifecycle::Activate(std::span<SceneObject* const> roots) {
                 if (c->collectStamp == stamp) continue;
                 c->collectStamp = stamp;
                 all.emplace_back(c.get());
-                if (!c->created && !c->destroying && o.GetScene() && o.ActiveInHierarchy())
+                if (!c->created && !c->destroying && o.GetScene() && o.IsLive())
                     toCreate.push_back(c.get());
             }
             return true;
@@ -117,7 +117,7 @@ void Lifecycle::Activate(std::span<SceneObject* const> roots) {
     std::vector<Handle<Component>> created(toCreate.begin(), toCreate.end());
     for (const auto& handle : created) {
         Component* c = handle.Get();
-        if (!c || c->created || !c->Object().ActiveInHierarchy()) continue;
+        if (!c || c->created || !c->Object().IsLive()) continue;
         c->created = true;
         Guarded("OnCreated", *c, [&] { c->OnCreated(); });
     }
@@ -128,13 +128,13 @@ void Lifecycle::Activate(std::span<SceneObject* const> roots) {
         Component* c = handle.Get();
         if (!c) continue;
         UpdateLive(*c);
-        if (!c->Object().ActiveInHierarchy()) routines.StopAllOf(c);
+        if (!c->Object().IsLive()) routines.StopAllOf(c);
     }
 }
 
 void Lifecycle::UpdateLive(Component& c) {
     const SceneObject& o = c.Object();
-    const bool desired = c.created && c.enabled && !c.destroying && o.ActiveInHierarchy() && o.GetScene();
+    const bool desired = c.created && c.enabled && !c.destroying && o.IsLive() && o.GetScene();
     if (desired == c.live) return;
     c.live = desired;
     if (desired) {
@@ -233,7 +233,7 @@ void Lifecycle::CallbacksBeforeFree(SceneObject& object) {
     // Children before parents; the list may change under a callback, so walk it by handles.
     std::vector<Handle<SceneObject>> children;
     for (int i = 0; i < object.GetTransform().ChildCount(); ++i)
-        children.emplace_back(&object.GetTransform().GetChild(i)->Object());
+        children.emplace_back(&object.GetTransform().ChildAt(i)->Object());
     for (const auto& child : children)
         if (SceneObject* o = child.Get()) CallbacksBeforeFree(*o);
     std::vector<Handle<Component>> components;

@@ -17,11 +17,11 @@ struct SceneEventListener {
 
 class SceneEvent {
 public:
-    void AddListener(SceneEventListener listener) { listeners.push_back(std::move(listener)); }
-    void AddListener(EngineObject& target, std::string action, std::function<void(EngineObject&)> call) {
+    void Listen(SceneEventListener listener) { listeners.push_back(std::move(listener)); }
+    void Listen(EngineObject& target, std::string action, std::function<void(EngineObject&)> call) {
         listeners.push_back({Handle<EngineObject>(&target), std::move(action), std::move(call)});
     }
-    void RemoveAllListeners() { listeners.clear(); }
+    void ClearListeners() { listeners.clear(); }
     const std::vector<SceneEventListener>& Listeners() const { return listeners; }
     std::size_t ListenerCount() const { return listeners.size(); }
 

@@ -9,7 +9,7 @@ namespace engine {
 
 SceneManager::~SceneManager() { UnloadAll(); }
 
-AsyncOperationPtr SceneManager::LoadScene(int buildIndex, LoadMode mode) {
+AsyncOperationPtr SceneManager::Load(int buildIndex, LoadMode mode) {
     auto operation = std::make_shared<AsyncOperation>();
     if (buildIndex < 0 || buildIndex >= BuildCount()) {
         Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
@@ -23,9 +23,9 @@ AsyncOperationPtr SceneManager::LoadScene(int buildIndex, LoadMode mode) {
     return operation;
 }
 
-AsyncOperationPtr SceneManager::UnloadSceneAsync(int buildIndex) {
+AsyncOperationPtr SceneManager::Unload(int buildIndex) {
     auto operation = std::make_shared<AsyncOperation>();
-    if (!GetSceneByBuildIndex(buildIndex)) {
+    if (!FindByBuildIndex(buildIndex)) {
         Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not loaded");
         return operation;
     }
@@ -43,7 +43,7 @@ Scene& SceneManager::CreateScene(std::string name) {
     return *scenes.back();
 }
 
-bool SceneManager::SetActiveScene(Scene& scene) {
+bool SceneManager::MakeActive(Scene& scene) {
     for (const auto& s : scenes)
         if (s.get() == &scene) {
             active = &scene;
@@ -52,13 +52,13 @@ bool SceneManager::SetActiveScene(Scene& scene) {
     return false;
 }
 
-Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) const {
+Scene* SceneManager::FindByBuildIndex(int buildIndex) const {
     for (const auto& s : scenes)
         if (s->BuildIndex() == buildIndex) return s.get();
     return nullptr;
 }
 
-Scene* SceneManager::GetSceneByName(std::string_view name) const {
+Scene* SceneManager::FindByName(std::string_view name) const {
     for (const auto& s : scenes)
         if (s->Name() == name) return s.get();
     return nullptr;
@@ -79,12 +79,12 @@ void SceneManager::ProcessRequests() {
 
 void SceneManager::Carry(const Request& request) {
     if (!request.load) {
-        if (Scene* scene = GetSceneByBuildIndex(request.buildIndex)) Unload(*scene);
+        if (Scene* scene = FindByBuildIndex(request.buildIndex)) TearDown(*scene);
         request.operation->Finish();
         return;
     }
     if (request.mode == LoadMode::Single) {
-        while (!scenes.empty()) Unload(*scenes.back());
+        while (!scenes.empty()) TearDown(*scenes.back());
     }
     const SceneDefinition& definition = buildList[static_cast<std::size_t>(request.buildIndex)];
     scenes.push_back(std::make_unique<Scene>(engine, definition.name, request.buildIndex));
@@ -99,7 +99,7 @@ void SceneManager::Carry(const Request& request) {
     request.operation->Finish();
 }
 
-void SceneManager::Unload(Scene& scene) {
+void SceneManager::TearDown(Scene& scene) {
     scene.loaded = false;
     while (!scene.roots.empty()) engine.lifecycle.DestroyNow(*scene.roots.back());
     auto it = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == &scene; });
@@ -110,7 +110,7 @@ void SceneManager::Unload(Scene& scene) {
 
 void SceneManager::UnloadAll() {
     requests.clear();
-    while (!scenes.empty()) Unload(*scenes.back());
+    while (!scenes.empty()) TearDown(*scenes.back());
 }
 
 }  // namespace engine

@@ -30,19 +30,16 @@ public:
     int BuildCount() const { return static_cast<int>(buildList.size()); }
 
     // Single mode replaces every loaded scene; additive adds one beside them.
-    AsyncOperationPtr LoadScene(int buildIndex, LoadMode mode = LoadMode::Single);
-    AsyncOperationPtr LoadSceneAsync(int buildIndex, LoadMode mode = LoadMode::Additive) {
-        return LoadScene(buildIndex, mode);
-    }
-    AsyncOperationPtr UnloadSceneAsync(int buildIndex);
+    AsyncOperationPtr Load(int buildIndex, LoadMode mode = LoadMode::Single);
+    AsyncOperationPtr Unload(int buildIndex);
 
     // An empty scene made at run time (tests, tools); it becomes active if none is.
     Scene& CreateScene(std::string name);
 
     Scene* ActiveScene() const { return active; }
-    bool SetActiveScene(Scene& scene);
-    Scene* GetSceneByBuildIndex(int buildIndex) const;
-    Scene* GetSceneByName(std::string_view name) const;
+    bool MakeActive(Scene& scene);
+    Scene* FindByBuildIndex(int buildIndex) const;
+    Scene* FindByName(std::string_view name) const;
     int SceneCount() const { return static_cast<int>(scenes.size()); }
     Scene& GetScene(int index) const { return *scenes[static_cast<std::size_t>(index)]; }
 
@@ -62,7 +59,7 @@ private:
         AsyncOperationPtr operation;
     };
     void Carry(const Request& request);
-    void Unload(Scene& scene);
+    void TearDown(Scene& scene);
 
     Engine& engine;
     std::vector<SceneDefinition> buildList;

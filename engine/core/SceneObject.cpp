@@ -25,14 +25,14 @@ SceneObject::~SceneObject() {
     components.clear();
 }
 
-void SceneObject::SetActive(bool value) {
-    if (activeSelf == value) return;
-    activeSelf = value;
-    UpdateActiveInHierarchy();
+void SceneObject::Activate(bool value) {
+    if (activated == value) return;
+    activated = value;
+    UpdateLive();
     if (scene) scene->GetEngine().lifecycle.HierarchyChanged(*this);
 }
 
-Component& SceneObject::AddComponent(std::unique_ptr<Component> component, int executionOrder) {
+Component& SceneObject::Add(std::unique_ptr<Component> component, int executionOrder) {
     Component& ref = *component;
     ref.object = this;
     ref.executionOrder = executionOrder;
@@ -43,7 +43,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component, int e
 
 void SceneObject::HierarchyChanged(Scene* newScene) {
     SetSceneRecursive(newScene);
-    UpdateActiveInHierarchy();
+    UpdateLive();
     if (scene) scene->GetEngine().lifecycle.HierarchyChanged(*this);
 }
 
@@ -52,10 +52,10 @@ void SceneObject::SetSceneRecursive(Scene* newScene) {
     for (auto& child : transform.children) child->SetSceneRecursive(newScene);
 }
 
-void SceneObject::UpdateActiveInHierarchy() {
+void SceneObject::UpdateLive() {
     const Transform* parent = transform.Parent();
-    activeInHierarchy = activeSelf && (!parent || parent->Object().activeInHierarchy);
-    for (auto& child : transform.children) child->UpdateActiveInHierarchy();
+    live = activated && (!parent || parent->Object().live);
+    for (auto& child : transform.children) child->UpdateLive();
 }
 
 void Destroy(SceneObject& object) {

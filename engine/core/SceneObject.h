@@ -27,13 +27,13 @@ public:
     void SetName(std::string value) { name = std::move(value); }
     const std::string& Tag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
-    bool CompareTag(std::string_view value) const { return tag == value; }
+    bool HasTag(std::string_view value) const { return tag == value; }
     int HideFlags() const { return hideFlags; }
     void SetHideFlags(int value) { hideFlags = value; }
 
-    bool ActiveSelf() const { return activeSelf; }
-    bool ActiveInHierarchy() const { return activeInHierarchy; }
-    void SetActive(bool value);
+    bool IsActivated() const { return activated; }
+    bool IsLive() const { return live; }
+    void Activate(bool value);
 
     Transform& GetTransform() { return transform; }
     const Transform& GetTransform() const { return transform; }
@@ -43,24 +43,24 @@ public:
     // Adds a component; on a live object its creation callbacks run at once (or when the current
     // creation batch ends).
     template <class T, class... Args>
-    T& AddComponent(Args&&... args) {
+    T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        AddComponent(std::move(component), T::ExecutionOrder);
+        Add(std::move(component), T::ExecutionOrder);
         return ref;
     }
-    Component& AddComponent(std::unique_ptr<Component> component, int executionOrder);
+    Component& Add(std::unique_ptr<Component> component, int executionOrder);
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
     template <class T>
-    T* GetComponent() const {
+    T* Find() const {
         for (const auto& c : components)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
     template <class T>
-    std::vector<T*> GetComponents() const {
+    std::vector<T*> FindAll() const {
         std::vector<T*> found;
         for (const auto& c : components)
             if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
@@ -68,22 +68,22 @@ public:
     }
     // Depth first from this object, this object included; inactive objects only when asked.
     template <class T>
-    T* GetComponentBelow(bool includeInactive = false) const {
+    T* FindBelow(bool includeInactive = false) const {
         T* found = nullptr;
         VisitDepthFirst(includeInactive, [&](const SceneObject& o) {
-            if (!found) found = o.GetComponent<T>();
+            if (!found) found = o.Find<T>();
             return found == nullptr;
         });
         return found;
     }
     template <class T>
-    std::vector<T*> GetComponentsBelow(bool includeInactive = false) const {
+    std::vector<T*> FindAllBelow(bool includeInactive = false) const {
         std::vector<T*> found;
-        GetComponentsBelow(found, includeInactive);
+        FindAllBelow(found, includeInactive);
         return found;
     }
     template <class T>
-    void GetComponentsBelow(std::vector<T*>& found, bool includeInactive = false) const {
+    void FindAllBelow(std::vector<T*>& found, bool includeInactive = false) const {
         VisitDepthFirst(includeInactive, [&](const SceneObject& o) {
             for (const auto& c : o.components)
                 if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
@@ -91,19 +91,19 @@ public:
         });
     }
     template <class T>
-    T* GetComponentAbove() const {
+    T* FindAbove() const {
         for (const Transform* t = &transform; t; t = t->Parent())
-            if (T* c = t->Object().GetComponent<T>()) return c;
+            if (T* c = t->Object().Find<T>()) return c;
         return nullptr;
     }
 
     // Visits this object and its descendants depth first while the visitor returns true.
     template <class Visitor>
     bool VisitDepthFirst(bool includeInactive, Visitor&& visit) const {
-        if (!includeInactive && !activeInHierarchy) return true;
+        if (!includeInactive && !live) return true;
         if (!visit(*this)) return false;
         for (int i = 0; i < transform.ChildCount(); ++i)
-            if (!transform.GetChild(i)->Object().VisitDepthFirst(includeInactive, visit)) return false;
+            if (!transform.ChildAt(i)->Object().VisitDepthFirst(includeInactive, visit)) return false;
         return true;
     }
 
@@ -115,16 +115,16 @@ private:
     // After a reparent or an adoption: scene membership and active state of the subtree.
     void HierarchyChanged(Scene* newScene);
     void SetSceneRecursive(Scene* newScene);
-    void UpdateActiveInHierarchy();
+    void UpdateLive();
 
     std::string name;
-    std::string tag = "Untagged";
+    std::string tag;  // empty: untagged
     Transform transform;
     std::vector<std::unique_ptr<Component>> components;
     Scene* scene = nullptr;
     int hideFlags = 0;
-    bool activeSelf = true;
-    bool activeInHierarchy = true;
+    bool activated = true;
+    bool live = true;
     bool destroying = false;
 };
 
@@ -136,8 +136,8 @@ inline void Destroy(SceneObject* object) {
 }
 
 template <class T>
-T* Component::GetComponent() const {
-    return object->GetComponent<T>();
+T* Component::Find() const {
+    return object->Find<T>();
 }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ float NormalizeDegrees(float degrees) {
 
 Transform::~Transform() = default;
 
-Transform* Transform::GetChild(int index) const {
+Transform* Transform::ChildAt(int index) const {
     if (index < 0 || index >= ChildCount()) return nullptr;
     return &children[static_cast<std::size_t>(index)]->GetTransform();
 }
@@ -52,7 +52,7 @@ void MoveWithin(List& list, const Item* item, int index) {
 }
 }  // namespace
 
-void Transform::SetSiblingIndex(int index) {
+void Transform::MoveToIndex(int index) {
     if (parent)
         MoveWithin(parent->children, owner, index);
     else if (Scene* scene = owner->GetScene())
@@ -109,7 +109,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
 
     const glm::vec3 worldPosition = Position();
     const glm::quat worldRotation = Rotation();
-    const glm::vec3 worldScale = LossyScale();
+    const glm::vec3 worldScale = WorldScale();
 
     std::unique_ptr<SceneObject> self;
     if (parent) {
@@ -132,7 +132,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
             const glm::quat parentRotation = parent->Rotation();
             localPosition = glm::vec3(parent->WorldToLocal() * glm::vec4(worldPosition, 1.0f));
             localRotation = glm::normalize(glm::inverse(parentRotation) * worldRotation);
-            const glm::vec3 parentScale = parent->LossyScale();
+            const glm::vec3 parentScale = parent->WorldScale();
             localScale = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
         } else {
             localPosition = worldPosition;
@@ -169,8 +169,8 @@ void Transform::SetLocalScale(const glm::vec3& value) {
     MarkDirty();
 }
 
-glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
+glm::vec3 Transform::LocalAnglesDeg() const { return ToEuler(localRotation); }
+void Transform::SetLocalAnglesDeg(const glm::vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
 
 glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorld()[3]); }
 
@@ -192,16 +192,16 @@ void Transform::SetRotation(const glm::quat& value) {
     MarkDirty();
 }
 
-glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
+glm::vec3 Transform::AnglesDeg() const { return ToEuler(Rotation()); }
+void Transform::SetAnglesDeg(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
 
-glm::vec3 Transform::LossyScale() const {
+glm::vec3 Transform::WorldScale() const {
     glm::vec3 scale = localScale;
     for (const Transform* t = parent; t; t = t->parent) scale *= t->localScale;
     return scale;
 }
 
-void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
+void Transform::SetPose(const glm::vec3& position, const glm::quat& rotation) {
     SetPosition(position);
     SetRotation(rotation);
 }

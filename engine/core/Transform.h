@@ -31,12 +31,12 @@ public:
     // templates; on a live object the child's creation callbacks run as for any new object).
     SceneObject& AdoptChild(std::unique_ptr<SceneObject> child);
     int ChildCount() const { return static_cast<int>(children.size()); }
-    Transform* GetChild(int index) const;
+    Transform* ChildAt(int index) const;
     int SiblingIndex() const;
     // Moves this object among its siblings (later siblings draw on top in interfaces).
-    void SetSiblingIndex(int index);
-    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void MoveToIndex(int index);
+    void MoveToEnd() { MoveToIndex(1 << 30); }
+    void MoveToStart() { MoveToIndex(0); }
     // A child by a path of names below this one ("Body/Blade"); none if a step is missing.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;
@@ -49,18 +49,18 @@ public:
     void SetLocalRotation(const glm::quat& value);
     const glm::vec3& LocalScale() const { return localScale; }
     void SetLocalScale(const glm::vec3& value);
-    glm::vec3 LocalEulerAngles() const;  // degrees
-    void SetLocalEulerAngles(const glm::vec3& degrees);
+    glm::vec3 LocalAnglesDeg() const;  // degrees
+    void SetLocalAnglesDeg(const glm::vec3& degrees);
 
     // World pose.
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& value);
     glm::quat Rotation() const;
     void SetRotation(const glm::quat& value);
-    glm::vec3 EulerAngles() const;  // degrees
-    void SetEulerAngles(const glm::vec3& degrees);
-    glm::vec3 LossyScale() const;
-    void SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation);
+    glm::vec3 AnglesDeg() const;  // degrees
+    void SetAnglesDeg(const glm::vec3& degrees);
+    glm::vec3 WorldScale() const;
+    void SetPose(const glm::vec3& position, const glm::quat& rotation);
 
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
     glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
@@ -75,11 +75,11 @@ public:
 
     const glm::mat4& LocalToWorld() const;
     glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
-    glm::vec3 TransformPoint(const glm::vec3& p) const { return glm::vec3(LocalToWorld() * glm::vec4(p, 1)); }
-    glm::vec3 InverseTransformPoint(const glm::vec3& p) const { return glm::vec3(WorldToLocal() * glm::vec4(p, 1)); }
-    glm::vec3 TransformDirection(const glm::vec3& d) const { return Rotation() * d; }
-    glm::vec3 InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(Rotation()) * d; }
-    glm::vec3 TransformVector(const glm::vec3& v) const { return glm::vec3(LocalToWorld() * glm::vec4(v, 0)); }
+    glm::vec3 ToWorld(const glm::vec3& p) const { return glm::vec3(LocalToWorld() * glm::vec4(p, 1)); }
+    glm::vec3 ToLocal(const glm::vec3& p) const { return glm::vec3(WorldToLocal() * glm::vec4(p, 1)); }
+    glm::vec3 DirectionToWorld(const glm::vec3& d) const { return Rotation() * d; }
+    glm::vec3 DirectionToLocal(const glm::vec3& d) const { return glm::inverse(Rotation()) * d; }
+    glm::vec3 VectorToWorld(const glm::vec3& v) const { return glm::vec3(LocalToWorld() * glm::vec4(v, 0)); }
 
     // Grows whenever the world pose of this transform changes (also through a parent).
     uint64_t ChangeStamp() const { return changeStamp; }

@@ -61,14 +61,14 @@ btCollisionObject& Collider::CollisionObject() {
 
 void Collider::SyncPose() {
     const Transform& transform = GetTransform();
-    const glm::vec3 scale = glm::abs(transform.LossyScale());
+    const glm::vec3 scale = glm::abs(transform.WorldScale());
     if (scale != fittedScale) {
         FitShape(*shape, scale);
         fittedScale = scale;
     }
     const glm::quat rotation = transform.Rotation() * ShapeRotation();
     collisionObject->setWorldTransform(
-        btTransform(bullet::ToBullet(rotation), bullet::ToBullet(transform.TransformPoint(center))));
+        btTransform(bullet::ToBullet(rotation), bullet::ToBullet(transform.ToWorld(center))));
 }
 
 }  // namespace engine

@@ -114,7 +114,7 @@ void ContactDelivery::TellObject(SceneObject& object, Collider& other, ContactEv
         SceneObject* o = objectHandle.Get();
         if (!o || !otherHandle || i >= o->Components().size()) return;
         Component& component = *o->Components()[i];
-        if (component.IsActiveAndEnabled()) Call(component, other, kind, contact);
+        if (component.IsLive()) Call(component, other, kind, contact);
     }
 }
 

@@ -36,13 +36,13 @@ std::vector<PhysicsWorld*>& Worlds() {
 RigidBody* FindLiveBody(const SceneObject& object) {
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent())
         for (const auto& component : t->Object().Components())
-            if (auto* body = dynamic_cast<RigidBody*>(component.get()); body && body->IsActiveAndEnabled())
+            if (auto* body = dynamic_cast<RigidBody*>(component.get()); body && body->IsLive())
                 return body;
     return nullptr;
 }
 
 bool IsPushable(const Collider& collider, const RigidBody* body) {
-    return !collider.isTrigger && body && !body->isKinematic;
+    return !collider.isTrigger && body && !body->kinematic;
 }
 
 bool Touching(const btPersistentManifold& manifold) {
@@ -180,7 +180,7 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.slot = slot;
     collider.CollisionObject().setUserIndex(slot);
     collider.body = FindLiveBody(collider.Object());
-    // Bullet gets it at the next sync, so fields set right after AddComponent count.
+    // Bullet gets it at the next sync, so fields set right after Add count.
     collider.Refresh();
 }
 

@@ -4,7 +4,7 @@
 // Make one per engine, after the engine and destroyed before it:
 //     engine::PhysicsWorld physics(engine);
 // It takes its turn after each physics step's OnPhysicsStep callbacks, and in each step:
-//  1. carries out the rigid bodies' MovePosition requests;
+//  1. carries out the rigid bodies' RequestMove requests;
 //  2. brings Bullet up to date with the transforms that moved since they were last read;
 //  3. finds the pairs of colliders that overlap and compares them with the last step's;
 //  4. pushes non-kinematic bodies out of static solid colliders;

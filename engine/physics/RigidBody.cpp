@@ -23,10 +23,10 @@ void RigidBody::SetRotation(const glm::quat& value) {
     GetTransform().SetRotation(value);
 }
 
-void RigidBody::MovePosition(const glm::vec3& target) {
+void RigidBody::RequestMove(const glm::vec3& target) {
     PhysicsWorld* world = World();
     if (!world) {
-        Log::Warning("MovePosition: no physics world for '" + Object().Name() +
+        Log::Warning("RequestMove: no physics world for '" + Object().Name() +
                      "'; the body is placed at once");
         SetPosition(target);
         return;

@@ -16,7 +16,7 @@ class PhysicsWorld;
 
 class RigidBody : public Component {
 public:
-    bool isKinematic = false;  // moved by code only; walls do not push it back
+    bool kinematic = false;  // moved by code only; walls do not push it back
 
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& value);
@@ -25,7 +25,7 @@ public:
 
     // The move the next physics step carries out, before it detects contacts; the last call before
     // the step wins. Without a physics world the body is placed at once.
-    void MovePosition(const glm::vec3& target);
+    void RequestMove(const glm::vec3& target);
     bool HasPendingMove() const { return movePending; }
 
     void OnEnabled() override;

@@ -27,12 +27,12 @@ Camera* Camera::Drawing(const Engine& engine) {
     return best;
 }
 
-Camera* Camera::Main() {
+Camera* Camera::Primary() {
     const Engine* engine = Engine::Current();
     if (!engine) return nullptr;
     Camera* tagged = nullptr;
     for (const auto& entry : All())
-        if (entry.engine == engine && entry.component->Object().CompareTag(MainTag) &&
+        if (entry.engine == engine && entry.component->Object().HasTag(PrimaryTag) &&
             (!tagged || DrawsBefore(*entry.component, *tagged)))
             tagged = entry.component;
     return tagged ? tagged : Drawing(*engine);
@@ -52,7 +52,7 @@ glm::mat4 Camera::ProjectionMatrix() const {
     return ProjectionMatrix(static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()));
 }
 
-glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+glm::vec3 Camera::Project(const glm::vec3& world) const {
     const glm::vec4 clip = ViewProjection() * glm::vec4(world, 1.0f);
     // For this projection w is the distance along the view axis.
     const float w = clip.w;
@@ -62,14 +62,14 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     return {(ndc.x * 0.5f + 0.5f) * size.x, (0.5f - ndc.y * 0.5f) * size.y, w};
 }
 
-glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
-    const Ray ray = ScreenPointToRay(glm::vec2(screen));
+glm::vec3 Camera::Unproject(const glm::vec3& screen) const {
+    const Ray ray = RayThrough(glm::vec2(screen));
     // The ray's direction is unit length; distance along the forward axis scales with its cosine.
     const float along = glm::dot(ray.direction, Object().GetTransform().Forward());
     return ray.origin + ray.direction * (screen.z / (along > 1e-6f ? along : 1e-6f));
 }
 
-Ray Camera::ScreenPointToRay(glm::vec2 pixel) const {
+Ray Camera::RayThrough(glm::vec2 pixel) const {
     const glm::vec2 size = Screen::Size();
     const glm::vec2 ndc(pixel.x / size.x * 2.0f - 1.0f, 1.0f - pixel.y / size.y * 2.0f);
     const glm::mat4 inverse = glm::inverse(ViewProjection());

@@ -19,7 +19,7 @@ struct Ray {
 
 class Camera : public Component {
 public:
-    static constexpr const char* MainTag = "MainCamera";
+    static constexpr const char* PrimaryTag = "main-camera";
 
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearPlane = 0.3f;
@@ -27,8 +27,8 @@ public:
     glm::vec4 clearColor{0.23f, 0.25f, 0.28f, 1.0f};
     int depth = 0;
 
-    // Of the current engine: the live camera tagged "MainCamera" (the drawing one when none is tagged).
-    static Camera* Main();
+    // Of the current engine: the live camera tagged "main-camera" (the drawing one when none is tagged).
+    static Camera* Primary();
     // The live camera that draws in this engine; none when there is none.
     static Camera* Drawing(const Engine& engine);
 
@@ -40,11 +40,11 @@ public:
 
     // Pixels from the screen's top left (y down); z is the distance in front of the camera along its
     // forward axis (negative behind it, where x and y mean nothing).
-    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    glm::vec3 Project(const glm::vec3& world) const;
     // The world point `screen.z` metres in front of the camera under pixel (screen.x, screen.y).
-    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+    glm::vec3 Unproject(const glm::vec3& screen) const;
     // From the camera through a pixel.
-    Ray ScreenPointToRay(glm::vec2 pixel) const;
+    Ray RayThrough(glm::vec2 pixel) const;
 
     uint64_t LiveOrder() const { return liveOrder; }
 

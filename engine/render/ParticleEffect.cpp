@@ -121,7 +121,7 @@ void ParticleEffect::Spawn() {
     p.position = offset;
     if (worldSpace) {
         const Transform& t = Object().GetTransform();
-        p.position = t.TransformPoint(offset);
+        p.position = t.ToWorld(offset);
         p.velocity = t.Rotation() * p.velocity;
     }
     p.lifetime = std::max(1e-3f, lifetime.Pick(random));
@@ -190,7 +190,7 @@ glm::mat4 ParticleEffect::DrawMatrix(const Particle& p) const {
 
 void ParticleEffect::OnFrame() {
     const Clock& clock = Object().GetScene()->GetEngine().clock;
-    Simulate(unscaledTime ? clock.unscaledDeltaTime : clock.deltaTime);
+    Simulate(unscaledTime ? clock.realFrameDelta : clock.frameDelta);
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ public:
 
     glm::vec3 LitPosition() const;
     // Enabled, on a live object, and changing the picture at all.
-    bool Changes() const { return IsActiveAndEnabled() && contrast > 0.0f; }
+    bool Changes() const { return IsLive() && contrast > 0.0f; }
     // The factor a picture point seen at `world` is multiplied by (the pass computes the same).
     float BrightnessAt(const glm::vec3& world) const;
 };

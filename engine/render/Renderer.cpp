@@ -86,7 +86,7 @@ void Renderer::DrawScene(const Camera& camera, int width, int height) {
     }
     stats.shadows = lighting.shadows;
 
-    const PostEffect* post = camera.GetComponent<PostEffect>();
+    const PostEffect* post = camera.Find<PostEffect>();
     stats.postEffect = post && post->Changes() && postPass.Valid();
     if (stats.postEffect) postPass.BindTarget(width, height);
     else glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -39,7 +39,7 @@ float TimeFor(const TweenEntry& seq, Place place, float time) {
         case Place::End:
             return seq.duration;
         case Place::WithLast:
-            return seq.lastInsertTime;
+            return seq.lastAddedTime;
         case Place::At:
             break;
     }
@@ -75,7 +75,7 @@ void AddStep(TweenId seqId, Place place, float time, TweenId stepId) {
     }
     if (step->IsInfinite()) {
         Log::Warning("Tween: a tween that loops for ever runs its loop once inside a sequence");
-        step->SetLoops(1);
+        step->Repeat(1);
     }
     step->nested = true;
     step->elapsed = 0.0;  // its delay becomes a place on the sequence's timeline
@@ -83,7 +83,7 @@ void AddStep(TweenId seqId, Place place, float time, TweenId stepId) {
     pool->Adopted();
 
     time = TimeFor(*seq, place, time);
-    seq->lastInsertTime = time;
+    seq->lastAddedTime = time;
     SequenceItem item;
     item.time = time + step->delay;
     item.span = step->TotalDuration();
@@ -108,34 +108,34 @@ void AddCallback(TweenId seqId, Place place, float time, std::function<void()> c
 
 }  // namespace
 
-Sequence& Sequence::Append(const TweenRef& step) {
+Sequence& Sequence::Then(const TweenRef& step) {
     AddStep(id, Place::End, 0.0f, step.Id());
     return *this;
 }
 
-Sequence& Sequence::Join(const TweenRef& step) {
+Sequence& Sequence::With(const TweenRef& step) {
     AddStep(id, Place::WithLast, 0.0f, step.Id());
     return *this;
 }
 
-Sequence& Sequence::Insert(float time, const TweenRef& step) {
+Sequence& Sequence::At(float time, const TweenRef& step) {
     AddStep(id, Place::At, time, step.Id());
     return *this;
 }
 
-Sequence& Sequence::AppendInterval(float seconds) {
+Sequence& Sequence::ThenWait(float seconds) {
     detail::TweenPool* pool = CurrentPool();
     if (TweenEntry* seq = pool ? Editable(*pool, id) : nullptr)
         seq->SetDuration(seq->duration + std::max(0.0f, seconds));
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+Sequence& Sequence::ThenCall(std::function<void()> callback) {
     AddCallback(id, Place::End, 0.0f, std::move(callback));
     return *this;
 }
 
-Sequence& Sequence::InsertCallback(float time, std::function<void()> callback) {
+Sequence& Sequence::CallAt(float time, std::function<void()> callback) {
     AddCallback(id, Place::At, time, std::move(callback));
     return *this;
 }

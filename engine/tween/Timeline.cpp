@@ -156,7 +156,7 @@ void ReachedEnd(TweenPool& pool, TweenEntry& e, uint32_t stamp) {
         CallGuarded(e, &TweenEntry::onComplete);
         if (Interrupted(e, stamp)) return;
     }
-    if (e.IsTopLevel() && e.autoKill) pool.Kill(e);
+    if (e.IsTopLevel() && !e.keepWhenDone) pool.Kill(e);
 }
 
 // After the value was drawn: the update callback, and the end when it was reached going forward.

@@ -65,36 +65,36 @@ void TweenRef::Complete() const {
     if (TweenEntry* e = TopLevel(id, "Complete")) detail::Complete(TweenSystem::Current()->Pool(), *e);
 }
 
-void TweenRef::DoSetEase(Ease ease) const {
+void TweenRef::DoEasing(Ease ease) const {
     if (TweenEntry* e = Resolve(id)) e->ease = ease;
 }
 
-void TweenRef::DoSetDelay(float seconds) const {
-    TweenEntry* e = TopLevel(id, "SetDelay");
+void TweenRef::DoAfter(float seconds) const {
+    TweenEntry* e = TopLevel(id, "After");
     if (!e) return;
     if (e->started) {
         Log::Warning("Tween: the delay of a tween that has started stays as it was");
         return;
     }
-    e->SetDelay(seconds);
+    e->After(seconds);
 }
 
-void TweenRef::DoSetLoops(int loops, LoopType type) const {
-    TweenEntry* e = TopLevel(id, "SetLoops");
+void TweenRef::DoRepeat(int loops, LoopType type) const {
+    TweenEntry* e = TopLevel(id, "Repeat");
     if (!e) return;
-    e->SetLoops(loops);
+    e->Repeat(loops);
     e->loopType = type;
 }
 
-void TweenRef::DoSetAutoKill(bool autoKill) const {
-    if (TweenEntry* e = Resolve(id)) e->autoKill = autoKill;
+void TweenRef::DoKeepWhenDone(bool keep) const {
+    if (TweenEntry* e = Resolve(id)) e->keepWhenDone = keep;
 }
 
 void TweenRef::DoSetTimeMode(TimeMode mode) const {
     if (TweenEntry* e = Resolve(id)) e->timeMode = mode;
 }
 
-void TweenRef::DoSetRelative(bool relative) const {
+void TweenRef::DoByOffset(bool relative) const {
     if (TweenEntry* e = Resolve(id); e && !e->started) e->relative = relative;
 }
 
@@ -102,7 +102,7 @@ void TweenRef::DoSetOwner(Handle<EngineObject> owner) const {
     if (TweenEntry* e = Resolve(id)) e->owner = owner;
 }
 
-void TweenRef::DoOnUpdate(std::function<void()> callback) const {
+void TweenRef::DoEachStep(std::function<void()> callback) const {
     TweenEntry* e = Resolve(id);
     if (!e) return;
     e->hasUpdate = static_cast<bool>(callback);
@@ -110,7 +110,7 @@ void TweenRef::DoOnUpdate(std::function<void()> callback) const {
     ++e->callbackEdits;
 }
 
-void TweenRef::DoOnComplete(std::function<void()> callback) const {
+void TweenRef::DoWhenDone(std::function<void()> callback) const {
     TweenEntry* e = Resolve(id);
     if (!e) return;
     e->onComplete = std::move(callback);
@@ -124,15 +124,15 @@ void TweenRef::DoPlay() const {
     if (!atEnd) e->playing = true;
 }
 
-void TweenRef::DoPlayForward() const {
-    TweenEntry* e = TopLevel(id, "PlayForward");
+void TweenRef::DoPlayForth() const {
+    TweenEntry* e = TopLevel(id, "PlayForth");
     if (!e) return;
     e->backwards = false;
     if (!e->complete) e->playing = true;
 }
 
-void TweenRef::DoPlayBackwards() const {
-    TweenEntry* e = TopLevel(id, "PlayBackwards");
+void TweenRef::DoPlayBack() const {
+    TweenEntry* e = TopLevel(id, "PlayBack");
     if (!e) return;
     e->backwards = true;
     e->complete = false;

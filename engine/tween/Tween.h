@@ -1,10 +1,10 @@
 #pragma once
 // Handles to tweens and sequences (see TweenSystem.h for who runs them, Tweens.h for making them).
 //
-// A handle is a weak name: once its tween is killed, or completes with auto-kill on (the default),
+// A handle is a weak name: once its tween is killed, or completes without being kept (the default),
 // it reads as inactive and every operation on it does nothing. Setters return the handle, so a tween
 // reads as one statement:
-//   Tweens::Move(transform, target, 0.5f).SetEase(Ease::OutQuad).OnComplete([this] { Arrived(); });
+//   Tweens::Move(transform, target, 0.5f).Easing(Ease::OutQuad).WhenDone([this] { Arrived(); });
 //
 // A tween starts playing at once, after its delay, and takes its start values when it starts.
 // Tweens inside a sequence are played by the sequence: playing, pausing, restarting, completing or
@@ -22,10 +22,10 @@ namespace engine {
 class TweenRef {
 public:
     TweenId Id() const { return id; }
-    // Alive: not killed, and not completed with auto-kill on.
+    // Alive: not killed, and not completed unless kept.
     bool IsActive() const;
     bool IsPlaying() const;
-    // Finished and kept (auto-kill off).
+    // Finished and kept (KeepWhenDone).
     bool IsComplete() const;
     // Time played, loops included, its delay not.
     float Elapsed() const;
@@ -35,7 +35,7 @@ public:
     // Ends it; with `complete` it first jumps to its end, running what lies on the way and its
     // completion callback.
     void Kill(bool complete = false) const;
-    // Jumps to the end and completes (killed afterwards if auto-kill is on).
+    // Jumps to the end and completes (killed afterwards unless kept).
     void Complete() const;
     // Forgets the tween (it keeps running).
     void Forget() { id = {}; }
@@ -44,18 +44,18 @@ protected:
     TweenRef() = default;
     explicit TweenRef(TweenId id) : id(id) {}
 
-    void DoSetEase(Ease ease) const;
-    void DoSetDelay(float seconds) const;
-    void DoSetLoops(int loops, LoopType type) const;
-    void DoSetAutoKill(bool autoKill) const;
+    void DoEasing(Ease ease) const;
+    void DoAfter(float seconds) const;
+    void DoRepeat(int loops, LoopType type) const;
+    void DoKeepWhenDone(bool keep) const;
     void DoSetTimeMode(TimeMode mode) const;
-    void DoSetRelative(bool relative) const;
+    void DoByOffset(bool relative) const;
     void DoSetOwner(Handle<EngineObject> owner) const;
-    void DoOnUpdate(std::function<void()> callback) const;
-    void DoOnComplete(std::function<void()> callback) const;
+    void DoEachStep(std::function<void()> callback) const;
+    void DoWhenDone(std::function<void()> callback) const;
     void DoPlay() const;
-    void DoPlayForward() const;
-    void DoPlayBackwards() const;
+    void DoPlayForth() const;
+    void DoPlayBack() const;
     void DoPause() const;
     void DoRestart() const;
 
@@ -67,23 +67,23 @@ template <class Self>
 class TweenControls : public TweenRef {
 public:
     // The package default (DefaultEase) when not set; sequences run linear time unless set.
-    Self& SetEase(Ease ease) {
-        DoSetEase(ease);
+    Self& Easing(Ease ease) {
+        DoEasing(ease);
         return Me();
     }
     // Seconds before it starts (also after each Restart); set before it has started.
-    Self& SetDelay(float seconds) {
-        DoSetDelay(seconds);
+    Self& After(float seconds) {
+        DoAfter(seconds);
         return Me();
     }
     // How often it runs (-1: for ever) and how each loop starts.
-    Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
-        DoSetLoops(loops, type);
+    Self& Repeat(int loops, LoopType type = LoopType::Restart) {
+        DoRepeat(loops, type);
         return Me();
     }
-    // Off: kept when complete, so it can be played again (backwards, or after Restart).
-    Self& SetAutoKill(bool autoKill) {
-        DoSetAutoKill(autoKill);
+    // Kept when complete, so it can be played again (back, or after Restart).
+    Self& KeepWhenDone(bool keep = true) {
+        DoKeepWhenDone(keep);
         return Me();
     }
     Self& SetTimeMode(TimeMode mode) {
@@ -91,8 +91,8 @@ public:
         return Me();
     }
     // The end value counts from the start value (added; for rotations, turned further by it).
-    Self& SetRelative(bool relative = true) {
-        DoSetRelative(relative);
+    Self& ByOffset(bool relative = true) {
+        DoByOffset(relative);
         return Me();
     }
     // When the owner is gone the tween is killed without completing.
@@ -101,13 +101,13 @@ public:
         return Me();
     }
     // After every change of value.
-    Self& OnUpdate(std::function<void()> callback) {
-        DoOnUpdate(std::move(callback));
+    Self& EachStep(std::function<void()> callback) {
+        DoEachStep(std::move(callback));
         return Me();
     }
     // Each time it reaches its end going forward.
-    Self& OnComplete(std::function<void()> callback) {
-        DoOnComplete(std::move(callback));
+    Self& WhenDone(std::function<void()> callback) {
+        DoWhenDone(std::move(callback));
         return Me();
     }
 
@@ -116,13 +116,13 @@ public:
         DoPlay();
         return Me();
     }
-    Self& PlayForward() {
-        DoPlayForward();
+    Self& PlayForth() {
+        DoPlayForth();
         return Me();
     }
     // Runs back from where it stands towards its start, where it pauses.
-    Self& PlayBackwards() {
-        DoPlayBackwards();
+    Self& PlayBack() {
+        DoPlayBack();
         return Me();
     }
     Self& Pause() {
@@ -159,15 +159,15 @@ public:
     explicit Sequence(TweenId id) : TweenControls(id) {}
 
     // After everything added so far.
-    Sequence& Append(const TweenRef& step);
-    // Together with the last appended or inserted step (from the same time).
-    Sequence& Join(const TweenRef& step);
+    Sequence& Then(const TweenRef& step);
+    // Together with the step added last (from the same time).
+    Sequence& With(const TweenRef& step);
     // At a time on the sequence's timeline.
-    Sequence& Insert(float time, const TweenRef& step);
+    Sequence& At(float time, const TweenRef& step);
     // An empty span of time after everything added so far.
-    Sequence& AppendInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> callback);
-    Sequence& InsertCallback(float time, std::function<void()> callback);
+    Sequence& ThenWait(float seconds);
+    Sequence& ThenCall(std::function<void()> callback);
+    Sequence& CallAt(float time, std::function<void()> callback);
 };
 
 }  // namespace engine

@@ -26,11 +26,11 @@ Tween TweenAnimation::Build() {
         case TweenAnimationKind::LocalRotate:
             made = Tweens::LocalRotate(t, endValue, duration);
             break;
-        case TweenAnimationKind::PunchScale:
-            made = Tweens::PunchScale(t, endValue, duration, vibrato, elasticity);
+        case TweenAnimationKind::KickScale:
+            made = Tweens::KickScale(t, endValue, duration, bounces, spring);
             break;
         case TweenAnimationKind::Fade: {
-            FadeTarget* group = object.GetComponent<FadeTarget>();
+            FadeTarget* group = object.Find<FadeTarget>();
             if (!group) {
                 Log::Error("TweenAnimation on '" + Object().Name() + "': '" + object.Name() +
                            "' has no interface group to fade");
@@ -40,7 +40,7 @@ Tween TweenAnimation::Build() {
             break;
         }
     }
-    return made.SetRelative(relative);
+    return made.ByOffset(relative);
 }
 
 }  // namespace engine

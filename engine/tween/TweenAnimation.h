@@ -18,7 +18,7 @@ enum class TweenAnimationKind : uint8_t {
     Scale,        // local scale
     Rotate,       // world rotation to Euler angles in degrees
     LocalRotate,  // local rotation to Euler angles in degrees
-    PunchScale,   // scale swings by the end value and back
+    KickScale,   // scale swings by the end value and back
     Fade,         // the alpha of an interface group (a FadeTarget component on the target)
 };
 
@@ -28,8 +28,8 @@ public:
     Handle<SceneObject> target;  // none: this component's own object
     glm::vec3 endValue{0.0f};    // a fade reads x as its alpha
     bool relative = false;       // the end value counts from the start value
-    int vibrato = 10;            // punch only
-    float elasticity = 1.0f;     // punch only
+    int bounces = 10;            // punch only
+    float spring = 1.0f;     // punch only
 
 protected:
     Tween Build() override;

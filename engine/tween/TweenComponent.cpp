@@ -6,13 +6,13 @@ Tween& TweenComponent::Ensure() {
     if (!tween.IsActive()) {
         built = true;
         tween = Build();
-        tween.SetDelay(delay)
-            .SetEase(ease)
-            .SetLoops(loops, loopType)
+        tween.After(delay)
+            .Easing(ease)
+            .Repeat(loops, loopType)
             .SetTimeMode(timeMode)
-            .SetAutoKill(autoKill)
+            .KeepWhenDone(keepWhenDone)
             .SetOwner(this)  // so the callback below never outlives the component
-            .OnComplete([this] {
+            .WhenDone([this] {
                 if (onComplete) onComplete();
             })
             .Pause();
@@ -21,11 +21,11 @@ Tween& TweenComponent::Ensure() {
 }
 
 void TweenComponent::Play() {
-    Ensure().PlayForward();
+    Ensure().PlayForth();
 }
 
-void TweenComponent::PlayBackwards() {
-    Ensure().PlayBackwards();
+void TweenComponent::PlayBack() {
+    Ensure().PlayBack();
 }
 
 void TweenComponent::Pause() {

@@ -22,14 +22,14 @@ public:
     bool autoPlay = true;  // starts on the component's first frame
     // Killed when complete. Off keeps it for replay: Restart then goes back to the values it
     // started from; a tween rebuilt after being killed starts from wherever the target stands.
-    bool autoKill = true;
+    bool keepWhenDone = false;
     // Runs each time the tween completes; code may replace it at any time.
     std::function<void()> onComplete;
 
     // Plays forward from where it stands.
     void Play();
     // Plays back towards its start.
-    void PlayBackwards();
+    void PlayBack();
     void Pause();
     // From its beginning (its start values), delay included.
     void Restart();

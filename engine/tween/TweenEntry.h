@@ -23,7 +23,7 @@ enum class TweenKind : uint8_t {
     LocalRotation,
     LookAt,
     Scale,
-    PunchScale,
+    KickScale,
     Float,
     Vector,
     Path,
@@ -60,7 +60,7 @@ struct alignas(64) TweenEntry {
     bool ended = false;     // stands at its end, reached going forward
     bool complete = false;  // a top-level tween that finished and was kept
     bool killed = false;
-    bool autoKill = true;
+    bool keepWhenDone = false;
     bool relative = false;
     bool clampToUnit = false;  // float tweens of alphas stay within 0..1 under overshooting easings
     bool hasUpdate = false;    // onUpdate is set
@@ -84,7 +84,7 @@ struct alignas(64) TweenEntry {
     VectorAccess vectorAccess;
     glm::vec4 param{0.0f};
     int loop = 0;                     // sequences: the loop last drawn
-    float lastInsertTime = 0.0f;      // sequence: where the last added step starts (Join's time)
+    float lastAddedTime = 0.0f;      // sequence: where the last added step starts (With's time)
     float position = 0.0f;            // sequence: eased timeline position last drawn
     std::vector<glm::vec3> points;    // path: the start point, then the waypoints
     std::vector<SequenceItem> items;  // sequence: steps ordered by time, ties in insertion order
@@ -96,13 +96,13 @@ struct alignas(64) TweenEntry {
     void SetDuration(float seconds) {
         duration = seconds > 0.0f ? seconds : 0.0f;  // also turns NaN into 0
         rate = duration > 0.0f ? 1.0f / duration : 0.0f;
-        SetLoops(loops);
+        Repeat(loops);
     }
-    void SetLoops(int count) {
+    void Repeat(int count) {
         loops = count < 0 ? -1 : (count > 0 ? count : 1);
         total = loops < 0 ? std::numeric_limits<double>::infinity() : double(duration) * loops;
     }
-    void SetDelay(float seconds) {
+    void After(float seconds) {
         delay = seconds > 0.0f ? seconds : 0.0f;
         elapsed = -delay;
     }

@@ -30,7 +30,7 @@ TweenSystem* TweenSystem::Current() {
 }
 
 void TweenSystem::AdvanceTweens(Engine& engine) {
-    Advance(engine.clock.deltaTime, engine.clock.unscaledDeltaTime);
+    Advance(engine.clock.frameDelta, engine.clock.realFrameDelta);
 }
 
 void TweenSystem::Advance(float scaledDelta, float realDelta) {

@@ -24,10 +24,10 @@ glm::vec3 Xyz(const glm::vec4& v) {
 }
 
 // A punch: swings towards the punch and back with a decaying amplitude, ending where it started.
-// Elasticity 0 keeps the swing on the punch's side; 1 lets it swing as far to the other side.
-float PunchWave(float share, float vibrato, float elasticity) {
-    float wave = std::sin(share * vibrato * std::numbers::pi_v<float>);
-    if (wave < 0.0f) wave *= elasticity;
+// Spring 0 keeps the swing on the punch's side; 1 lets it swing as far to the other side.
+float PunchWave(float share, float bounces, float spring) {
+    float wave = std::sin(share * bounces * std::numbers::pi_v<float>);
+    if (wave < 0.0f) wave *= spring;
     return wave * (1.0f - share);
 }
 
@@ -71,7 +71,7 @@ void CaptureStart(TweenEntry& e) {
             e.from = FromQuat(t.LocalRotation());
             break;
         case TweenKind::Scale:
-        case TweenKind::PunchScale:
+        case TweenKind::KickScale:
             e.from = glm::vec4(t.LocalScale(), 0.0f);
             break;
         case TweenKind::LookAt: {
@@ -94,7 +94,7 @@ void CaptureStart(TweenEntry& e) {
         default:
             return;
     }
-    if (!e.relative || e.kind == TweenKind::PunchScale) return;
+    if (!e.relative || e.kind == TweenKind::KickScale) return;
     if (e.kind == TweenKind::Rotation || e.kind == TweenKind::LocalRotation)
         e.to = FromQuat(ToQuat(e.from) * ToQuat(e.to));
     else if (e.kind == TweenKind::LocalAxis)
@@ -141,7 +141,7 @@ void ApplyOtherTarget(TweenEntry& e, float k) {
         case TweenKind::Scale:
             t.SetLocalScale(glm::mix(Xyz(e.from), Xyz(e.to), k));
             break;
-        case TweenKind::PunchScale:
+        case TweenKind::KickScale:
             t.SetLocalScale(Xyz(e.from) + Xyz(e.to) * PunchWave(k, e.param.x, e.param.y));
             break;
         case TweenKind::Path: {

@@ -113,9 +113,9 @@ Tween Scale(Transform& t, float uniformScale, float duration) {
     return Scale(t, glm::vec3(uniformScale), duration);
 }
 
-Tween PunchScale(Transform& t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
-    TweenEntry* e = OnTransform(TweenKind::PunchScale, t, glm::vec4(punch, 0.0f), duration);
-    if (e) e->param = glm::vec4(float(std::max(vibrato, 1)), std::clamp(elasticity, 0.0f, 1.0f), 0.0f, 0.0f);
+Tween KickScale(Transform& t, const glm::vec3& punch, float duration, int bounces, float spring) {
+    TweenEntry* e = OnTransform(TweenKind::KickScale, t, glm::vec4(punch, 0.0f), duration);
+    if (e) e->param = glm::vec4(float(std::max(bounces, 1)), std::clamp(spring, 0.0f, 1.0f), 0.0f, 0.0f);
     return HandleOf(e);
 }
 
@@ -180,7 +180,7 @@ Tween FromTo(const glm::vec3& from, const glm::vec3& to, float duration,
     return HandleOf(e);
 }
 
-Tween DelayedCall(float seconds, std::function<void()> callback, TimeMode mode) {
+Tween CallLater(float seconds, std::function<void()> callback, TimeMode mode) {
     if (Refused(!callback, "the callback")) return {};
     TweenEntry* e = Make(TweenKind::None, seconds);
     if (!e) return {};

@@ -1,6 +1,6 @@
 #pragma once
 // Making tweens, in the current TweenSystem. Each starts playing at once with the package's default
-// easing, scaled time, one loop and auto-kill on; chain settings on the returned handle.
+// easing, scaled time, one loop, killed when done; chain settings on the returned handle.
 //
 // Transform tweens hold their object through a handle: when it is destroyed the tween is killed
 // without completing. Tweens through getters and setters cannot see what these point at: give them
@@ -47,10 +47,10 @@ Tween LookAt(Transform& transform, const glm::vec3& point, float duration, LookA
 // Local scale.
 Tween Scale(Transform& transform, const glm::vec3& scale, float duration);
 Tween Scale(Transform& transform, float uniformScale, float duration);
-// Swings the scale towards start + punch and back, `vibrato` half-swings that die away, ending where
-// it began; elasticity 0 to 1 is how far it swings past the start.
-Tween PunchScale(Transform& transform, const glm::vec3& punch, float duration, int vibrato = 10,
-                 float elasticity = 1.0f);
+// Swings the scale towards start + punch and back, `bounces` half-swings that die away, ending where
+// it began; spring 0 to 1 is how far it swings past the start.
+Tween KickScale(Transform& transform, const glm::vec3& punch, float duration, int bounces = 10,
+                 float spring = 1.0f);
 
 // Along the transform's position at start, then the waypoints (world or local, as the transform's
 // parent sees them), at an even speed.
@@ -71,7 +71,7 @@ Tween FromTo(const glm::vec3& from, const glm::vec3& to, float duration,
              std::function<void(const glm::vec3&)> onValue);
 
 // Calls back after the time, scaled or real (a real-time call fires while the time scale is 0).
-Tween DelayedCall(float seconds, std::function<void()> callback, TimeMode mode = TimeMode::Scaled);
+Tween CallLater(float seconds, std::function<void()> callback, TimeMode mode = TimeMode::Scaled);
 
 // An empty sequence (see Tween.h); it starts playing at once like any tween.
 Sequence NewSequence();

@@ -24,7 +24,7 @@ void RegisterPhysicsTypes(TypeRegistry& types) {
         .Field("radius", &CapsuleCollider::radius)
         .Field("height", &CapsuleCollider::height)
         .Field("direction", &CapsuleCollider::direction);
-    types.Component<RigidBody>("RigidBody").Field("isKinematic", &RigidBody::isKinematic);
+    types.Component<RigidBody>("RigidBody").Field("kinematic", &RigidBody::kinematic);
 }
 
 }  // namespace engine::types

@@ -40,7 +40,7 @@ void RegisterEnums(TypeRegistry& types) {
                                                              {"Scale", TweenAnimationKind::Scale},
                                                              {"Rotate", TweenAnimationKind::Rotate},
                                                              {"LocalRotate", TweenAnimationKind::LocalRotate},
-                                                             {"PunchScale", TweenAnimationKind::PunchScale},
+                                                             {"KickScale", TweenAnimationKind::KickScale},
                                                              {"Fade", TweenAnimationKind::Fade},
                                                          });
 }
@@ -59,9 +59,9 @@ void RegisterTweenTypes(TypeRegistry& types) {
         .Field("loopType", &TweenComponent::loopType)
         .Field("timeMode", &TweenComponent::timeMode)
         .Field("autoPlay", &TweenComponent::autoPlay)
-        .Field("autoKill", &TweenComponent::autoKill)
+        .Field("keepWhenDone", &TweenComponent::keepWhenDone)
         .Action("Play", &TweenComponent::Play)
-        .Action("PlayBackwards", &TweenComponent::PlayBackwards)
+        .Action("PlayBack", &TweenComponent::PlayBack)
         .Action("Pause", &TweenComponent::Pause)
         .Action("Restart", &TweenComponent::Restart)
         .Action("Kill", &TweenComponent::Kill);
@@ -76,8 +76,8 @@ void RegisterTweenTypes(TypeRegistry& types) {
         .Field("target", &TweenAnimation::target)
         .Field("endValue", &TweenAnimation::endValue)
         .Field("relative", &TweenAnimation::relative)
-        .Field("vibrato", &TweenAnimation::vibrato)
-        .Field("elasticity", &TweenAnimation::elasticity);
+        .Field("bounces", &TweenAnimation::bounces)
+        .Field("spring", &TweenAnimation::spring);
 }
 
 }  // namespace engine::types

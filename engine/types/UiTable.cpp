@@ -99,7 +99,7 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Component<Button>("Button")
         .Field("interactable", &Button::interactable)
         .Field("pressedScale", &Button::pressedScale)
-        .Field("onClick", &Button::onClick)
+        .Field("clicked", &Button::clicked)
         .Action("Click", &Button::Click);
     types.Component<Group>("Group").Field("alpha", &Group::alpha).Action("SetAlpha", &Group::SetAlpha);
     types.Component<RowLayout>("RowLayout")

@@ -4,7 +4,7 @@ namespace engine {
 
 bool Button::Click() {
     if (!Responds()) return false;
-    onClick.Invoke();
+    clicked.Invoke();
     return true;
 }
 

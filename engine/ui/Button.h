@@ -1,5 +1,5 @@
 #pragma once
-// A touchable rectangle: a tap that goes down and comes up on it raises onClick. It responds
+// A touchable rectangle: a tap that goes down and comes up on it raises clicked. It responds
 // while it is enabled and interactable; pressed, it is drawn at pressedScale.
 #include "engine/core/SceneEvent.h"
 #include "engine/ui/UiComponent.h"
@@ -12,11 +12,11 @@ public:
 
     bool interactable = true;
     float pressedScale = 1.0f;
-    SceneEvent onClick;
+    SceneEvent clicked;
 
-    bool Responds() const { return interactable && IsActiveAndEnabled(); }
+    bool Responds() const { return interactable && IsLive(); }
     bool IsPressed() const { return pressed; }
-    // Raises onClick as a tap would; false (and nothing raised) when the button does not respond.
+    // Raises clicked as a tap would; false (and nothing raised) when the button does not respond.
     bool Click();
 
     void OnDisabled() override { pressed = false; }

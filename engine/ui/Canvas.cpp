@@ -36,7 +36,7 @@ float Canvas::ScaleFactor(const ScreenMetrics& screen) const {
 UiPlacement Canvas::RootPlacement(const ScreenMetrics& screen) const {
     if (mode == CanvasMode::World) {
         // The plane's origin is the object's position, where the rectangle's pivot sits.
-        const UiRect* rect = GetComponent<UiRect>();
+        const UiRect* rect = Find<UiRect>();
         const glm::vec2 size = rect ? rect->size : glm::vec2(0.0f);
         const glm::vec2 pivot = rect ? rect->pivot : glm::vec2(0.5f);
         return {{-pivot * size, {1.0f, 0.0f}, {0.0f, 1.0f}}, size};

@@ -6,7 +6,7 @@
 namespace engine {
 
 glm::vec2 Joystick::Axes() const {
-    if (!IsActiveAndEnabled()) return glm::vec2(0.0f);
+    if (!IsLive()) return glm::vec2(0.0f);
     if (IsHeld()) {
         if (handleTravel <= 0.0f) return glm::vec2(0.0f);
         const glm::vec2 axes = handle / handleTravel;

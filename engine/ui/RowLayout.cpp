@@ -8,14 +8,14 @@
 namespace engine {
 
 void RowLayout::Rebuild() {
-    const UiRect* own = GetComponent<UiRect>();
+    const UiRect* own = Find<UiRect>();
     if (!own) return;
     std::vector<UiRect*> children;
     const Transform& transform = GetTransform();
     for (int i = 0; i < transform.ChildCount(); ++i) {
-        SceneObject& child = transform.GetChild(i)->Object();
-        if (!child.ActiveSelf() || child.IsDestroying()) continue;
-        if (UiRect* rect = child.GetComponent<UiRect>()) children.push_back(rect);
+        SceneObject& child = transform.ChildAt(i)->Object();
+        if (!child.IsActivated() || child.IsDestroying()) continue;
+        if (UiRect* rect = child.Find<UiRect>()) children.push_back(rect);
     }
     Arrange(own->ResolvedSize(), children);
 }

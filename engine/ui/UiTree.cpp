@@ -20,7 +20,7 @@ UiParts UiParts::Of(const SceneObject& object) {
         if (!ui) continue;
         // Rectangles and buttons are taken whatever their switch: geometry has no on/off, and
         // touch routing asks a button itself whether it responds.
-        const bool live = ui->IsActiveAndEnabled();
+        const bool live = ui->IsLive();
         switch (ui->Kind()) {
             case UiKind::Rect:
                 if (!parts.rect) parts.rect = static_cast<UiRect*>(ui);
@@ -88,17 +88,17 @@ public:
         const Transform& transform = object.GetTransform();
         const std::size_t begin = scratch.parts.size();
         for (int i = 0; i < transform.ChildCount(); ++i) {
-            const SceneObject& child = transform.GetChild(i)->Object();
-            scratch.parts.push_back(child.ActiveInHierarchy() ? UiParts::Of(child) : UiParts{});
+            const SceneObject& child = transform.ChildAt(i)->Object();
+            scratch.parts.push_back(child.IsLive() ? UiParts::Of(child) : UiParts{});
         }
         if (parts.layout) Arrange(*parts.layout, transform, begin, placement.size);
 
         if (visitor.Visit({object, parts, placement, alpha})) {
             for (int i = 0; i < transform.ChildCount(); ++i) {
-                const SceneObject& child = transform.GetChild(i)->Object();
+                const SceneObject& child = transform.ChildAt(i)->Object();
                 // A copy: deeper levels grow the scratch list under us.
                 const UiParts childParts = scratch.parts[begin + static_cast<std::size_t>(i)];
-                if (!child.ActiveInHierarchy() || childParts.canvas) continue;
+                if (!child.IsLive() || childParts.canvas) continue;
                 Walk(child, childParts, PlaceChild(placement, childParts, child.GetTransform()), alpha);
             }
         }
@@ -109,9 +109,9 @@ private:
     void Arrange(RowLayout& layout, const Transform& transform, std::size_t begin, glm::vec2 size) {
         scratch.rects.clear();
         for (int i = 0; i < transform.ChildCount(); ++i) {
-            const SceneObject& child = transform.GetChild(i)->Object();
+            const SceneObject& child = transform.ChildAt(i)->Object();
             UiRect* rect = scratch.parts[begin + static_cast<std::size_t>(i)].rect;
-            if (rect && child.ActiveSelf() && !child.IsDestroying()) scratch.rects.push_back(rect);
+            if (rect && child.IsActivated() && !child.IsDestroying()) scratch.rects.push_back(rect);
         }
         layout.Arrange(size, scratch.rects);
     }
@@ -124,7 +124,7 @@ private:
 
 void WalkCanvas(const Canvas& canvas, const UiPlacement& root, UiVisitor& visitor, UiWalkScratch& scratch) {
     const SceneObject& object = canvas.Object();
-    if (!object.ActiveInHierarchy()) return;
+    if (!object.IsLive()) return;
     scratch.parts.clear();
     Walker(visitor, scratch).Walk(object, UiParts::Of(object), root, 1.0f);
 }

@@ -30,7 +30,7 @@ protected:
         storage = std::make_unique<engine::KeyValueStore>(folder);
     }
 
-    std::string StoredDocument() const { return storage->GetString("p", "<none>"); }
+    std::string StoredDocument() const { return storage->ReadString("p", "<none>"); }
 
     static std::filesystem::path MakeFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "sawrooms-save-XXXXXX").string();

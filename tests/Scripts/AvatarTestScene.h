@@ -114,25 +114,25 @@ protected:
 
 private:
     void BuildAvatar() {
-        joystick = &scene.CreateObject("Joystick").AddComponent<engine::Joystick>();
+        joystick = &scene.CreateObject("Joystick").Add<engine::Joystick>();
         // Built inactive, so that the creation callbacks see the fields as a loaded scene would.
         avatarObject = &scene.CreateObject("Avatar");
-        avatarObject->SetActive(false);
+        avatarObject->Activate(false);
         avatarObject->SetTag("Player");
-        body = &avatarObject->AddComponent<engine::RigidBody>();
-        avatarObject->AddComponent<engine::SphereCollider>().radius = 0.4f;
-        animator = &avatarObject->AddComponent<engine::Animator>();
-        controller = &avatarObject->AddComponent<CharacterMoveController>();
+        body = &avatarObject->Add<engine::RigidBody>();
+        avatarObject->Add<engine::SphereCollider>().radius = 0.4f;
+        animator = &avatarObject->Add<engine::Animator>();
+        controller = &avatarObject->Add<CharacterMoveController>();
         controller->joystick = joystick;
         controller->animator = animator;
         controller->rb = body;
-        avatar = &avatarObject->AddComponent<PlayerCharacter>();
+        avatar = &avatarObject->Add<PlayerCharacter>();
         geometry = &scene.CreateObject("Geometry", &avatarObject->GetTransform());
         fxRoot = &scene.CreateObject("FX", &avatarObject->GetTransform());
         engine::SceneObject& death = scene.CreateObject("Death", &avatarObject->GetTransform());
-        auto& deathEffect = death.AddComponent<CharacterDeathEffect>();
-        splash = &scene.CreateObject("Splash", &death.GetTransform()).AddComponent<engine::ParticleEffect>();
-        pool = &scene.CreateObject("Pool", &death.GetTransform()).AddComponent<engine::ParticleEffect>();
+        auto& deathEffect = death.Add<CharacterDeathEffect>();
+        splash = &scene.CreateObject("Splash", &death.GetTransform()).Add<engine::ParticleEffect>();
+        pool = &scene.CreateObject("Pool", &death.GetTransform()).Add<engine::ParticleEffect>();
         for (engine::ParticleEffect* effect : {splash, pool}) effect->playOnCreated = false;
         deathEffect.splash = splash;
         deathEffect.pool = pool;
@@ -140,17 +140,17 @@ private:
         avatar->deathVFX = &deathEffect;
         avatar->FXRoot = fxRoot;
         avatar->moveController = controller;
-        avatarObject->SetActive(true);
+        avatarObject->Activate(true);
     }
 
     void BuildHud() {
         engine::SceneObject& hud = scene.CreateObject("EffectsView");
-        hud.SetActive(false);
-        effectsView = &hud.AddComponent<Abilities::Effects::UI::ActiveEffectsView>();
+        hud.Activate(false);
+        effectsView = &hud.Add<Abilities::Effects::UI::ActiveEffectsView>();
         row = &scene.CreateObject("Row", &hud.GetTransform());
         effectsView->root = &row->GetTransform();
         effectsView->singleEffectViewTemplate = content.assets.Load<engine::Template>("ui/effect-icon.json");
-        hud.SetActive(true);
+        hud.Activate(true);
     }
 
     void BuildAbilities() {

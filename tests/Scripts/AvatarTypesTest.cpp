@@ -26,8 +26,8 @@ TEST_F(AvatarTypesTest, LoadsTheAvatarWithItsSceneValues) {
     engine::SceneObject* copy = engine::CreateCopy(*source);
     ASSERT_NE(copy, nullptr);
 
-    auto* loaded = copy->GetComponent<PlayerCharacter>();
-    auto* moves = copy->GetComponent<CharacterMoveController>();
+    auto* loaded = copy->Find<PlayerCharacter>();
+    auto* moves = copy->Find<CharacterMoveController>();
     ASSERT_NE(loaded, nullptr);
     ASSERT_NE(moves, nullptr);
     EXPECT_EQ(loaded->moveController.Get(), moves);
@@ -35,20 +35,20 @@ TEST_F(AvatarTypesTest, LoadsTheAvatarWithItsSceneValues) {
     EXPECT_EQ(loaded->FXRoot.Get(), &copy->GetTransform().Find("FX")->Object());
     ASSERT_NE(loaded->deathVFX.Get(), nullptr);
     EXPECT_EQ(loaded->deathVFX->splash.Get(),
-              copy->GetTransform().Find("Death/Splash")->Object().GetComponent<engine::ParticleEffect>());
+              copy->GetTransform().Find("Death/Splash")->Object().Find<engine::ParticleEffect>());
     EXPECT_FLOAT_EQ(moves->baseMoveSpeed, 5.5f);
     EXPECT_FLOAT_EQ(moves->CurrentSpeed(), 5.5f);  // taken at creation
     EXPECT_EQ(moves->joystick.Get(),
-              copy->GetTransform().Find("Stick")->Object().GetComponent<engine::Joystick>());
+              copy->GetTransform().Find("Stick")->Object().Find<engine::Joystick>());
 
     // The scene-editor wiring and the handler's hint.
-    auto* exit = copy->GetTransform().Find("Exit")->Object().GetComponent<SceneEventTrigger>();
+    auto* exit = copy->GetTransform().Find("Exit")->Object().Find<SceneEventTrigger>();
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->tag, "Player");
     exit->OnTriggered.Invoke();
-    EXPECT_FALSE(loaded->characterGeometryRoot->ActiveSelf());
-    copy->GetTransform().Find("Handlers")->Object().GetComponent<DisableTutorOnPlayerMove>()->Handle();
-    EXPECT_FALSE(copy->GetTransform().Find("Hint")->Object().ActiveSelf());
+    EXPECT_FALSE(loaded->characterGeometryRoot->IsActivated());
+    copy->GetTransform().Find("Handlers")->Object().Find<DisableTutorOnPlayerMove>()->Handle();
+    EXPECT_FALSE(copy->GetTransform().Find("Hint")->Object().IsActivated());
 }
 
 TEST_F(AvatarTypesTest, ListsTheActionsSceneEventsMayCall) {

@@ -77,14 +77,14 @@ TEST_F(CharacterMoveControllerTest, StartsNormalizedAtTheBaseSpeed) {
 
 TEST_F(CharacterMoveControllerTest, KeepsAnInputTypeChosenBeforeItsCreation) {
     engine::SceneObject& other = scene.CreateObject("Other");
-    other.SetActive(false);
-    auto& body2 = other.AddComponent<engine::RigidBody>();
-    auto& moved = other.AddComponent<CharacterMoveController>();
+    other.Activate(false);
+    auto& body2 = other.Add<engine::RigidBody>();
+    auto& moved = other.Add<CharacterMoveController>();
     moved.joystick = joystick;
     moved.rb = &body2;
     moved.baseMoveSpeed = 4.0f;
     moved.SetCurrentInputType(InputType::Raw);  // the stored setting, applied by the composition root
-    other.SetActive(true);
+    other.Activate(true);
 
     EXPECT_FLOAT_EQ(moved.CurrentSpeed(), 4.0f);
     Deflect(0.5f, 0.0f);

@@ -12,9 +12,9 @@ class CounterPassTest : public mechanism_testing::MechanismScene {
 protected:
     CounterPassTest() {
         engine::SceneObject& object = TouchVolume("Gate", At);
-        gate = &object.AddComponent<CounterPass>();
+        gate = &object.Add<CounterPass>();
         gate->type = "silver_key";
-        gate->onPassed.AddListener(object, "count", [this](engine::EngineObject&) { ++passed; });
+        gate->onPassed.Listen(object, "count", [this](engine::EngineObject&) { ++passed; });
         avatar->OnCounterChanged.Subscribe(
             [this](const std::string& counter, int change, engine::EngineObject* dealer) {
                 if (counter == gate->type) spent.push_back(change);

@@ -15,25 +15,25 @@ protected:
         engine::SceneObject& object = scene.CreateObject("Cracked wall");
         object.SetTag("Wall");
         object.GetTransform().SetPosition({0.0f, 0.6f, 0.0f});
-        box = &object.AddComponent<engine::BoxCollider>();
+        box = &object.Add<engine::BoxCollider>();
         box->size = {3.0f, 1.2f, 1.0f};
-        renderer = &object.AddComponent<engine::MeshRenderer>();
-        wall = &object.AddComponent<DestroyableWall>();
+        renderer = &object.Add<engine::MeshRenderer>();
+        wall = &object.Add<DestroyableWall>();
         wall->geometry = renderer;
         wall->collider = box;
         chunks = &scene.CreateObject("Chunks", &object.GetTransform());
-        chunks->SetActive(false);
+        chunks->Activate(false);
         wall->destroyFx = chunks;
 
         saw = &scene.CreateObject("Saw");
-        saw->AddComponent<engine::RigidBody>().isKinematic = true;
+        saw->Add<engine::RigidBody>().kinematic = true;
         saw->GetTransform().SetPosition(SawStart);
         runner.RunFrames(1);
     }
 
     // A solid sphere (the "breaker"), or only a trigger one.
     void GiveSawSphere(bool solid) {
-        auto& sphere = saw->AddComponent<engine::SphereCollider>();
+        auto& sphere = saw->Add<engine::SphereCollider>();
         sphere.radius = 0.5f;
         sphere.isTrigger = !solid;
     }
@@ -44,8 +44,8 @@ protected:
             runner.RunFrames(1);
         }
     }
-    bool Broken() const { return !renderer->Enabled() && !box->Enabled() && chunks->ActiveSelf(); }
-    bool Intact() const { return renderer->Enabled() && box->Enabled() && !chunks->ActiveSelf(); }
+    bool Broken() const { return !renderer->Enabled() && !box->Enabled() && chunks->IsActivated(); }
+    bool Intact() const { return renderer->Enabled() && box->Enabled() && !chunks->IsActivated(); }
 
     static constexpr glm::vec3 SawStart{0.0f, 0.5f, -2.0f};
     engine::BoxCollider* box = nullptr;
@@ -92,8 +92,8 @@ TEST_F(DestroyableWallTest, BreakingTwiceOrWithoutAnEffectChangesNothingMore) {
     wall->Destroy();
     EXPECT_FALSE(renderer->Enabled());
     EXPECT_FALSE(box->Enabled());
-    EXPECT_FALSE(chunks->ActiveSelf());
-    EXPECT_TRUE(wall->Object().ActiveSelf());
+    EXPECT_FALSE(chunks->IsActivated());
+    EXPECT_TRUE(wall->Object().IsActivated());
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "DestroyableWall"));
 }
 

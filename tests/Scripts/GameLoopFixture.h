@@ -104,23 +104,23 @@ protected:
     // ---- the scene ----
     void MakeAvatar() {
         engine::SceneObject& stickObject = scene.CreateObject("Joystick", &canvas.GetTransform());
-        stickObject.AddComponent<engine::UiRect>();
-        engine::Joystick& stick = stickObject.AddComponent<engine::Joystick>();
+        stickObject.Add<engine::UiRect>();
+        engine::Joystick& stick = stickObject.Add<engine::Joystick>();
 
         engine::SceneObject& a = scene.CreateObject("Avatar");
         a.SetTag("Player");
-        engine::RigidBody& body = a.AddComponent<engine::RigidBody>();
-        a.AddComponent<engine::SphereCollider>().radius = 0.4f;
+        engine::RigidBody& body = a.Add<engine::RigidBody>();
+        a.Add<engine::SphereCollider>().radius = 0.4f;
         engine::SceneObject& geometry = scene.CreateObject("Geometry", &a.GetTransform());
         engine::SceneObject& fx = scene.CreateObject("FX", &a.GetTransform());
         engine::SceneObject& splash = scene.CreateObject("Splash", &a.GetTransform());
-        CharacterDeathEffect& death = a.AddComponent<CharacterDeathEffect>();
-        death.splash = &splash.AddComponent<engine::ParticleEffect>();
-        death.pool = &splash.AddComponent<engine::ParticleEffect>();
-        move = &a.AddComponent<CharacterMoveController>();
+        CharacterDeathEffect& death = a.Add<CharacterDeathEffect>();
+        death.splash = &splash.Add<engine::ParticleEffect>();
+        death.pool = &splash.Add<engine::ParticleEffect>();
+        move = &a.Add<CharacterMoveController>();
         move->joystick = &stick;
         move->rb = &body;
-        avatar = &a.AddComponent<PlayerCharacter>();
+        avatar = &a.Add<PlayerCharacter>();
         avatar->characterGeometryRoot = &geometry;
         avatar->FXRoot = &fx;
         avatar->deathVFX = &death;
@@ -130,23 +130,23 @@ protected:
 
     void MakeHud() {
         engine::SceneObject& panel = scene.CreateObject("Fade", &canvas.GetTransform());
-        panel.AddComponent<engine::UiRect>();
-        panelGroup = &panel.AddComponent<engine::Group>();
-        loadScreen = &panel.AddComponent<InterLevelLoadScreen>();
+        panel.Add<engine::UiRect>();
+        panelGroup = &panel.Add<engine::Group>();
+        loadScreen = &panel.Add<InterLevelLoadScreen>();
         loadScreen->canvasGroup = panelGroup;
         loadScreen->fadeTime = FadeTime;
 
         engine::SceneObject& caption = scene.CreateObject("Level caption", &canvas.GetTransform());
-        caption.AddComponent<engine::UiRect>();
-        captionGroup = &caption.AddComponent<engine::Group>();
+        caption.Add<engine::UiRect>();
+        captionGroup = &caption.Add<engine::Group>();
         captionGroup->alpha = 0.0f;
         engine::SceneObject& text = scene.CreateObject("Text", &caption.GetTransform());
-        text.AddComponent<engine::UiRect>();
-        captionText = &text.AddComponent<engine::Label>();
+        text.Add<engine::UiRect>();
+        captionText = &text.Add<engine::Label>();
     }
 
     void MakePipeline() {
-        pipeline = &scene.CreateObject("Pipeline").AddComponent<GamePipelineHandler>();
+        pipeline = &scene.CreateObject("Pipeline").Add<GamePipelineHandler>();
         pipeline->playerCharacter = avatar;
         pipeline->loadScreen = loadScreen;
         pipeline->levelText = captionText;
@@ -172,7 +172,7 @@ protected:
     std::vector<std::string> Environments() const {
         std::vector<std::string> names;
         for (engine::SceneObject* root : scene.RootObjects())
-            if (root->GetComponent<RoomEnvironmentAsset>() && !root->IsDestroying())
+            if (root->Find<RoomEnvironmentAsset>() && !root->IsDestroying())
                 names.push_back(root->Name());
         return names;
     }
@@ -186,7 +186,7 @@ protected:
     engine::Scene& scene = runner.GetEngine().scenes.CreateScene("Game");
     engine::SceneObject& canvas = [this]() -> engine::SceneObject& {
         engine::SceneObject& object = scene.CreateObject("MainCanvas");
-        object.AddComponent<engine::Canvas>();
+        object.Add<engine::Canvas>();
         return object;
     }();
 

@@ -20,7 +20,7 @@ protected:
     int RoomsInScene() const {
         int rooms = 0;
         for (engine::SceneObject* root : scene.RootObjects())
-            if (root->GetComponent<Room>()) ++rooms;
+            if (root->Find<Room>()) ++rooms;
         return rooms;
     }
 
@@ -49,7 +49,7 @@ TEST_F(GamePipelineHandlerTest, AFreshSaveStartsAtLevelIndexZeroAndCaptionsLevel
     RunUntilPlayable();
     EXPECT_EQ(captionText->Text(), "Level 1");
     EXPECT_FLOAT_EQ(captionGroup->Alpha(), 1.0f);
-    EXPECT_FALSE(loadScreen->Object().ActiveSelf());  // movement comes only with the faded-out panel
+    EXPECT_FALSE(loadScreen->Object().IsActivated());  // movement comes only with the faded-out panel
     EXPECT_FLOAT_EQ(panelGroup->Alpha(), 0.0f);
     EXPECT_EQ(loadScreen->fadeOutCount, 1);
     EXPECT_FALSE(pipeline->IsLoading());
@@ -80,7 +80,7 @@ TEST_F(GamePipelineHandlerTest, AWinAdvancesTheProgressOnceAndLoadsTheNextRoomAf
     EXPECT_EQ(progress.CurrentLevel(), 1);
     EXPECT_EQ(progress.CurrentGlobalLevelIndex(), 2);
     EXPECT_FALSE(MovementOn());
-    EXPECT_TRUE(loadScreen->Object().ActiveSelf());
+    EXPECT_TRUE(loadScreen->Object().IsActivated());
 
     // The room stays while the panel fades in; then the old room goes before the next one is made.
     runner.RunSeconds(FadeTime * 0.8f);
@@ -113,7 +113,7 @@ TEST_F(GamePipelineHandlerTest, ALossReloadsTheSameRoomFromAFreshCopyWithTheProg
     EXPECT_TRUE(CurrentRoom()->isStandaloneLevel);
     EXPECT_EQ(progress.CurrentLevel(), 0);
     EXPECT_EQ(captionText->Text(), "Level 1");
-    EXPECT_TRUE(avatar->characterGeometryRoot->ActiveSelf());  // resurrected for the new copy
+    EXPECT_TRUE(avatar->characterGeometryRoot->IsActivated());  // resurrected for the new copy
     EXPECT_FALSE(avatar->BlockInteractions());
 
     // The fresh copy waits for a first move of its own.

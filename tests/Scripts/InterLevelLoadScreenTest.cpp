@@ -35,8 +35,8 @@ protected:
         journal.clear();
         engine::Advertising::Install(advertising);
         engine::SceneObject& panel = scene.CreateObject("Fade");
-        group = &panel.AddComponent<engine::Group>();
-        screen = &panel.AddComponent<InterLevelLoadScreen>();
+        group = &panel.Add<engine::Group>();
+        screen = &panel.Add<InterLevelLoadScreen>();
         screen->canvasGroup = group;
         screen->fadeTime = 1.0f;
     }
@@ -47,7 +47,7 @@ protected:
     }
     // Fades the (active) panel out completely, noting "out" from its callback.
     void FadeOut() {
-        screen->Object().SetActive(true);
+        screen->Object().Activate(true);
         screen->Show(false, Note("out"));
         runner.RunSeconds(screen->fadeTime + 0.05f);
     }
@@ -61,10 +61,10 @@ protected:
 };
 
 TEST_F(InterLevelLoadScreenTest, FadingInShowsThePanelFromTransparentAndCallsBackWhenOpaque) {
-    screen->Object().SetActive(false);
+    screen->Object().Activate(false);
     group->SetAlpha(0.7f);
     screen->Show(true, Note("in"));
-    EXPECT_TRUE(screen->Object().ActiveSelf());
+    EXPECT_TRUE(screen->Object().IsActivated());
     EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
     runner.RunSeconds(0.5f);
     EXPECT_GT(group->Alpha(), 0.0f);
@@ -81,22 +81,22 @@ TEST_F(InterLevelLoadScreenTest, FadingOutEndsWithThePanelInactiveAndCounted) {
     screen->Show(false, Note("out"));
     EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
     runner.RunSeconds(0.5f);
-    EXPECT_TRUE(screen->Object().ActiveSelf());
+    EXPECT_TRUE(screen->Object().IsActivated());
     EXPECT_TRUE(journal.empty());
     runner.RunSeconds(0.55f);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
-    EXPECT_FALSE(screen->Object().ActiveSelf());
+    EXPECT_FALSE(screen->Object().IsActivated());
     EXPECT_EQ(screen->fadeOutCount, 1);
     EXPECT_EQ(journal, std::vector<std::string>{"out"});  // one fade-out asks for no advert
 }
 
 TEST_F(InterLevelLoadScreenTest, AFadeOutOfAnInactivePanelDoesNothingAndNeverCallsBack) {
-    screen->Object().SetActive(false);
+    screen->Object().Activate(false);
     group->SetAlpha(0.4f);
     screen->Show(false, Note("out"));
     runner.RunSeconds(2.0f);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.4f);
-    EXPECT_FALSE(screen->Object().ActiveSelf());
+    EXPECT_FALSE(screen->Object().IsActivated());
     EXPECT_EQ(screen->fadeOutCount, 0);
     EXPECT_TRUE(journal.empty());
 }

@@ -11,14 +11,14 @@ class LookAtCamTest : public mechanism_testing::MechanismScene {
 protected:
     engine::Camera& MakeCamera(const char* name, const glm::vec3& at, bool main) {
         engine::SceneObject& object = scene.CreateObject(name);
-        if (main) object.SetTag(engine::Camera::MainTag);
+        if (main) object.SetTag(engine::Camera::PrimaryTag);
         object.GetTransform().SetPosition(at);
-        return object.AddComponent<engine::Camera>();
+        return object.Add<engine::Camera>();
     }
     LookAtCam& MakeLabel(const glm::vec3& at) {
         engine::SceneObject& object = scene.CreateObject("Label");
         object.GetTransform().SetPosition(at);
-        return object.AddComponent<LookAtCam>();
+        return object.Add<LookAtCam>();
     }
     static void ExpectFacing(const LookAtCam& label, const glm::vec3& point) {
         const engine::Transform& t = label.GetTransform();
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(LookAtCamTest, FacesTheMainCameraEveryFrameWhenNoneIsSet) {
+TEST_F(LookAtCamTest, FacesThePrimaryCameraEveryFrameWhenNoneIsSet) {
     engine::Camera& main = MakeCamera("Main", {0.0f, 36.0f, -13.9f}, true);
     LookAtCam& label = MakeLabel({2.0f, 1.0f, 3.0f});
     runner.RunFrames(1);

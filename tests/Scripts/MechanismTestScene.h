@@ -26,9 +26,9 @@ protected:
     MechanismScene() {
         avatarObject = &scene.CreateObject("Avatar");
         avatarObject->SetTag("Player");
-        avatarObject->AddComponent<engine::SphereCollider>().radius = 0.35f;
-        avatarObject->AddComponent<engine::RigidBody>().isKinematic = true;
-        avatar = &avatarObject->AddComponent<PlayerCharacter>();
+        avatarObject->Add<engine::SphereCollider>().radius = 0.35f;
+        avatarObject->Add<engine::RigidBody>().kinematic = true;
+        avatar = &avatarObject->Add<PlayerCharacter>();
         avatarObject->GetTransform().SetPosition(Away);
     }
 
@@ -49,10 +49,10 @@ protected:
     // A particle effect that waits to be played.
     engine::ParticleEffect& QuietEffect(const char* name, engine::SceneObject* parent = nullptr) {
         engine::SceneObject& object = scene.CreateObject(name, parent ? &parent->GetTransform() : nullptr);
-        object.SetActive(false);  // so that its creation sees the field
-        auto& effect = object.AddComponent<engine::ParticleEffect>();
+        object.Activate(false);  // so that its creation sees the field
+        auto& effect = object.Add<engine::ParticleEffect>();
         effect.playOnCreated = false;
-        object.SetActive(true);
+        object.Activate(true);
         return effect;
     }
 
@@ -60,7 +60,7 @@ protected:
     engine::SceneObject& TouchVolume(const char* name, const glm::vec3& position) {
         engine::SceneObject& object = scene.CreateObject(name);
         object.GetTransform().SetPosition(position);
-        auto& sphere = object.AddComponent<engine::SphereCollider>();
+        auto& sphere = object.Add<engine::SphereCollider>();
         sphere.radius = 0.45f;
         sphere.isTrigger = true;
         return object;

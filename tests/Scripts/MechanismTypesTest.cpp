@@ -66,8 +66,8 @@ protected:
         njector::Injector::ResetForTests();
         RegisterAll(content.types);
         engine::SceneObject& camera = scene.CreateObject("Camera");
-        camera.AddComponent<engine::Camera>();
-        post = &camera.AddComponent<engine::PostEffect>();
+        camera.Add<engine::Camera>();
+        post = &camera.Add<engine::PostEffect>();
         post->SetEnabled(false);
         njector::Injector::Bind<PlayerCharacter>(avatar);
         njector::Injector::Bind<engine::PostEffect>(post);
@@ -103,14 +103,14 @@ TEST_F(GateRoom, LoadsWithoutAComplaint) {
 TEST_F(GateRoom, TwoKeysOpenTheGateItsPlateAndItsDoor) {
     ASSERT_NE(room, nullptr);
     Touch(PositionOf("Gate"));
-    EXPECT_TRUE(Find("Gate/Plate/Blocker").ActiveSelf());
+    EXPECT_TRUE(Find("Gate/Plate/Blocker").IsActivated());
     Touch(PositionOf("Key A"));
     Touch(PositionOf("Key B"));
     EXPECT_EQ(avatar->GetCount("silver_key"), 2);
     Touch(PositionOf("Gate"));
     RunSeconds(0.3f);
     EXPECT_EQ(avatar->GetCount("silver_key"), 0);
-    EXPECT_FALSE(Find("Gate/Plate/Blocker").ActiveSelf());
+    EXPECT_FALSE(Find("Gate/Plate/Blocker").IsActivated());
     EXPECT_NEAR(Find("Gate/Plate/Slab").GetTransform().LocalPosition().y, -4.0f, 1e-4f);
     EXPECT_NEAR(Yaw(Find("Door/Left")), -95.0f, 0.01f);
     EXPECT_NEAR(Yaw(Find("Door/Right")), 95.0f, 0.01f);
@@ -119,21 +119,21 @@ TEST_F(GateRoom, TwoKeysOpenTheGateItsPlateAndItsDoor) {
 TEST_F(GateRoom, TheButtonOpensTheExitDoorWhoseTriggerEndsTheRoom) {
     ASSERT_NE(room, nullptr);
     int ended = 0;
-    Find("Exit door/End").GetComponent<Trigger>()->OnTriggered.Subscribe([&ended] { ++ended; });
+    Find("Exit door/End").Find<Trigger>()->OnTriggered.Subscribe([&ended] { ++ended; });
     Touch(PositionOf("Exit door") + glm::vec3(0, 1, 0.6f));
     EXPECT_EQ(ended, 0);
     Touch(PositionOf("Button"));
     EXPECT_EQ(avatar->GetCount("exit_button"), 1);
-    EXPECT_TRUE(Find("Exit door/End").ActiveSelf());
+    EXPECT_TRUE(Find("Exit door/End").IsActivated());
     Touch(PositionOf("Exit door/End"));
     EXPECT_EQ(ended, 1);
 }
 
 TEST_F(GateRoom, ADefaultOpenDoorOpensItselfAfterItsFirstFrame) {
     ASSERT_NE(room, nullptr);
-    EXPECT_EQ(Find("Side door").GetComponent<GameplayMisc::Door>()->CurrentState(),
+    EXPECT_EQ(Find("Side door").Find<GameplayMisc::Door>()->CurrentState(),
               GameplayMisc::DoorState::Open);
-    EXPECT_EQ(Find("Door").GetComponent<GameplayMisc::Door>()->CurrentState(),
+    EXPECT_EQ(Find("Door").Find<GameplayMisc::Door>()->CurrentState(),
               GameplayMisc::DoorState::Closed);
     RunSeconds(0.3f);
     EXPECT_NEAR(Yaw(Find("Side door/Left")), -95.0f, 0.01f);
@@ -142,7 +142,7 @@ TEST_F(GateRoom, ADefaultOpenDoorOpensItselfAfterItsFirstFrame) {
 TEST_F(GateRoom, TheLightsAreInjectedAndRestoredWhenTheRoomGoes) {
     ASSERT_NE(room, nullptr);
     EXPECT_TRUE(post->Enabled());
-    Find("Lights").GetComponent<GameplayMisc::LightsOff>()->Handle();
+    Find("Lights").Find<GameplayMisc::LightsOff>()->Handle();
     RunSeconds(0.5f);
     engine::Destroy(*room);
     runner.RunFrames(1);

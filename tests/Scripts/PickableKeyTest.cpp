@@ -17,7 +17,7 @@ class PickableKeyTest : public mechanism_testing::MechanismScene {
 protected:
     PickableKeyTest() {
         engine::SceneObject& object = TouchVolume("Key", At);
-        key = &object.AddComponent<PickableKey>();
+        key = &object.Add<PickableKey>();
         key->type = "silver_key";
         key->mesh = &scene.CreateObject("Mesh", &object.GetTransform());
         key->aura = &scene.CreateObject("Aura", &object.GetTransform());
@@ -48,11 +48,11 @@ TEST_F(PickableKeyTest, TouchedTwiceCountsOnceWithTheKeyAsDealer) {
 TEST_F(PickableKeyTest, PickUpHidesTheKeyAndPlaysItsBurstButLeavesItsCollider) {
     EXPECT_FALSE(key->collectVFX->IsPlaying());
     Touch(At);
-    EXPECT_FALSE(key->mesh->ActiveSelf());
-    EXPECT_FALSE(key->aura->ActiveSelf());
+    EXPECT_FALSE(key->mesh->IsActivated());
+    EXPECT_FALSE(key->aura->IsActivated());
     EXPECT_TRUE(key->collectVFX->IsPlaying());
-    EXPECT_TRUE(key->Object().ActiveSelf());
-    EXPECT_TRUE(key->Object().GetComponent<engine::SphereCollider>()->IsActiveAndEnabled());
+    EXPECT_TRUE(key->Object().IsActivated());
+    EXPECT_TRUE(key->Object().Find<engine::SphereCollider>()->IsLive());
 }
 
 TEST_F(PickableKeyTest, TypeIsLowerCaseWhileTheCounterKeepsTheNameAsSet) {

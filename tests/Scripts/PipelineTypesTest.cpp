@@ -28,14 +28,14 @@ TEST(PipelineTypes, TheSceneValuesLoadAndTheFadeTakesFiveSecondsWhenUnset) {
     const engine::Transform& root = hud->Root().GetTransform();
     const engine::SceneObject& fade = root.Find("Fade")->Object();
     const engine::SceneObject& caption = root.Find("Caption")->Object();
-    const auto* screen = fade.GetComponent<InterLevelLoadScreen>();
+    const auto* screen = fade.Find<InterLevelLoadScreen>();
     EXPECT_EQ(screen->fadeTime, 5.0f);
-    EXPECT_EQ(screen->canvasGroup.Get(), fade.GetComponent<engine::Group>());
-    EXPECT_EQ(root.Find("Quick")->Object().GetComponent<InterLevelLoadScreen>()->fadeTime, 0.75f);
-    const auto* pipeline = root.Find("Pipeline")->Object().GetComponent<GamePipelineHandler>();
+    EXPECT_EQ(screen->canvasGroup.Get(), fade.Find<engine::Group>());
+    EXPECT_EQ(root.Find("Quick")->Object().Find<InterLevelLoadScreen>()->fadeTime, 0.75f);
+    const auto* pipeline = root.Find("Pipeline")->Object().Find<GamePipelineHandler>();
     EXPECT_EQ(pipeline->loadScreen.Get(), screen);
-    EXPECT_EQ(pipeline->levelPlaceholder.Get(), caption.GetComponent<engine::Group>());
-    EXPECT_EQ(pipeline->levelText.Get(), root.Find("Caption/Text")->Object().GetComponent<engine::Label>());
+    EXPECT_EQ(pipeline->levelPlaceholder.Get(), caption.Find<engine::Group>());
+    EXPECT_EQ(pipeline->levelText.Get(), root.Find("Caption/Text")->Object().Find<engine::Label>());
 }
 
 // The pipeline takes its loader and progress from the injector, by their exact types.
@@ -51,7 +51,7 @@ TEST_F(PipelineInjection, TheInjectorHandsThePipelineTheRoomLoaderAndTheProgress
     progress.ApplyData(Quarnel::Player::Json::parse(R"({"cl": 2, "gl": 3})"));
     engine::Lifecycle& lifecycle = runner.GetEngine().lifecycle;
     lifecycle.BeginBatch();
-    pipeline = &scene.CreateObject("Pipeline").AddComponent<GamePipelineHandler>();
+    pipeline = &scene.CreateObject("Pipeline").Add<GamePipelineHandler>();
     pipeline->playerCharacter = avatar;
     pipeline->loadScreen = loadScreen;
     pipeline->levelText = captionText;

@@ -45,10 +45,10 @@ protected:
     engine::SceneObject& Touchable(const std::string& name, const glm::vec3& at) {
         engine::SceneObject& object = scene.CreateObject(name);
         object.GetTransform().SetPosition(at);
-        auto& sphere = object.AddComponent<engine::SphereCollider>();
+        auto& sphere = object.Add<engine::SphereCollider>();
         sphere.radius = 0.5f;
         sphere.isTrigger = true;
-        object.AddComponent<TouchRecorder>().lines = &touches;
+        object.Add<TouchRecorder>().lines = &touches;
         return object;
     }
 
@@ -84,7 +84,7 @@ TEST_F(PlayerCharacterTest, KillFreezesTheWorldAndReportsTheDeathLaterInUnscaled
     EXPECT_TRUE(splash->IsPlaying());
     EXPECT_TRUE(pool->IsPlaying());
     EXPECT_FALSE(controller->Enabled());
-    EXPECT_FALSE(geometry->ActiveSelf());
+    EXPECT_FALSE(geometry->IsActivated());
     EXPECT_TRUE(abilities->CurrentAbilityIds().empty());
     EXPECT_EQ(IconCount(), 1);  // the icon goes at the end of the frame
     EXPECT_FLOAT_EQ(controller->CurrentSpeed(), 6.0f);
@@ -112,7 +112,7 @@ TEST_F(PlayerCharacterTest, KillWithAnOverrideOnlyCallsTheOverride) {
     EXPECT_EQ(deathOverride.seen, avatar);
     EXPECT_FLOAT_EQ(World::TimeScale, 1.0f);
     EXPECT_FALSE(avatar->BlockInteractions());
-    EXPECT_TRUE(geometry->ActiveSelf());
+    EXPECT_TRUE(geometry->IsActivated());
     EXPECT_TRUE(controller->Enabled());
     EXPECT_FALSE(splash->IsPlaying());
     EXPECT_EQ(abilities->CurrentAbilityIds(), std::vector<std::string>{"fastest_foot"});
@@ -132,7 +132,7 @@ TEST_F(PlayerCharacterTest, ResurrectBringsTheAvatarBackForANewRoom) {
     avatar->Resurrect();
     EXPECT_FLOAT_EQ(World::TimeScale, 1.0f);
     EXPECT_FALSE(avatar->BlockInteractions());
-    EXPECT_TRUE(geometry->ActiveSelf());
+    EXPECT_TRUE(geometry->IsActivated());
     EXPECT_EQ(avatar->GetCount("boss_heart"), 0);
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(abilities->AppliedEffectCount(), 1u);
@@ -145,14 +145,14 @@ TEST_F(PlayerCharacterTest, SetWorldPositionPlacesTheAvatarUprightWithItsEffects
     avatar->SetWorldPosition({2.0f, 0.0f, -3.0f});
     EXPECT_EQ(avatarObject->GetTransform().Position(), glm::vec3(2.0f, 0.0f, -3.0f));
     EXPECT_EQ(avatarObject->GetTransform().Rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    EXPECT_TRUE(fxRoot->ActiveSelf());
+    EXPECT_TRUE(fxRoot->IsActivated());
 }
 
 TEST_F(PlayerCharacterTest, TouchesReachTheFirstInteractableOnTheOtherObjectItself) {
     engine::SceneObject& key = Touchable("Key", {0.0f, 0.0f, 3.0f});
-    key.AddComponent<TouchRecorder>().lines = &touches;  // a second one on the same object
+    key.Add<TouchRecorder>().lines = &touches;  // a second one on the same object
     engine::SceneObject& child = scene.CreateObject("KeyChild", &key.GetTransform());
-    child.AddComponent<TouchRecorder>().lines = &touches;
+    child.Add<TouchRecorder>().lines = &touches;
     runner.RunFrames(1);
 
     avatar->SetWorldPosition({0.0f, 0.0f, 3.0f});
@@ -185,11 +185,11 @@ TEST_F(PlayerCharacterTest, SuspendFreezesAndFreesTheAvatar) {
     avatar->Suspend(true);
     EXPECT_TRUE(avatar->BlockInteractions());
     EXPECT_FALSE(controller->Enabled());
-    EXPECT_FALSE(fxRoot->ActiveSelf());
+    EXPECT_FALSE(fxRoot->IsActivated());
     avatar->Suspend(false);
     EXPECT_FALSE(avatar->BlockInteractions());
     EXPECT_TRUE(controller->Enabled());
-    EXPECT_TRUE(fxRoot->ActiveSelf());
+    EXPECT_TRUE(fxRoot->IsActivated());
 }
 
 TEST_F(PlayerCharacterTest, MoveToRunsTheCallbackBeforeItOpensTouchesAgain) {
@@ -204,7 +204,7 @@ TEST_F(PlayerCharacterTest, MoveToRunsTheCallbackBeforeItOpensTouchesAgain) {
     EXPECT_EQ(blockedInCallback, std::vector<bool>{true});
     EXPECT_FALSE(avatar->BlockInteractions());
     EXPECT_FALSE(controller->Enabled());
-    EXPECT_FALSE(fxRoot->ActiveSelf());
+    EXPECT_FALSE(fxRoot->IsActivated());
 }
 
 TEST_F(PlayerCharacterTest, ForwardsTheInputTypeToItsController) {

@@ -27,7 +27,7 @@ TEST_P(Orbit, CirclesTheAxisThroughTheFixedPointAndTurnsWithIt) {
     const OrbitCase& c = GetParam();
     engine::SceneObject& object = scene.CreateObject("Spinner");
     object.GetTransform().SetPosition(c.start);
-    object.AddComponent<RotateAround>().rotationSpeed = c.speed;
+    object.Add<RotateAround>().rotationSpeed = c.speed;
     RunSeconds(c.seconds);
     const engine::Transform& t = object.GetTransform();
     EXPECT_TRUE(glm::all(glm::epsilonEqual(t.Position(), c.end, 1e-3f)))
@@ -48,7 +48,7 @@ TEST(RotateAroundTime, StandsStillWhileTheGameIsPaused) {
     engine::HeadlessRunner runner{0.02f};
     engine::SceneObject& object = runner.GetEngine().scenes.CreateScene("Room").CreateObject("Spinner");
     object.GetTransform().SetPosition({0, 0, 2});
-    object.AddComponent<RotateAround>().rotationSpeed = 90.0f;
+    object.Add<RotateAround>().rotationSpeed = 90.0f;
     runner.GetClock().timeScale = 0.0f;
     runner.RunFrames(10);
     EXPECT_TRUE(glm::all(glm::epsilonEqual(object.GetTransform().Position(), glm::vec3(0, 0, 2), 1e-6f)));

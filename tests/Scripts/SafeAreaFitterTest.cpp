@@ -29,13 +29,13 @@ TEST_P(SafeAreaFitterTest, AnchorsThePanelToTheSafeAreaAndKeepsItsOffsets) {
     const FitCase& c = GetParam();
     ui.SetScreen({{1080.0f, 2340.0f}, c.safeArea});
     engine::SceneObject& canvas = scene.CreateObject("MainCanvas");
-    canvas.AddComponent<engine::Canvas>();
+    canvas.Add<engine::Canvas>();
     engine::SceneObject& panel = scene.CreateObject("Safe", &canvas.GetTransform());
-    panel.SetActive(false);
-    auto& rect = panel.AddComponent<engine::UiRect>();
+    panel.Activate(false);
+    auto& rect = panel.Add<engine::UiRect>();
     rect.SetOffsets({4.0f, 6.0f}, {-4.0f, -6.0f});
-    auto& fitter = panel.AddComponent<SafeAreaFitter>();
-    panel.SetActive(true);
+    auto& fitter = panel.Add<SafeAreaFitter>();
+    panel.Activate(true);
 
     EXPECT_EQ(fitter.root.Get(), &rect);
     EXPECT_NEAR(rect.anchorMin.x, c.anchorMin.x, 1e-6f);
@@ -64,7 +64,7 @@ TEST(SafeAreaFitter, WithoutARectangleItSaysSo) {
     engine::HeadlessRunner runner;
     engine::UiSystem ui{runner.GetEngine()};
     engine::Scene& scene = runner.GetEngine().scenes.CreateScene("Hud");
-    scene.CreateObject("Bare").AddComponent<SafeAreaFitter>();
+    scene.CreateObject("Bare").Add<SafeAreaFitter>();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has no UiRect"));
 }
 

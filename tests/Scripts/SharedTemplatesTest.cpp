@@ -118,7 +118,7 @@ protected:
     }
     template <class T>
     static T& Part(engine::SceneObject& root, const std::string& path) {
-        T* component = path == "." ? root.GetComponent<T>() : Find(root, path).GetComponent<T>();
+        T* component = path == "." ? root.Find<T>() : Find(root, path).Find<T>();
         if (!component) throw std::runtime_error(path + " has no such component");
         return *component;
     }
@@ -208,7 +208,7 @@ TEST_P(Shutters, SinkWithTheirLockAndStopBlockingWhenOpened) {
     Part<GameplayMisc::InterLevelDoor>(shutter, ".").Open();
     RunSeconds(0.3f);
     EXPECT_NEAR(Find(shutter, "Slab").GetTransform().LocalPosition().y, -4.0f, 1e-4f);
-    EXPECT_FALSE(Find(shutter, "Slab/Padlock").ActiveInHierarchy());
+    EXPECT_FALSE(Find(shutter, "Slab/Padlock").IsLive());
     EXPECT_TRUE(Part<engine::ParticleEffect>(shutter, "Dust").IsPlaying());
     EXPECT_EQ(Blockers(GetParam().width, 0.6f), Nothing());
 }
@@ -238,8 +238,8 @@ TEST_P(CrackedWalls, BreakOnlyUnderASawAndThenNeitherDrawNorBlock) {
     // A breaker's solid sphere driven through the wall's last cell, a step a frame.
     engine::SceneObject& hitter = scene.CreateObject("Hitter");
     hitter.SetTag(c.hitterTag);
-    hitter.AddComponent<engine::RigidBody>().isKinematic = true;
-    hitter.AddComponent<engine::SphereCollider>().radius = 0.55f;
+    hitter.Add<engine::RigidBody>().kinematic = true;
+    hitter.Add<engine::SphereCollider>().radius = 0.55f;
     const float lastCell = (c.cells - 1) / 2;
     for (float z = 1.0f; z <= 5.0f; z += 0.25f) {
         hitter.GetTransform().SetPosition({lastCell, 0.5f, z});
@@ -249,7 +249,7 @@ TEST_P(CrackedWalls, BreakOnlyUnderASawAndThenNeitherDrawNorBlock) {
     runner.RunFrames(1);
 
     EXPECT_EQ(Part<engine::MeshRenderer>(wall, ".").Enabled(), !c.breaks);
-    EXPECT_EQ(Find(wall, "Chunks").ActiveSelf(), c.breaks);
+    EXPECT_EQ(Find(wall, "Chunks").IsActivated(), c.breaks);
     if (c.breaks) {
         EXPECT_GT(Part<engine::ParticleEffect>(wall, "Chunks").ParticleCount(), 0);
     }
@@ -287,8 +287,8 @@ TEST_P(Keys, CountTheirOwnKindOnceAndShowTheirOwnColour) {
     Touch({-2, 0.6f, 0});
     EXPECT_EQ(avatar->GetCount(c.counts), 1);
     EXPECT_EQ(avatar->GetCount(c.notCounted), 0);
-    EXPECT_FALSE(Find(key, "Mesh").ActiveSelf());
-    EXPECT_FALSE(Find(key, "Aura").ActiveSelf());
+    EXPECT_FALSE(Find(key, "Mesh").IsActivated());
+    EXPECT_FALSE(Find(key, "Aura").IsActivated());
     EXPECT_TRUE(Part<engine::ParticleEffect>(key, "Burst").IsPlaying());
 }
 
@@ -302,11 +302,11 @@ protected:
     PricedGate() {
         ui.SetScreen({{540.0f, 960.0f}, {}});
         // The game's one camera, as the game scene places it.
-        engine::SceneObject& cameraObject = scene.CreateObject("MainCamera");
-        cameraObject.SetTag(engine::Camera::MainTag);
+        engine::SceneObject& cameraObject = scene.CreateObject("main-camera");
+        cameraObject.SetTag(engine::Camera::PrimaryTag);
         cameraObject.GetTransform().SetPosition({0.0f, 36.0f, -13.9f});
         cameraObject.GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(70.0f, 0.0f, 0.0f))));
-        camera = &cameraObject.AddComponent<engine::Camera>();
+        camera = &cameraObject.Add<engine::Camera>();
         camera->fieldOfView = 40.0f;
         camera->nearPlane = 1.0f;
         camera->farPlane = 80.0f;
@@ -342,7 +342,7 @@ TEST_F(PricedGate, ShowsTheRoomsPriceAboveThePost) {
     EXPECT_NEAR(Find(*gate, "Price").GetTransform().Position().y, 1.7f, 1e-5f);
 }
 
-TEST_F(PricedGate, TurnsToTheMainCameraWhereverItStands) {
+TEST_F(PricedGate, TurnsToThePrimaryCameraWhereverItStands) {
     ExpectFacesTheCamera();
     gate->GetTransform().SetPosition({-5.0f, 0.0f, 5.0f});
     runner.RunFrames(1);

@@ -70,21 +70,21 @@ protected:
     }
 
     engine::SceneObject& Avatar() { return *runner->GetEngine().scenes.FindObject("Avatar"); }
-    PlayerCharacter& Player() { return *Avatar().GetComponent<PlayerCharacter>(); }
+    PlayerCharacter& Player() { return *Avatar().Find<PlayerCharacter>(); }
     Room* CurrentRoom() {
         engine::Scene* scene = runner->GetEngine().scenes.ActiveScene();
         for (engine::SceneObject* root : scene->RootObjects())
-            if (Room* room = root->GetComponent<Room>(); room && !root->IsDestroying()) return room;
+            if (Room* room = root->Find<Room>(); room && !root->IsDestroying()) return room;
         return nullptr;
     }
     std::string Caption() {
-        return runner->GetEngine().scenes.FindObject("Text")->GetComponent<engine::Label>()->text;
+        return runner->GetEngine().scenes.FindObject("Text")->Find<engine::Label>()->text;
     }
     UI::CurrencyView& Wallet() {
-        return *runner->GetEngine().scenes.FindObject("Currency")->GetComponent<UI::CurrencyView>();
+        return *runner->GetEngine().scenes.FindObject("Currency")->Find<UI::CurrencyView>();
     }
     std::string Shown(const engine::Handle<engine::Label>& label) { return label ? label->text : "<no label>"; }
-    nlohmann::json Saved() { return nlohmann::json::parse(store->GetString("p", "{}")); }
+    nlohmann::json Saved() { return nlohmann::json::parse(store->ReadString("p", "{}")); }
 
     // Until the fade-out after a load has ended and the avatar may move.
     void WaitForReveal() { runner->RunSeconds(1.3f); }
@@ -98,7 +98,7 @@ protected:
         return true;
     }
     GamePipelineHandler& Pipeline() {
-        return *runner->GetEngine().scenes.FindObject("Pipeline")->GetComponent<GamePipelineHandler>();
+        return *runner->GetEngine().scenes.FindObject("Pipeline")->Find<GamePipelineHandler>();
     }
     // Room 0's route: up the open east side, west along the north wall, then north into the exit
     // until the room is won.
@@ -140,9 +140,9 @@ TEST_F(GameSessionTest, TheFirstMoveHidesTheHintAndWalkingOutWinsAndSaves) {
     engine::Transform* hintTransform = CurrentRoom()->Object().GetTransform().Find("TutorCanvas");
     ASSERT_NE(hintTransform, nullptr);
     engine::SceneObject* hint = &hintTransform->Object();
-    EXPECT_TRUE(hint->ActiveSelf());
+    EXPECT_TRUE(hint->IsActivated());
     ASSERT_TRUE(WinFirstRoom());
-    EXPECT_FALSE(hint->ActiveSelf()) << "the first move ran the room's handlers";
+    EXPECT_FALSE(hint->IsActivated()) << "the first move ran the room's handlers";
     runner->RunSeconds(0.2f);
     const nlohmann::json saved = Saved();
     EXPECT_EQ(saved.value("cl", -1), 1);
@@ -166,7 +166,7 @@ TEST_F(GameSessionTest, ADeathReloadsTheSameRoomFromAFreshCopy) {
     WaitForReveal();
     ASSERT_NE(CurrentRoom(), nullptr);
     EXPECT_EQ(Caption(), "Level 1");
-    EXPECT_TRUE(CurrentRoom()->Object().GetTransform().Find("TutorCanvas")->Object().ActiveSelf())
+    EXPECT_TRUE(CurrentRoom()->Object().GetTransform().Find("TutorCanvas")->Object().IsActivated())
         << "a fresh copy shows the hint again";
     const glm::vec3 p = Avatar().GetTransform().Position();
     EXPECT_NEAR(p.z, -6.0f, 1e-4f) << "back at the start";
@@ -215,7 +215,7 @@ void PrintTo(const Footprint& f, std::ostream* os) {
 
 int CountBelow(const engine::Transform& t) {
     int count = 1;
-    for (int i = 0; i < t.ChildCount(); ++i) count += CountBelow(*t.GetChild(i));
+    for (int i = 0; i < t.ChildCount(); ++i) count += CountBelow(*t.ChildAt(i));
     return count;
 }
 
@@ -242,7 +242,7 @@ TEST_P(RoomReloads, RepeatedDeathsLeaveNothingBehind) {
     Close();
     {
         engine::KeyValueStore seed(folder);
-        seed.SetString("p", nlohmann::json{{"cl", level}, {"gl", level + 1}}.dump());
+        seed.WriteString("p", nlohmann::json{{"cl", level}, {"gl", level + 1}}.dump());
         seed.Flush();
     }
     Open();

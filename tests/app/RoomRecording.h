@@ -35,7 +35,7 @@ inline Room* CurrentRoom(engine::Engine& engine) {
     engine::Scene* scene = engine.scenes.ActiveScene();
     if (!scene) return nullptr;
     for (engine::SceneObject* root : scene->RootObjects())
-        if (Room* room = root->GetComponent<Room>(); room && !root->IsDestroying()) return room;
+        if (Room* room = root->Find<Room>(); room && !root->IsDestroying()) return room;
     return nullptr;
 }
 
@@ -65,7 +65,7 @@ inline std::string TraceLine(engine::Engine& engine, uint64_t frame, const glm::
     const Saw::BaseSaw* nearest = nullptr;
     float best = 1e9f;
     if (room)
-        for (const Saw::BaseSaw* saw : room->Object().GetComponentsBelow<Saw::BaseSaw>()) {
+        for (const Saw::BaseSaw* saw : room->Object().FindAllBelow<Saw::BaseSaw>()) {
             const glm::vec3 d = saw->GetTransform().Position() - avatar;
             if (const float distance = glm::length(glm::vec2(d.x, d.z)); distance < best) {
                 best = distance;

@@ -38,9 +38,9 @@ TEST_F(StartSaveTest, ReadsTheLevelCounterAndShownNumberOrTheFirstLevel) {
     };
     for (const Case& c : cases) {
         if (c.document)
-            store.SetString("p", c.document);
+            store.WriteString("p", c.document);
         else
-            store.DeleteKey("p");
+            store.Remove("p");
         const app::StartLevel start = app::ReadStartLevel(store);
         EXPECT_EQ(start.levelIndex, c.levelIndex) << (c.document ? c.document : "none");
         EXPECT_EQ(start.shownLevel, c.shownLevel) << (c.document ? c.document : "none");
@@ -48,11 +48,11 @@ TEST_F(StartSaveTest, ReadsTheLevelCounterAndShownNumberOrTheFirstLevel) {
 }
 
 TEST_F(StartSaveTest, AFreshSaveHoldsOnlyTheProgressAndIsWritten) {
-    store.SetString("p", R"({"cl": 7, "gl": 8, "CAAB": [1], "wallet": 90})");
-    store.SetInt("other", 3);
+    store.WriteString("p", R"({"cl": 7, "gl": 8, "CAAB": [1], "wallet": 90})");
+    store.WriteInt("other", 3);
     app::WriteFreshSave(store, {2, 3});
-    EXPECT_FALSE(store.HasKey("other"));
-    EXPECT_EQ(nlohmann::json::parse(store.GetString("p")), (nlohmann::json{{"cl", 2}, {"gl", 3}}));
+    EXPECT_FALSE(store.Contains("other"));
+    EXPECT_EQ(nlohmann::json::parse(store.ReadString("p")), (nlohmann::json{{"cl", 2}, {"gl", 3}}));
     const engine::KeyValueStore reopened(folder);
     EXPECT_EQ(app::ReadStartLevel(reopened).levelIndex, 2) << "on disk before the session starts";
 }

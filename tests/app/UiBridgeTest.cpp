@@ -21,21 +21,21 @@ protected:
         engine::Screen::SetSize(540, 960);
         // A 1 × 0.5 m sign at the origin, read from the south like the game's world labels.
         engine::SceneObject& sign = scene.CreateObject("Sign");
-        engine::Canvas& canvas = sign.AddComponent<engine::Canvas>();
+        engine::Canvas& canvas = sign.Add<engine::Canvas>();
         canvas.mode = engine::CanvasMode::World;
         canvas.worldUnit = 0.01f;
-        sign.AddComponent<engine::UiRect>().size = {100, 50};
+        sign.Add<engine::UiRect>().size = {100, 50};
         engine::SceneObject& face = scene.CreateObject("Face", &sign.GetTransform());
-        engine::UiRect& rect = face.AddComponent<engine::UiRect>();
+        engine::UiRect& rect = face.Add<engine::UiRect>();
         rect.SetAnchors({0, 0}, {1, 1});
-        face.AddComponent<engine::Image>();
+        face.Add<engine::Image>();
     }
 
     engine::Camera& AddCamera() {
         engine::SceneObject& object = scene.CreateObject("Camera");
-        object.SetTag(engine::Camera::MainTag);
+        object.SetTag(engine::Camera::PrimaryTag);
         object.GetTransform().SetPosition({0.0f, 0.0f, -5.0f});
-        return object.AddComponent<engine::Camera>();
+        return object.Add<engine::Camera>();
     }
 
     engine::HeadlessRunner runner;
@@ -57,7 +57,7 @@ TEST_F(UiBridgeTest, AWorldCanvasIsDrawnWhereTheDrawingCameraSeesIt) {
     // The sign's centre is straight ahead of the camera: the middle of the screen.
     glm::vec2 centre{0.0f};
     for (const engine::ScreenVertex& v : quads.vertices) centre += v.position / 4.0f;
-    const glm::vec3 expected = camera.WorldToScreenPoint({0.0f, 0.0f, 0.0f});
+    const glm::vec3 expected = camera.Project({0.0f, 0.0f, 0.0f});
     EXPECT_NEAR(centre.x, expected.x, 0.5f);
     EXPECT_NEAR(centre.y, expected.y, 0.5f);
     EXPECT_NEAR(centre.x, 270.0f, 0.5f);

@@ -31,7 +31,7 @@ class CurrencyHolderTest : public frameworks_testing::SaveStoreFixture {
 protected:
     // The wallet as a start of the game finds it, with a stored balance of 100 and Subs of 2.
     void StartGame(const char* document = R"({"c": 100, "subs": 2})") {
-        if (document) storage->SetString("p", document);
+        if (document) storage->WriteString("p", document);
         store = std::make_unique<Player>(*storage);
         wallet = std::make_shared<CurrencyHolder>();
         death = std::make_shared<DeathHolder>();
@@ -71,7 +71,7 @@ TEST_F(CurrencyHolderTest, EachOperationChangesItsCounterRaisesTheBalanceAndSave
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        storage->DeleteAll();
+        storage->Clear();
         changes.clear();
         StartGame();
         wallet->UnsavedAmount = 10;
@@ -123,7 +123,7 @@ TEST_F(CurrencyHolderTest, LoadingRaisesNoEventAndKeepsTheUnsavedAmount) {
     StartGame();
     wallet->AddCurrencyNoSave(5);
     changes.clear();
-    storage->SetString("p", R"({"c": 8, "subs": 1})");
+    storage->WriteString("p", R"({"c": 8, "subs": 1})");
     store->LoadAll();
     EXPECT_EQ(wallet->Currency(), 8);
     EXPECT_EQ(wallet->Subs(), 1);

@@ -45,11 +45,11 @@ protected:
     LevelLoaderTest() {
         for (const char* name : {"Room A", "Room B"}) {
             auto root = SceneObject::CreateDetached(name);
-            root->AddComponent<TestRoom>();
+            root->Add<TestRoom>();
             rooms->levels.emplace_back(std::make_shared<Template>(std::move(root)));
         }
         auto odd = SceneObject::CreateDetached("Odd level");
-        odd->AddComponent<OtherLevel>();
+        odd->Add<OtherLevel>();
         others->levels.emplace_back(std::make_shared<Template>(std::move(odd)));
         catalogue.biomes = {rooms, others};
         progress.ApplyData(Json::parse(R"({"cl": 1, "gl": 2})"));
@@ -61,9 +61,9 @@ protected:
         ++instanced;
         auto copy = SceneObject::CreateDetached(levelTemplate.Object().Name() + " (copy)");
         if (dynamic_cast<const TestRoom*>(&levelTemplate))
-            copy->AddComponent<TestRoom>();
+            copy->Add<TestRoom>();
         else
-            copy->AddComponent<OtherLevel>();
+            copy->Add<OtherLevel>();
         return &runner.GetEngine().scenes.ActiveScene()->Adopt(std::move(copy));
     }
 

@@ -28,7 +28,7 @@ protected:
     LevelsTest() {
         for (int i = 0; i < 5; ++i) {
             auto root = engine::SceneObject::CreateDetached("Level " + std::to_string(i));
-            levels.push_back(&root->AddComponent<PlainLevel>());
+            levels.push_back(&root->Add<PlainLevel>());
             templates.emplace_back(std::make_shared<Template>(std::move(root)));
         }
         first->levels = {templates[0], templates[1]};

@@ -87,7 +87,7 @@ TEST(ProgressHolder, RefusesACatalogueWithNoLevelAfterTheFirstPass) {
 class ProgressSaving : public frameworks_testing::SaveStoreFixture {
 protected:
     void Start(const char* document) {
-        storage->SetString("p", document);
+        storage->WriteString("p", document);
         store.AddHolders({progress});
     }
     std::string Saved() const { return Json::parse(StoredDocument()).dump(); }

@@ -108,11 +108,11 @@ TEST_F(PlayerTest, FirstStartLogsAnEmptyDocumentGivesDefaultsAndWritesNothing) {
     EXPECT_EQ(progress->Get("gl"), 1);
     EXPECT_TRUE(abilities->ids.empty());
     EXPECT_EQ(wallet->Get("c"), 0);
-    EXPECT_FALSE(storage->HasKey("p"));
+    EXPECT_FALSE(storage->Contains("p"));
 }
 
 TEST_F(PlayerTest, ADocumentWrittenByTheGameSavesBackWithTheSameKeysOrderAndValues) {
-    storage->SetString("p", gameDocument);
+    storage->WriteString("p", gameDocument);
     Register();
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Loading player: \n" + gameDocument));
     EXPECT_EQ(abilities->ids, (std::vector<std::string>{"speed", "reincarnation"}));
@@ -137,7 +137,7 @@ TEST_F(PlayerTest, MissingAndNullKeysGiveTheHoldersDefaultsWithoutAWord) {
     Register();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.document);
-        storage->SetString("p", c.document);
+        storage->WriteString("p", c.document);
         player.LoadAll();
         EXPECT_EQ(progress->Get("cl"), c.cl);
         EXPECT_EQ(progress->Get("gl"), c.gl);
@@ -153,8 +153,8 @@ TEST_F(PlayerTest, AnUnreadableDocumentIsKeptAsideAndPlayStartsFromTheDefaults) 
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         Restart();
-        storage->DeleteAll();
-        storage->SetString("p", text);
+        storage->Clear();
+        storage->WriteString("p", text);
         log.Clear();
         auto holder = std::make_shared<CounterHolder>(std::vector<std::pair<std::string, int>>{{"c", 3}});
         holder->Set("c", 99);
@@ -166,18 +166,18 @@ TEST_F(PlayerTest, AnUnreadableDocumentIsKeptAsideAndPlayStartsFromTheDefaults) 
         EXPECT_TRUE(
             log.Contains(LogLevel::Warning, "kept it under \"p.unreadable\" and started from the defaults"));
         Restart();  // what was kept aside is on disk already
-        EXPECT_EQ(storage->GetString("p.unreadable", "<none>"), text);
-        EXPECT_FALSE(storage->HasKey("p"));
+        EXPECT_EQ(storage->ReadString("p.unreadable", "<none>"), text);
+        EXPECT_FALSE(storage->Contains("p"));
     }
 }
 
 TEST_F(PlayerTest, ASecondUnreadableDocumentDoesNotOverwriteTheFirstOneKeptAside) {
-    storage->SetString("p", "first");
+    storage->WriteString("p", "first");
     Register();
-    storage->SetString("p", "second");
+    storage->WriteString("p", "second");
     player.LoadAll();
-    EXPECT_EQ(storage->GetString("p.unreadable"), "first");
-    EXPECT_EQ(storage->GetString("p.unreadable.2"), "second");
+    EXPECT_EQ(storage->ReadString("p.unreadable"), "first");
+    EXPECT_EQ(storage->ReadString("p.unreadable.2"), "second");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "kept it under \"p.unreadable.2\""));
 }
 
@@ -198,7 +198,7 @@ TEST_F(PlayerTest, AValueOfTheWrongTypeGivesThatKeysDefaultAndTheRestStillLoads)
     Register();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.document);
-        storage->SetString("p", c.document);
+        storage->WriteString("p", c.document);
         log.Clear();
         player.LoadAll();
         const std::string key = c.key;
@@ -236,7 +236,7 @@ TEST_F(PlayerTest, AHolderRegisteredTwiceLoadsTwiceAndSavesTwicePerChange) {
 }
 
 TEST_F(PlayerTest, TwoHoldersWritingTheSameKeyStoreNothing) {
-    storage->SetString("p", gameDocument);
+    storage->WriteString("p", gameDocument);
     auto rival = std::make_shared<CounterHolder>(std::vector<std::pair<std::string, int>>{{"gl", 0}});
     player.AddHolders({progress, rival});
     progress->Change("cl", 13);
@@ -264,11 +264,11 @@ TEST_F(PlayerTest, AHolderThatOutlivesTheStoreNoLongerSaves) {
     log.Clear();
     wallet->Change("c", 5);
     EXPECT_FALSE(log.Contains("Saving Player"));
-    EXPECT_FALSE(storage->HasKey("p"));
+    EXPECT_FALSE(storage->Contains("p"));
 }
 
 TEST_F(PlayerTest, AHolderThatFailsToLoadLeavesTheOthersTheirData) {
-    storage->SetString("p", gameDocument);
+    storage->WriteString("p", gameDocument);
     player.AddHolders({std::make_shared<ThrowingHolder>(), wallet});
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Player: a holder failed to load: holder broke"));
     EXPECT_EQ(wallet->Get("c"), 340);

@@ -119,15 +119,15 @@ TEST_F(InjectorTest, ScenePassRunsActiveSetupsFirstThenInjectsInactiveComponents
     // Built detached so that the runner's creation callback sees the whole scene.
     auto root = engine::SceneObject::CreateDetached("Root");
     engine::Transform& rootT = root->GetTransform();
-    rootT.AdoptChild(engine::SceneObject::CreateDetached("Receiver")).AddComponent<Receiver>();
+    rootT.AdoptChild(engine::SceneObject::CreateDetached("Receiver")).Add<Receiver>();
     auto& hiddenSetupObject = rootT.AdoptChild(engine::SceneObject::CreateDetached("HiddenSetup"));
-    auto& hiddenSetup = hiddenSetupObject.AddComponent<WalletSetup>();
-    hiddenSetupObject.SetActive(false);
-    auto& setup = rootT.AdoptChild(engine::SceneObject::CreateDetached("Setup")).AddComponent<WalletSetup>();
+    auto& hiddenSetup = hiddenSetupObject.Add<WalletSetup>();
+    hiddenSetupObject.Activate(false);
+    auto& setup = rootT.AdoptChild(engine::SceneObject::CreateDetached("Setup")).Add<WalletSetup>();
     auto& hiddenReceiverObject = rootT.AdoptChild(engine::SceneObject::CreateDetached("HiddenReceiver"));
-    auto& hiddenReceiver = hiddenReceiverObject.AddComponent<Receiver>();
-    hiddenReceiverObject.SetActive(false);
-    root->AddComponent<InjectionRunner>();
+    auto& hiddenReceiver = hiddenReceiverObject.Add<Receiver>();
+    hiddenReceiverObject.Activate(false);
+    root->Add<InjectionRunner>();
 
     scene.Adopt(std::move(root));
 
@@ -138,9 +138,9 @@ TEST_F(InjectorTest, ScenePassRunsActiveSetupsFirstThenInjectsInactiveComponents
 }
 
 TEST_F(InjectorTest, TheLaterSetupWinsAndASetupRunsOnceUnlessMultiInjectionIsOn) {
-    auto& first = scene.CreateObject("First").AddComponent<WalletSetup>();
-    auto& second = scene.CreateObject("Second").AddComponent<WalletSetup>();
-    auto& receiver = scene.CreateObject("R").AddComponent<Receiver>();
+    auto& first = scene.CreateObject("First").Add<WalletSetup>();
+    auto& second = scene.CreateObject("Second").Add<WalletSetup>();
+    auto& receiver = scene.CreateObject("R").Add<Receiver>();
     Injector::InjectAll(scene);
     EXPECT_EQ(receiver.wallet, second.wallet.get());
 
@@ -156,7 +156,7 @@ TEST_F(InjectorTest, EveryInjectOperationIsCalledAndLookupIsByExactType) {
     Loader loader;
     Injector::Bind<Wallet>(wallet);
     Injector::Bind<Loader>(&loader);  // only under its own class
-    auto& o = scene.CreateObject("O").AddComponent<Overloaded>();
+    auto& o = scene.CreateObject("O").Add<Overloaded>();
     Injector::InjectAll(scene);
     EXPECT_EQ(o.wallet, wallet.get());
     EXPECT_EQ(o.loader, nullptr);
@@ -170,7 +170,7 @@ TEST_F(InjectorTest, EveryInjectOperationIsCalledAndLookupIsByExactType) {
 
 TEST_F(InjectorTest, ADerivedComponentIsReachedOnceAsItsBaseAndOnceAsItself) {
     Injector::Bind<Wallet>(std::make_shared<Wallet>());
-    auto& d = scene.CreateObject("D").AddComponent<DerivedReceiver>();
+    auto& d = scene.CreateObject("D").Add<DerivedReceiver>();
     Injector::InjectAll(scene);
     EXPECT_EQ(d.calls, 2) << "as Receiver, then as DerivedReceiver (which has Receiver's operation too)";
     EXPECT_EQ(d.ownCalls, 1);
@@ -179,16 +179,16 @@ TEST_F(InjectorTest, ADerivedComponentIsReachedOnceAsItsBaseAndOnceAsItself) {
 TEST_F(InjectorTest, InjectToSceneObjectUsesEachComponentsExactClassAndIgnoresOthersSilently) {
     Injector::Bind<Wallet>(std::make_shared<Wallet>());
     auto detached = engine::SceneObject::CreateDetached("FromTemplate");
-    auto& d = detached->AddComponent<DerivedReceiver>();
-    detached->AddComponent<Plain>();
-    detached->AddComponent<AutoInjectTarget>();
+    auto& d = detached->Add<DerivedReceiver>();
+    detached->Add<Plain>();
+    detached->Add<AutoInjectTarget>();
     log.Clear();
     scene.Adopt(std::move(detached));
     EXPECT_EQ(d.calls, 1) << "once, through its own class";
     EXPECT_EQ(d.ownCalls, 1);
 
     auto& plainOnly = scene.CreateObject("P");
-    plainOnly.AddComponent<Plain>();
+    plainOnly.Add<Plain>();
     log.Clear();
     Injector::InjectToSceneObject(plainOnly, false);
     EXPECT_TRUE(log.Entries().empty());
@@ -199,8 +199,8 @@ TEST_F(InjectorTest, AsyncInjectionRunsOnAWorkerThread) {
     Injector::Bind<Wallet>(wallet);
     Injector::CachedTypes();  // as after the game scene's pass: the cache is built
     auto detached = engine::SceneObject::CreateDetached("Async");
-    auto& receiver = detached->AddComponent<AsyncReceiver>();
-    detached->AddComponent<AutoInjectTarget>().async = true;
+    auto& receiver = detached->Add<AsyncReceiver>();
+    detached->Add<AutoInjectTarget>().async = true;
     scene.Adopt(std::move(detached));
     for (int i = 0; i < 400 && !receiver.wallet; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(receiver.wallet.load(), wallet.get());

@@ -9,17 +9,17 @@ class DestroyableTest : public mechanism_testing::MechanismScene {
 protected:
     DestroyableTest() {
         engine::SceneObject& crate = scene.CreateObject("Crate");
-        crate.SetActive(false);  // fields first, then the creation callbacks, as a loaded room
-        item = &crate.AddComponent<DestroyableItems::Destroyable>();
+        crate.Activate(false);  // fields first, then the creation callbacks, as a loaded room
+        item = &crate.Add<DestroyableItems::Destroyable>();
         item->geometry = &scene.CreateObject("Box", &crate.GetTransform());
         chunks = &scene.CreateObject("Chunks", &crate.GetTransform());
-        chunks->SetActive(false);
+        chunks->Activate(false);
         item->destroyFx = chunks;
         engine::SceneObject& volume = TouchVolume("Trigger", At);
         volume.GetTransform().SetParent(&crate.GetTransform());
-        trigger = &volume.AddComponent<Trigger>();  // tag "": the avatar or any saw
+        trigger = &volume.Add<Trigger>();  // tag "": the avatar or any saw
         item->trigger = trigger;
-        crate.SetActive(true);
+        crate.Activate(true);
         runner.RunFrames(1);
     }
 
@@ -30,19 +30,19 @@ protected:
 };
 
 TEST_F(DestroyableTest, BreaksWhenItsTriggerFires) {
-    EXPECT_TRUE(item->geometry->ActiveSelf());
+    EXPECT_TRUE(item->geometry->IsActivated());
     Touch(At);
-    EXPECT_FALSE(item->geometry->ActiveSelf());
-    EXPECT_TRUE(chunks->ActiveSelf());
+    EXPECT_FALSE(item->geometry->IsActivated());
+    EXPECT_TRUE(chunks->IsActivated());
 }
 
 TEST_F(DestroyableTest, EveryFiringRepeatsTheBreak) {
     Touch(At);
-    item->geometry->SetActive(true);
-    chunks->SetActive(false);
+    item->geometry->Activate(true);
+    chunks->Activate(false);
     Touch(At);
-    EXPECT_FALSE(item->geometry->ActiveSelf());
-    EXPECT_TRUE(chunks->ActiveSelf());
+    EXPECT_FALSE(item->geometry->IsActivated());
+    EXPECT_TRUE(chunks->IsActivated());
 }
 
 TEST_F(DestroyableTest, LeavesTheTriggerWhenDestroyed) {
@@ -51,7 +51,7 @@ TEST_F(DestroyableTest, LeavesTheTriggerWhenDestroyed) {
     runner.RunFrames(1);
     EXPECT_EQ(trigger->OnTriggered.SubscriberCount(), 0u);
     Touch(At);
-    EXPECT_FALSE(chunks->ActiveSelf());
+    EXPECT_FALSE(chunks->IsActivated());
 }
 
 }  // namespace

@@ -17,12 +17,12 @@ protected:
 
     ButtonTest() {
         engine::SceneObject& object = TouchVolume("Button", At);
-        button = &object.AddComponent<GameplayMisc::Button>();
+        button = &object.Add<GameplayMisc::Button>();
         engine::SceneObject& plate = scene.CreateObject("Plate", &object.GetTransform());
         plate.GetTransform().SetLocalPosition({0.0f, 0.05f, 0.0f});
-        renderer = &plate.AddComponent<engine::MeshRenderer>();
+        renderer = &plate.Add<engine::MeshRenderer>();
         renderer->materials.push_back(shared);
-        press = &plate.AddComponent<engine::TweenAnimation>();
+        press = &plate.Add<engine::TweenAnimation>();
         press->kind = engine::TweenAnimationKind::LocalMove;
         press->endValue = {0.0f, -0.06f, 0.0f};
         press->duration = PressTime;
@@ -30,7 +30,7 @@ protected:
         button->meshRenderer = renderer;
         button->tween = press;
         button->fx = &QuietEffect("Ring", &object);
-        button->onButtonPushed.AddListener(object, "count", [this](engine::EngineObject&) { ++pushed; });
+        button->onButtonPushed.Listen(object, "count", [this](engine::EngineObject&) { ++pushed; });
         avatar->OnCounterChanged.Subscribe(
             [this](const std::string&, int, engine::EngineObject*) { ++counterChanges; });
         runner.RunFrames(1);

@@ -22,14 +22,14 @@ protected:
     // Built inactive and switched on, as a room copy comes in.
     GameplayMisc::Door& MakeDoor(DoorState defaultState) {
         engine::SceneObject& object = scene.CreateObject("Door");
-        object.SetActive(false);
-        animator = &object.AddComponent<mechanism_testing::RecordingDoorAnimator>();
-        auto& door = object.AddComponent<GameplayMisc::Door>();
+        object.Activate(false);
+        animator = &object.Add<mechanism_testing::RecordingDoorAnimator>();
+        auto& door = object.Add<GameplayMisc::Door>();
         door.defaultState = defaultState;
         door.doorOpenAnimator = animator;
-        probe = &object.AddComponent<StateProbe>();
+        probe = &object.Add<StateProbe>();
         probe->door = &door;
-        object.SetActive(true);
+        object.Activate(true);
         return door;
     }
 

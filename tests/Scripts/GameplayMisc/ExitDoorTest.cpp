@@ -10,13 +10,13 @@ class ExitDoorTest : public mechanism_testing::MechanismScene {
 protected:
     ExitDoorTest() {
         engine::SceneObject& object = scene.CreateObject("Exit door");
-        animator = &object.AddComponent<mechanism_testing::RecordingDoorAnimator>();
-        door = &object.AddComponent<GameplayMisc::ExitDoor>();
+        animator = &object.Add<mechanism_testing::RecordingDoorAnimator>();
+        door = &object.Add<GameplayMisc::ExitDoor>();
         door->doorOpenAnimator = animator;
         door->fx = &QuietEffect("Confetti", &object);
         engine::SceneObject& end = TouchVolume("End trigger", EndAt);
-        end.SetActive(false);
-        exit = &end.AddComponent<Trigger>();
+        end.Activate(false);
+        exit = &end.Add<Trigger>();
         exit->tag = "Player";
         exit->OnTriggered.Subscribe([this] { ++exits; });
         door->exitTrigger = exit;
@@ -35,7 +35,7 @@ TEST_F(ExitDoorTest, OpeningSwitchesTheExitTriggerOnSoTheAvatarCanLeave) {
     EXPECT_EQ(exits, 0);
     EXPECT_FALSE(door->fx->IsPlaying());
     door->OpenDoor();
-    EXPECT_TRUE(exit->Object().ActiveSelf());
+    EXPECT_TRUE(exit->Object().IsActivated());
     EXPECT_TRUE(door->fx->IsPlaying());
     EXPECT_EQ(door->CurrentState(), GameplayMisc::DoorState::Open);
     Touch(EndAt);
@@ -45,11 +45,11 @@ TEST_F(ExitDoorTest, OpeningSwitchesTheExitTriggerOnSoTheAvatarCanLeave) {
 TEST_F(ExitDoorTest, ASecondOpeningRepeatsTheEffectAndTheSwitchButNotTheAnimation) {
     door->OpenDoor();
     door->fx->Stop(true, true);
-    exit->Object().SetActive(false);
+    exit->Object().Activate(false);
     door->OpenDoor();
     EXPECT_EQ(animator->plays, 1);
     EXPECT_TRUE(door->fx->IsPlaying());
-    EXPECT_TRUE(exit->Object().ActiveSelf());
+    EXPECT_TRUE(exit->Object().IsActivated());
 }
 
 }  // namespace

@@ -10,18 +10,18 @@ class HorizontalDoorOpenAnimatorTest : public mechanism_testing::MechanismScene 
 protected:
     HorizontalDoorOpenAnimatorTest() {
         doorObject = &scene.CreateObject("Door");
-        doorObject->SetActive(false);  // the leaves are set before the sequence is built
+        doorObject->Activate(false);  // the leaves are set before the sequence is built
         leftLeaf = &scene.CreateObject("Left", &doorObject->GetTransform());
         leftLeaf->GetTransform().SetLocalPosition({-1.5f, 0.0f, 0.0f});
         rightLeaf = &scene.CreateObject("Right", &doorObject->GetTransform());
         rightLeaf->GetTransform().SetLocalPosition({1.5f, 0.0f, 0.0f});
-        animator = &doorObject->AddComponent<GameplayMisc::HorizontalDoorOpenAnimator>();
+        animator = &doorObject->Add<GameplayMisc::HorizontalDoorOpenAnimator>();
         animator->left = &leftLeaf->GetTransform();
         animator->right = &rightLeaf->GetTransform();
         animator->openAngle = -95.0f;
-        animator->onAnimationComplete.AddListener(*doorObject, "count",
+        animator->onAnimationComplete.Listen(*doorObject, "count",
                                                   [this](engine::EngineObject&) { ++completed; });
-        doorObject->SetActive(true);
+        doorObject->Activate(true);
     }
 
     // The leaf's turn about its up axis, in degrees (positive turns +z towards +x).

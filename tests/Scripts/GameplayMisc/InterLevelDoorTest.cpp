@@ -8,7 +8,7 @@ class InterLevelDoorTest : public mechanism_testing::MechanismScene {
 protected:
     InterLevelDoorTest() {
         engine::SceneObject& object = scene.CreateObject("Shutter");
-        door = &object.AddComponent<GameplayMisc::InterLevelDoor>();
+        door = &object.Add<GameplayMisc::InterLevelDoor>();
         slab = &scene.CreateObject("Slab", &object.GetTransform());
         slab->GetTransform().SetLocalPosition({0.0f, 0.6f, 0.0f});
         door->doorGeo = &slab->GetTransform();
@@ -27,8 +27,8 @@ protected:
 TEST_F(InterLevelDoorTest, OpeningDropsTheSlabIntoTheFloorAndClearsTheWay) {
     EXPECT_FALSE(door->ps->IsPlaying());
     door->Open();
-    EXPECT_FALSE(door->collider->ActiveSelf());
-    EXPECT_FALSE(door->lockGeo->ActiveSelf());
+    EXPECT_FALSE(door->collider->IsActivated());
+    EXPECT_FALSE(door->lockGeo->IsActivated());
     EXPECT_TRUE(door->ps->IsPlaying());
     RunSeconds(0.1f);
     // Quadratic ease-in: a quarter of the way at half the time.
@@ -48,11 +48,11 @@ TEST_F(InterLevelDoorTest, WithoutALockItOpensWithoutComplaint) {
 TEST_F(InterLevelDoorTest, EveryCallRepeatsTheSteps) {
     door->Open();
     RunSeconds(0.2f);
-    door->collider->SetActive(true);
+    door->collider->Activate(true);
     door->ps->Stop(true, true);
     door->Open();
     RunSeconds(0.2f);
-    EXPECT_FALSE(door->collider->ActiveSelf());
+    EXPECT_FALSE(door->collider->IsActivated());
     EXPECT_TRUE(door->ps->IsPlaying());
     EXPECT_NEAR(SlabHeight(), -4.0f, 1e-4f);
 }

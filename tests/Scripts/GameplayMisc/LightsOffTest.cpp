@@ -17,24 +17,24 @@ protected:
 
     LightsOffTest() {
         engine::SceneObject& camera = scene.CreateObject("Camera");
-        camera.AddComponent<engine::Camera>();
-        post = &camera.AddComponent<engine::PostEffect>();
+        camera.Add<engine::Camera>();
+        post = &camera.Add<engine::PostEffect>();
         post->contrast = SceneContrast;
         post->SetEnabled(false);
         avatarObject->GetTransform().SetPosition({1.0f, 0.0f, -2.0f});
 
         // As a room copy comes in: injected before the creation callbacks.
         room = &scene.CreateObject("Dark room");
-        room->SetActive(false);
+        room->Activate(false);
         engine::SceneObject& handler = scene.CreateObject("Lights off", &room->GetTransform());
-        lights = &handler.AddComponent<GameplayMisc::LightsOff>();
+        lights = &handler.Add<GameplayMisc::LightsOff>();
         lit = &scene.CreateObject("View sphere", &handler.GetTransform());
         lights->viewSphere = &lit->GetTransform();
         mask = &scene.CreateObject("Mask", &handler.GetTransform());
-        mask->SetActive(false);
+        mask->Activate(false);
         lights->mask = mask;
         lights->Inject(avatar, post);
-        room->SetActive(true);
+        room->Activate(true);
         runner.RunFrames(1);
     }
 
@@ -59,7 +59,7 @@ protected:
 TEST_F(LightsOffTest, SwitchesThePostEffectOnWhenCreatedWithoutChangingThePicture) {
     EXPECT_TRUE(post->Enabled());
     EXPECT_FLOAT_EQ(post->contrast, SceneContrast);
-    EXPECT_FALSE(mask->ActiveSelf());
+    EXPECT_FALSE(mask->IsActivated());
 }
 
 TEST_F(LightsOffTest, TheLitCircleFollowsTheAvatar) {
@@ -83,7 +83,7 @@ class Flicker : public LightsOffTest, public ::testing::WithParamInterface<Flick
 TEST_P(Flicker, EachFlashIsShorterAndItEndsDark) {
     StartDark();
     RunTo(GetParam().at);
-    EXPECT_EQ(mask->ActiveSelf(), GetParam().dark);
+    EXPECT_EQ(mask->IsActivated(), GetParam().dark);
     EXPECT_FLOAT_EQ(post->contrast, SceneContrast);  // the darkening waits for the flicker's end
 }
 
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Flicker,
 TEST_F(LightsOffTest, TheContrastRisesToOneOverASecondAfterTheFlicker) {
     StartDark();
     RunTo(1.5f);
-    EXPECT_TRUE(mask->ActiveSelf());
+    EXPECT_TRUE(mask->IsActivated());
     EXPECT_GT(post->contrast, SceneContrast);
     EXPECT_LT(post->contrast, 1.0f);
     RunTo(2.2f);
@@ -126,7 +126,7 @@ TEST_F(LightsOffTest, DisableBringsTheLightBackForGoodEvenMidDarkening) {
     StartDark();
     RunTo(1.5f);
     lights->Disable();
-    EXPECT_FALSE(lights->Object().ActiveSelf());
+    EXPECT_FALSE(lights->Object().IsActivated());
     EXPECT_FLOAT_EQ(post->contrast, 0.0f);
     EXPECT_FALSE(post->Enabled());
     RunSeconds(1.0f);
@@ -137,9 +137,9 @@ TEST_F(LightsOffTest, DisableMidFlickerStopsTheFlicker) {
     StartDark();
     RunTo(0.2f);
     lights->Disable();
-    const bool maskAfter = mask->ActiveSelf();
+    const bool maskAfter = mask->IsActivated();
     RunSeconds(2.0f);
-    EXPECT_EQ(mask->ActiveSelf(), maskAfter);
+    EXPECT_EQ(mask->IsActivated(), maskAfter);
     EXPECT_FLOAT_EQ(post->contrast, 0.0f);
 }
 

@@ -24,11 +24,11 @@ protected:
         saver = std::make_shared<SavingHolder>();
         player.AddHolders({saver});
         engine::SceneObject* copy = engine::CreateCopy(*content.assets.Load<engine::Template>("chest.json"));
-        chest = copy->GetComponent<Chest>();
+        chest = copy->Find<Chest>();
         chest->Inject(wallet.get(), animator);
     }
     int StoredBalance() const {
-        const std::string text = storage.GetString(Quarnel::Player::Player::DocumentKey);
+        const std::string text = storage.ReadString(Quarnel::Player::Player::DocumentKey);
         if (text.empty()) return -1;
         return Quarnel::Player::Json::parse(text).value("c", -1);
     }
@@ -51,9 +51,9 @@ TEST_F(ChestTest, LoadsItsFieldsAndDeclaresItsInjection) {
 
 TEST_F(ChestTest, OpensItsLidFromAClosedStartAfterTheWait) {
     engine::Transform& lid = *chest->lid;
-    EXPECT_TRUE(chest->particles->ActiveSelf());
+    EXPECT_TRUE(chest->particles->IsActivated());
     RunSeconds(0.68f);
-    EXPECT_NEAR(lid.LocalEulerAngles().x, 0.0f, 0.01f);
+    EXPECT_NEAR(lid.LocalAnglesDeg().x, 0.0f, 0.01f);
     RunSeconds(0.3f);
     const glm::quat open = glm::quat(glm::radians(glm::vec3(-115.0f, 0.0f, 0.0f)));
     EXPECT_NEAR(std::abs(glm::dot(lid.LocalRotation(), open)), 1.0f, 1e-4f);

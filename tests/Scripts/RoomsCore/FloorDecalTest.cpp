@@ -97,7 +97,7 @@ protected:
         EXPECT_TRUE(room) << roomPath << " does not load";
         engine::SceneObject* copy = room ? engine::CreateCopy(*room) : nullptr;
         engine::Transform* decal = copy ? copy->GetTransform().Find("FloorDecal") : nullptr;
-        auto* renderer = decal ? decal->Object().GetComponent<engine::MeshRenderer>() : nullptr;
+        auto* renderer = decal ? decal->Object().Find<engine::MeshRenderer>() : nullptr;
         if (!renderer) throw std::runtime_error(std::string(roomPath) + " has no decal renderer");
         return *renderer;
     }

@@ -46,13 +46,13 @@ protected:
 };
 
 TEST_F(RoomTest, InstallingPlacesTheAvatarAtTheStartUprightAndBringsItBack) {
-    avatar->GetTransform().SetPositionAndRotation({5, 0, 5}, glm::angleAxis(1.0f, glm::vec3(0, 1, 0)));
+    avatar->GetTransform().SetPose({5, 0, 5}, glm::angleAxis(1.0f, glm::vec3(0, 1, 0)));
     avatar->EnableMesh(false);
     World::TimeScale = 0.0f;
     Play(2);
     EXPECT_EQ(avatar->GetTransform().Position(), glm::vec3(-1, 0, -4));
     EXPECT_EQ(avatar->GetTransform().Rotation(), glm::quat(1, 0, 0, 0));
-    EXPECT_TRUE(avatar->characterGeometryRoot->ActiveSelf());
+    EXPECT_TRUE(avatar->characterGeometryRoot->IsActivated());
     EXPECT_EQ(World::TimeScale, 1.0f);
 }
 
@@ -91,7 +91,7 @@ TEST_F(RoomTest, AFailingOrMissingHandlerStopsTheRunBeforeTheHandlersAfterIt) {
         log.Clear();
         Room& room = Play(0);
         engine::SceneObject& broken = scene.CreateObject("Broken", &room.GetTransform());
-        room.playerBeganPlayingHandlers[1] = &broken.AddComponent<ThrowingHandler>();
+        room.playerBeganPlayingHandlers[1] = &broken.Add<ThrowingHandler>();
         if (!c.throws) engine::Destroy(*room.playerBeganPlayingHandlers[1]);
         runner.RunFrames(1);
         Stick(0.0f, 0.5f);
@@ -185,18 +185,18 @@ TEST_F(RoomTest, SwappingTheRoomsMeshesTouchesActiveObjectsOnlyAndUndoesTheirOwn
     const std::vector<glm::vec2> first = shared->Uvs(0), second = shared->Uvs(1);
 
     auto root = engine::SceneObject::CreateDetached("Checker room");
-    Room& templateRoom = root->AddComponent<Room>();
+    Room& templateRoom = root->Add<Room>();
     templateRoom.environmentAsset = content.assets.Load<engine::Template>("rooms/env-stone.json");
     templateRoom.swapMeshUvs = true;
     const auto addSwappable = [&](const char* name, bool active, bool swapOnLoad) {
         engine::SceneObject& object =
             root->GetTransform().AdoptChild(engine::SceneObject::CreateDetached(name));
-        engine::MeshRenderer& renderer = object.AddComponent<engine::MeshRenderer>();
+        engine::MeshRenderer& renderer = object.Add<engine::MeshRenderer>();
         renderer.mesh = shared;
-        RoomsCore::UVSwappableAsset& swappable = object.AddComponent<RoomsCore::UVSwappableAsset>();
+        RoomsCore::UVSwappableAsset& swappable = object.Add<RoomsCore::UVSwappableAsset>();
         swappable.meshFilter = &renderer;
         swappable.swapUvsOnLoad = swapOnLoad;
-        object.SetActive(active);
+        object.Activate(active);
         return &renderer;
     };
     engine::MeshRenderer* floor = addSwappable("Floor", true, false);

@@ -28,20 +28,20 @@ TEST(RoomTypes, ARoomTemplateReadsEveryRoomFieldAndTheRoomIsALevel) {
     engine::AssetRef<engine::Template> loaded = content.assets.Load<engine::Template>("room.json");
     ASSERT_TRUE(loaded);
     const engine::SceneObject& root = loaded->Root();
-    const Room& room = *root.GetComponent<Room>();
+    const Room& room = *root.Find<Room>();
     ASSERT_TRUE(room.environmentAsset);
-    EXPECT_EQ(room.environmentAsset->Root().GetComponent<RoomEnvironmentAsset>()->Id(), "sand");
+    EXPECT_EQ(room.environmentAsset->Root().Find<RoomEnvironmentAsset>()->Id(), "sand");
     EXPECT_TRUE(room.swapMeshUvs);
     EXPECT_FALSE(room.isStandaloneLevel);
     EXPECT_EQ(room.playerStartPoint.Get(), root.GetTransform().Find("Start"));
-    EXPECT_EQ(room.endLevelTrigger.Get(), root.GetTransform().Find("Exit")->Object().GetComponent<Trigger>());
+    EXPECT_EQ(room.endLevelTrigger.Get(), root.GetTransform().Find("Exit")->Object().Find<Trigger>());
     ASSERT_EQ(room.playerBeganPlayingHandlers.size(), 1u);
     EXPECT_EQ(room.playerBeganPlayingHandlers[0].Get(),
-              root.GetTransform().Find("Hint")->Object().GetComponent<RecordingHandler>());
+              root.GetTransform().Find("Hint")->Object().Find<RecordingHandler>());
     EXPECT_TRUE(root.GetTransform()
                     .Find("Floor")
                     ->Object()
-                    .GetComponent<RoomsCore::UVSwappableAsset>()
+                    .Find<RoomsCore::UVSwappableAsset>()
                     ->swapUvsOnLoad);
 
     const engine::TypeInfo* roomType = content.types.Find<Room>();

@@ -34,9 +34,9 @@ protected:
     // creation callbacks run, as a scene load sets them.
     RoomsCore::UVSwappableAsset& Make(std::shared_ptr<engine::Mesh> mesh, bool swapUvsOnLoad) {
         auto object = engine::SceneObject::CreateDetached("Floor");
-        renderer = &object->AddComponent<engine::MeshRenderer>();
+        renderer = &object->Add<engine::MeshRenderer>();
         renderer->mesh = std::move(mesh);
-        auto& swappable = object->AddComponent<RoomsCore::UVSwappableAsset>();
+        auto& swappable = object->Add<RoomsCore::UVSwappableAsset>();
         swappable.meshFilter = renderer;
         swappable.swapUvsOnLoad = swapUvsOnLoad;
         scene.Adopt(std::move(object));

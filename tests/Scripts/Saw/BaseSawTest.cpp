@@ -12,9 +12,9 @@ protected:
     BaseSawTest() {
         engine::SceneObject& o = Build("Blade", glm::vec3(3.0f, 0.5f, 0.0f), [&](engine::SceneObject& s) {
             AddSawBody(s);
-            saw = &s.AddComponent<Saw::BaseSaw>();
+            saw = &s.Add<Saw::BaseSaw>();
             dirt = &scene.CreateObject("Dirt", &s.GetTransform());
-            dirt->SetActive(false);
+            dirt->Activate(false);
             saw->dirt = dirt;
         });
         o.GetTransform().SetRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0)));
@@ -22,7 +22,7 @@ protected:
     }
     int EffectsAlive() const {
         int count = 0;
-        for (engine::SceneObject* root : scene.RootObjects()) count += root->GetComponent<AutoDestroyableVFX>() != nullptr;
+        for (engine::SceneObject* root : scene.RootObjects()) count += root->Find<AutoDestroyableVFX>() != nullptr;
         return count;
     }
 
@@ -33,12 +33,12 @@ protected:
 TEST_F(BaseSawTest, ATouchKillsTheAvatarThenShowsTheDirt) {
     runner.RunFrames(3);
     EXPECT_EQ(World::TimeScale, 1.0f);
-    saw->GetComponent<engine::RigidBody>()->SetPosition(glm::vec3(0.3f, 0.5f, 0.0f));  // onto the avatar
+    saw->Find<engine::RigidBody>()->SetPosition(glm::vec3(0.3f, 0.5f, 0.0f));  // onto the avatar
     runner.RunFrames(2);
     EXPECT_EQ(World::TimeScale, 0.0f);
     EXPECT_TRUE(avatar->BlockInteractions());
-    EXPECT_FALSE(geometry->ActiveSelf());
-    EXPECT_TRUE(dirt->ActiveSelf());
+    EXPECT_FALSE(geometry->IsActivated());
+    EXPECT_TRUE(dirt->IsActivated());
 }
 
 TEST_F(BaseSawTest, ADirtlessSawStillKillsAndSaysWhatIsMissing) {
@@ -58,7 +58,7 @@ TEST_F(BaseSawTest, DestroyPlaysTheDeathEffectAtTheSawsPoseAndRemovesTheSaw) {
     ASSERT_EQ(EffectsAlive(), 1);
     AutoDestroyableVFX* effect = nullptr;
     for (engine::SceneObject* root : scene.RootObjects())
-        if (auto* e = root->GetComponent<AutoDestroyableVFX>()) effect = e;
+        if (auto* e = root->Find<AutoDestroyableVFX>()) effect = e;
     EXPECT_EQ(effect->Object().Name(), "SawDeath");
     EXPECT_LT(glm::length(effect->GetTransform().Position() - position), 1e-5f);
     EXPECT_GT(std::abs(glm::dot(effect->GetTransform().Rotation(), rotation)), 0.9999f);

@@ -18,7 +18,7 @@ protected:
     Saw::CircleMultiSaw& Ring(int count, const glm::vec3& centre = glm::vec3(0.0f),
                               engine::Curve curve = engine::Curve::Constant(1.0f), float startPhase = 0.0f) {
         Build("Ring", centre, [&](engine::SceneObject& o) {
-            ring = &o.AddComponent<Saw::CircleMultiSaw>();
+            ring = &o.Add<Saw::CircleMultiSaw>();
             ring->radiusAnimation = curve;
             ring->phase = startPhase;
             for (int i = 0; i < count; ++i) {

@@ -12,13 +12,13 @@ protected:
     PathMovingSawTest() {
         Build("Path", {0, 0.5f, 0}, [&](engine::SceneObject& o) {
             AddSawBody(o);
-            tween = &o.AddComponent<engine::PathTween>();
+            tween = &o.Add<engine::PathTween>();
             tween->waypoints = {{4, 0.5f, 0}};
             tween->duration = 2.0f;
             tween->ease = engine::Ease::Linear;
             tween->loops = -1;
             tween->loopType = engine::LoopType::BackAndForth;
-            saw = &o.AddComponent<Saw::PathMovingSaw>();
+            saw = &o.Add<Saw::PathMovingSaw>();
             saw->path = tween;
         });
     }
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(PathMovingSawTest, WaitsForPlayThenFollowsItsPathAndResumesWhereItWasPaused) {
     EXPECT_FALSE(tween->autoPlay);
-    EXPECT_FALSE(tween->autoKill);
+    EXPECT_TRUE(tween->keepWhenDone);
     RunSeconds(1.0f);
     EXPECT_EQ(X(), 0.0f);
     saw->Play();

@@ -17,8 +17,8 @@ protected:
         Build("Ping", start, [&](engine::SceneObject& o) {
             o.GetTransform().SetRotation(rotation);
             auto& body = AddSawBody(o);
-            o.AddComponent<Trigger>().tag = "Wall";
-            saw = &o.AddComponent<Saw::PingPongSaw>();
+            o.Add<Trigger>().tag = "Wall";
+            saw = &o.Add<Saw::PingPongSaw>();
             saw->tr = &body;
             saw->initialDirection = direction;
             saw->justFlipDir180 = flip;

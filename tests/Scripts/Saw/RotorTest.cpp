@@ -9,7 +9,7 @@ namespace {
 
 class RotorTest : public SawScene {
 protected:
-    float YawDegrees() const { return blade->GetTransform().LocalEulerAngles().y; }
+    float YawDegrees() const { return blade->GetTransform().LocalAnglesDeg().y; }
 
     engine::SceneObject* blade = nullptr;
     Saw::Rotor* rotor = nullptr;
@@ -20,7 +20,7 @@ TEST_F(RotorTest, SpinsItsTargetAboutItsOwnUpAxisInEngineTimeEvenWhileTheAvatarI
     Build("Saw", {0, 0.5f, 0}, [&](engine::SceneObject& o) {
         blade = &scene.CreateObject("Blade", &o.GetTransform());
         blade->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
-        rotor = &o.AddComponent<Saw::Rotor>();
+        rotor = &o.Add<Saw::Rotor>();
         rotor->target = &blade->GetTransform();
         rotor->angularSpeed = 100.0f;
     });
@@ -39,7 +39,7 @@ TEST_F(RotorTest, SpinsItsTargetAboutItsOwnUpAxisInEngineTimeEvenWhileTheAvatarI
 }
 
 TEST_F(RotorTest, WithoutATargetItSaysSoOnce) {
-    Build("Saw", {0, 0, 0}, [&](engine::SceneObject& o) { rotor = &o.AddComponent<Saw::Rotor>(); });
+    Build("Saw", {0, 0, 0}, [&](engine::SceneObject& o) { rotor = &o.Add<Saw::Rotor>(); });
     runner.RunFrames(5);
     EXPECT_EQ(log.Count("Rotor on Saw: target is not set"), 1);
 }

@@ -13,7 +13,7 @@ protected:
         target = &scene.CreateObject("Target");
         target->GetTransform().SetPosition({2, 0.5f, 2});
         Build("Joint", {0, 0.5f, 0}, [&](engine::SceneObject& o) {
-            joint = &o.AddComponent<Saw::SawJoint>();
+            joint = &o.Add<Saw::SawJoint>();
             joint->offset = offset;
             if (withTarget) joint->target = &target->GetTransform();
         });

@@ -44,19 +44,19 @@ protected:
                                const std::function<void(engine::SceneObject&)>& setup,
                                engine::Transform* parent = nullptr) {
         engine::SceneObject& o = scene.CreateObject(name, parent);
-        o.SetActive(false);
+        o.Activate(false);
         o.GetTransform().SetPosition(position);
         setup(o);
-        o.SetActive(true);
+        o.Activate(true);
         return o;
     }
 
     // A saw body: kinematic rigid body, trigger sphere, tag "Saw".
     static engine::RigidBody& AddSawBody(engine::SceneObject& o, float triggerRadius = 0.5f) {
         o.SetTag("Saw");
-        auto& body = o.AddComponent<engine::RigidBody>();
-        body.isKinematic = true;
-        auto& sphere = o.AddComponent<engine::SphereCollider>();
+        auto& body = o.Add<engine::RigidBody>();
+        body.kinematic = true;
+        auto& sphere = o.Add<engine::SphereCollider>();
         sphere.radius = triggerRadius;
         sphere.isTrigger = true;
         return body;
@@ -66,7 +66,7 @@ protected:
         engine::SceneObject& wall = scene.CreateObject(name);
         wall.SetTag("Wall");
         wall.GetTransform().SetPosition(centre);
-        wall.AddComponent<engine::BoxCollider>().size = size;
+        wall.Add<engine::BoxCollider>().size = size;
         return wall;
     }
 
@@ -78,13 +78,13 @@ protected:
 private:
     void BuildLocator() {
         auto effect = engine::SceneObject::CreateDetached("SawDeath");
-        auto& particles = effect->AddComponent<engine::ParticleEffect>();
+        auto& particles = effect->Add<engine::ParticleEffect>();
         particles.duration = 0.3f;
         particles.rate = 0.0f;  // no particles outlive the playing time
         particles.playOnCreated = false;
-        effect->AddComponent<AutoDestroyableVFX>().particleSystem = &particles;
+        effect->Add<AutoDestroyableVFX>().particleSystem = &particles;
         vfx->sawDeath = engine::AssetRef<engine::Template>(std::make_shared<engine::Template>(std::move(effect)));
-        locator = &scene.CreateObject("Resources").AddComponent<ResourcesLocator>();
+        locator = &scene.CreateObject("Resources").Add<ResourcesLocator>();
         locator->vfxAssets = engine::AssetRef<VfxAssets>(vfx);
     }
 };

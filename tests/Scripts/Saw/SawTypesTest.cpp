@@ -49,7 +49,7 @@ TEST_F(SawTypesTest, ARoomOfSawsReadsEveryField) {
                                         {"type": "Saw.PathMovingSaw", "fields": {"path": "Path"}}]},
         {"name": "Ring", "components": [{"type": "Saw.CircleMultiSaw", "fields": {"bodies": ["Ring/B0"], "radius": 2.5,
             "rotationSpeed": 45, "phase": 0.5, "radiusAnimation": [[0, 1], [2, 1.5]]}}],
-         "children": [{"name": "B0", "components": [{"type": "RigidBody", "fields": {"isKinematic": true}}]}]},
+         "children": [{"name": "B0", "components": [{"type": "RigidBody", "fields": {"kinematic": true}}]}]},
         {"name": "Ping", "components": [{"type": "RigidBody"}, {"type": "Trigger", "fields": {"tag": "Wall"}},
             {"type": "Saw.PingPongSaw", "fields": {"justFlipDir180": true, "initialDirection": [0, 0, -1], "speed": 5,
              "bounceAngleMax": 30, "bounceAngleMin": 10, "tr": "Ping"}}]},
@@ -60,45 +60,45 @@ TEST_F(SawTypesTest, ARoomOfSawsReadsEveryField) {
     engine::AssetRef<engine::Template> room = content.assets.Load<engine::Template>("saws.json");
     ASSERT_TRUE(room);
 
-    const auto& handler = *room->Root().GetComponent<Saw::SawsStartTrigger>();
+    const auto& handler = *room->Root().Find<Saw::SawsStartTrigger>();
     ASSERT_EQ(handler.saws.size(), 2u);
-    EXPECT_EQ(handler.saws[0].Get(), Child(*room, "Ping").GetComponent<Saw::PingPongSaw>());
-    EXPECT_EQ(handler.saws[1].Get(), Child(*room, "Ring").GetComponent<Saw::CircleMultiSaw>());
+    EXPECT_EQ(handler.saws[0].Get(), Child(*room, "Ping").Find<Saw::PingPongSaw>());
+    EXPECT_EQ(handler.saws[1].Get(), Child(*room, "Ring").Find<Saw::CircleMultiSaw>());
 
-    const auto& still = *Child(*room, "Static").GetComponent<Saw::BaseSaw>();
+    const auto& still = *Child(*room, "Static").Find<Saw::BaseSaw>();
     EXPECT_EQ(still.dirt.Get(), &Child(*room, "Static/Dirt"));
-    const auto& rotor = *Child(*room, "Static").GetComponent<Saw::Rotor>();
+    const auto& rotor = *Child(*room, "Static").Find<Saw::Rotor>();
     EXPECT_EQ(rotor.target.Get(), &Child(*room, "Static/Blade").GetTransform());
     EXPECT_EQ(rotor.angularSpeed, 360.0f);
 
-    const auto& joint = *Child(*room, "Joint").GetComponent<Saw::SawJoint>();
+    const auto& joint = *Child(*room, "Joint").Find<Saw::SawJoint>();
     EXPECT_EQ(joint.offset, glm::vec3(0, 0, 2));
     EXPECT_EQ(joint.target.Get(), &Child(*room, "Static").GetTransform());
 
-    const auto& path = *Child(*room, "Path").GetComponent<Saw::PathMovingSaw>();
-    EXPECT_EQ(path.path.Get(), Child(*room, "Path").GetComponent<engine::PathTween>());
+    const auto& path = *Child(*room, "Path").Find<Saw::PathMovingSaw>();
+    EXPECT_EQ(path.path.Get(), Child(*room, "Path").Find<engine::PathTween>());
 
-    const auto& ring = *Child(*room, "Ring").GetComponent<Saw::CircleMultiSaw>();
+    const auto& ring = *Child(*room, "Ring").Find<Saw::CircleMultiSaw>();
     ASSERT_EQ(ring.bodies.size(), 1u);
-    EXPECT_EQ(ring.bodies[0].Get(), Child(*room, "Ring/B0").GetComponent<engine::RigidBody>());
+    EXPECT_EQ(ring.bodies[0].Get(), Child(*room, "Ring/B0").Find<engine::RigidBody>());
     EXPECT_EQ(ring.radius, 2.5f);
     EXPECT_EQ(ring.rotationSpeed, 45.0f);
     EXPECT_EQ(ring.phase, 0.5f);
     EXPECT_FLOAT_EQ(ring.radiusAnimation.Evaluate(2.0f), 1.5f);
 
-    const auto& ping = *Child(*room, "Ping").GetComponent<Saw::PingPongSaw>();
+    const auto& ping = *Child(*room, "Ping").Find<Saw::PingPongSaw>();
     EXPECT_TRUE(ping.justFlipDir180);
     EXPECT_EQ(ping.initialDirection, glm::vec3(0, 0, -1));
     EXPECT_EQ(ping.speed, 5.0f);
     EXPECT_EQ(ping.bounceAngleMax, 30.0f);
     EXPECT_EQ(ping.bounceAngleMin, 10.0f);
-    EXPECT_EQ(ping.tr.Get(), Child(*room, "Ping").GetComponent<engine::RigidBody>());
+    EXPECT_EQ(ping.tr.Get(), Child(*room, "Ping").Find<engine::RigidBody>());
 
-    const auto& lunge = *Child(*room, "Lunge").GetComponent<Saw::TargetingSaw>();
+    const auto& lunge = *Child(*room, "Lunge").Find<Saw::TargetingSaw>();
     EXPECT_EQ(lunge.retargetInterval, 3.0f);
     EXPECT_EQ(lunge.speed, 6.0f);
     EXPECT_EQ(lunge.attackWarning.Get(), &Child(*room, "Lunge/Warn"));
-    EXPECT_EQ(lunge.rb.Get(), Child(*room, "Lunge").GetComponent<engine::RigidBody>());
+    EXPECT_EQ(lunge.rb.Get(), Child(*room, "Lunge").Find<engine::RigidBody>());
     EXPECT_EQ(lunge.timeOffset, 0.5f);
 }
 

@@ -33,10 +33,10 @@ protected:
     // Room > A, B (> B1), Off (inactive, > Off1); the handler on Room.
     Saw::SawsStartTrigger& RoomWithRecordingSaws(const std::vector<std::string>& sceneList = {}) {
         engine::SceneObject& room = scene.CreateObject("Room");
-        room.SetActive(false);
+        room.Activate(false);
         auto add = [&](const std::string& name, engine::Transform& parent) -> engine::SceneObject& {
             engine::SceneObject& o = scene.CreateObject(name, &parent);
-            o.AddComponent<RecordingSaw>();
+            o.Add<RecordingSaw>();
             return o;
         };
         add("A", room.GetTransform());
@@ -44,11 +44,11 @@ protected:
         add("B1", b.GetTransform());
         engine::SceneObject& off = add("Off", room.GetTransform());
         add("Off1", off.GetTransform());
-        off.SetActive(false);
-        auto& handler = room.AddComponent<Saw::SawsStartTrigger>();
+        off.Activate(false);
+        auto& handler = room.Add<Saw::SawsStartTrigger>();
         for (const std::string& path : sceneList)
-            handler.saws.emplace_back(room.GetTransform().Find(path)->Object().GetComponent<RecordingSaw>());
-        room.SetActive(true);
+            handler.saws.emplace_back(room.GetTransform().Find(path)->Object().Find<RecordingSaw>());
+        room.Activate(true);
         return handler;
     }
 };
@@ -73,25 +73,25 @@ TEST_F(SawsStartTriggerTest, ASceneListIsUsedAsItStandsAndAMissingSawIsSkippedWi
 // Every moving hazard, set to move at full speed, stands still until the room's handler runs.
 TEST_F(SawsStartTriggerTest, HazardsStandStillUntilTheFirstMoveThenMove) {
     engine::SceneObject& room = scene.CreateObject("Room");
-    room.SetActive(false);
-    auto& handler = room.AddComponent<Saw::SawsStartTrigger>();
+    room.Activate(false);
+    auto& handler = room.Add<Saw::SawsStartTrigger>();
     engine::Transform* roomT = &room.GetTransform();
 
     engine::SceneObject& ping = Build("Ping", {2, 0.5f, 2}, [&](engine::SceneObject& o) {
         auto& body = AddSawBody(o);
-        o.AddComponent<Trigger>().tag = "Wall";
-        o.AddComponent<Saw::PingPongSaw>().tr = &body;
+        o.Add<Trigger>().tag = "Wall";
+        o.Add<Saw::PingPongSaw>().tr = &body;
     }, roomT);
     engine::SceneObject& path = Build("Path", {-2, 0.5f, 2}, [&](engine::SceneObject& o) {
         AddSawBody(o);
-        auto& tween = o.AddComponent<engine::PathTween>();
+        auto& tween = o.Add<engine::PathTween>();
         tween.waypoints = {{-2, 0.5f, 6}};
         tween.duration = 2.0f;
-        o.AddComponent<Saw::PathMovingSaw>().path = &tween;
+        o.Add<Saw::PathMovingSaw>().path = &tween;
     }, roomT);
     engine::SceneObject& lunge = Build("Lunge", {0, 0.5f, 4}, [&](engine::SceneObject& o) {
         auto& body = AddSawBody(o);
-        auto& saw = o.AddComponent<Saw::TargetingSaw>();
+        auto& saw = o.Add<Saw::TargetingSaw>();
         saw.rb = &body;
         saw.retargetInterval = 0.3f;
         saw.attackWarning = &scene.CreateObject("Warning", &o.GetTransform());
@@ -100,11 +100,11 @@ TEST_F(SawsStartTriggerTest, HazardsStandStillUntilTheFirstMoveThenMove) {
     engine::SceneObject* blade = nullptr;
     Build("Ring", {0, 0, 0}, [&](engine::SceneObject& o) {
         blade = &scene.CreateObject("RingBlade", &o.GetTransform());
-        auto& ringSaw = o.AddComponent<Saw::CircleMultiSaw>();
+        auto& ringSaw = o.Add<Saw::CircleMultiSaw>();
         ringSaw.bodies = {&AddSawBody(*blade)};
         ringSaw.radiusAnimation = engine::Curve::Constant(1.0f);
     }, roomT);
-    room.SetActive(true);
+    room.Activate(true);
 
     const auto where = [&] {
         return std::vector<glm::vec3>{ping.GetTransform().Position(), path.GetTransform().Position(),

@@ -15,7 +15,7 @@ protected:
         avatar->SetBlockInteractions(true);  // the lunges pass through the avatar
         Build("Lunge", {0, 0.5f, 0}, [&](engine::SceneObject& o) {
             auto& body = AddSawBody(o, 0.8f);
-            saw = &o.AddComponent<Saw::TargetingSaw>();
+            saw = &o.Add<Saw::TargetingSaw>();
             saw->rb = &body;
             warning = &scene.CreateObject("Warning", &o.GetTransform());
             saw->attackWarning = warning;
@@ -32,10 +32,10 @@ protected:
 };
 
 TEST_F(TargetingSawTest, StartsHiddenAndStill) {
-    EXPECT_FALSE(warning->ActiveSelf());
+    EXPECT_FALSE(warning->IsActivated());
     RunSeconds(6.0f);
     EXPECT_EQ(Position(), glm::vec3(0, 0.5f, 0));
-    EXPECT_FALSE(warning->ActiveSelf());
+    EXPECT_FALSE(warning->IsActivated());
 }
 
 // With the defaults a cycle lasts 4.3 s: 2.67 s idle, 1.33 s of warning, aim, 0.15 s, target,
@@ -50,10 +50,10 @@ TEST_F(TargetingSawTest, RunsItsAttackCycleOnTime) {
     while (Now() - start < 7.2) {
         runner.RunFrames(1);
         const double t = Now() - start;
-        if (!warned && warning->ActiveSelf()) warned = t;
+        if (!warned && warning->IsActivated()) warned = t;
         if (!aimed && saw->currentTarget != firstTarget) aimed = t;
-        if (warned && !cleared && !warning->ActiveSelf()) cleared = t;
-        if (cleared && !warnedAgain && warning->ActiveSelf()) warnedAgain = t;
+        if (warned && !cleared && !warning->IsActivated()) cleared = t;
+        if (cleared && !warnedAgain && warning->IsActivated()) warnedAgain = t;
         if (warned && !cleared && t > *warned + 0.25) {
             EXPECT_NEAR(saw->GetTransform().LocalScale().x, 1.2f, 1e-4f);  // swollen while warning
         }
@@ -112,18 +112,18 @@ TEST_F(TargetingSawTest, PlayingAgainStartsAFreshCycleAimingWhereTheSawStands) {
     runner.RunFrames(1);
     saw->Play();
     RunSeconds(7.1f);  // one lunge done; the next warning shows at 6.97 s
-    ASSERT_TRUE(warning->ActiveSelf());
+    ASSERT_TRUE(warning->IsActivated());
     saw->Pause();
-    EXPECT_FALSE(warning->ActiveSelf());
+    EXPECT_FALSE(warning->IsActivated());
     RunSeconds(2.0f);
-    EXPECT_FALSE(warning->ActiveSelf());  // no cycle while paused
+    EXPECT_FALSE(warning->IsActivated());  // no cycle while paused
     const glm::vec3 here = Position();
     saw->Play();
     EXPECT_EQ(saw->currentTarget, here);
     RunSeconds(2.5f);
-    EXPECT_FALSE(warning->ActiveSelf());  // from step one again: 2.67 s of idling
+    EXPECT_FALSE(warning->IsActivated());  // from step one again: 2.67 s of idling
     RunSeconds(0.3f);
-    EXPECT_TRUE(warning->ActiveSelf());
+    EXPECT_TRUE(warning->IsActivated());
     EXPECT_EQ(Position(), here);  // aiming where it stood: no jump
 }
 

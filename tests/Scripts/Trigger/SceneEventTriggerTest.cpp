@@ -20,19 +20,19 @@ TEST(SceneEventTrigger, RaisesItsSceneEventBeforeListenersAddedInCode) {
     std::vector<std::string> calls;
 
     engine::SceneObject& volume = scene.CreateObject("LightsTrigger");
-    volume.SetActive(false);
-    volume.AddComponent<engine::SphereCollider>().isTrigger = true;
-    auto& trigger = volume.AddComponent<SceneEventTrigger>();
+    volume.Activate(false);
+    volume.Add<engine::SphereCollider>().isTrigger = true;
+    auto& trigger = volume.Add<SceneEventTrigger>();
     engine::SceneObject& lamp = scene.CreateObject("Lamp");
-    trigger.onTriggered.AddListener(lamp, "SetActive(false)",
+    trigger.onTriggered.Listen(lamp, "Activate(false)",
                                     [&](engine::EngineObject&) { calls.push_back("scene"); });
-    volume.SetActive(true);
+    volume.Activate(true);
     trigger.OnTriggered.Subscribe([&] { calls.push_back("code"); });
 
     engine::SceneObject& visitor = scene.CreateObject("Avatar");
     visitor.GetTransform().SetPosition({0, 0, 5});
-    visitor.AddComponent<engine::SphereCollider>();
-    visitor.AddComponent<engine::RigidBody>();
+    visitor.Add<engine::SphereCollider>();
+    visitor.Add<engine::RigidBody>();
     runner.RunFrames(1);
     visitor.GetTransform().SetPosition({0, 0, 0});
     runner.RunFrames(1);

@@ -17,13 +17,13 @@ class TriggerTest : public ::testing::Test {
 protected:
     TriggerTest() {
         engine::SceneObject& volume = scene.CreateObject("EndTrigger");
-        auto& sphere = volume.AddComponent<engine::SphereCollider>();
+        auto& sphere = volume.Add<engine::SphereCollider>();
         sphere.isTrigger = true;
-        trigger = &volume.AddComponent<Trigger>();
+        trigger = &volume.Add<Trigger>();
         trigger->OnTriggered.Subscribe([this] { ++fired; });
         visitor = &scene.CreateObject("Visitor");
-        visitor->AddComponent<engine::SphereCollider>().radius = 0.3f;
-        visitor->AddComponent<engine::RigidBody>().isKinematic = true;
+        visitor->Add<engine::SphereCollider>().radius = 0.3f;
+        visitor->Add<engine::RigidBody>().kinematic = true;
         MoveVisitor(Outside);
     }
 
@@ -64,7 +64,7 @@ TEST_P(TagFilter, FiresOnlyForTheWantedTag) {
 
 INSTANTIATE_TEST_SUITE_P(Table, TagFilter,
                          ::testing::Values(TagCase{"", "Player", 1}, TagCase{"", "Saw", 1},
-                                           TagCase{"", "Untagged", 1}, TagCase{"Player", "Player", 1},
+                                           TagCase{"", "", 1}, TagCase{"Player", "Player", 1},
                                            TagCase{"Player", "Saw", 0}, TagCase{"Player", "player", 0}));
 
 TEST_F(TriggerTest, FiresAgainAtEveryEntryAndNeverOnLeaving) {
@@ -85,10 +85,10 @@ TEST_F(TriggerTest, ADestroyedTriggerCallsNoSubscriberAgain) {
 }
 
 TEST_F(TriggerTest, AnInactiveTriggerObjectIsSwitchedOff) {
-    trigger->Object().SetActive(false);
+    trigger->Object().Activate(false);
     MoveVisitor(Inside);
     EXPECT_EQ(fired, 0);
-    trigger->Object().SetActive(true);  // the exit door opens
+    trigger->Object().Activate(true);  // the exit door opens
     runner.RunFrames(1);
     EXPECT_EQ(fired, 1);
 }

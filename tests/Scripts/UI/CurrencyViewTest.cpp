@@ -23,7 +23,7 @@ using UI::CurrencyView;
 class AttentionTween : public engine::TweenComponent {
 protected:
     engine::Tween Build() override {
-        return engine::Tweens::DelayedCall(0.25f, [] {});
+        return engine::Tweens::CallLater(0.25f, [] {});
     }
 };
 
@@ -34,17 +34,17 @@ protected:
     CurrencyViewTest() {
         wallet.AddCurrencyNoSave(100);
         engine::SceneObject& object = scene.CreateObject("Currency");
-        object.SetActive(false);  // fields and injection first, as a scene load does
-        view = &object.AddComponent<CurrencyView>();
-        amount = &scene.CreateObject("Amount", &object.GetTransform()).AddComponent<engine::Label>();
-        shadow = &scene.CreateObject("Shadow", &object.GetTransform()).AddComponent<engine::Label>();
-        attention = &object.AddComponent<AttentionTween>();
+        object.Activate(false);  // fields and injection first, as a scene load does
+        view = &object.Add<CurrencyView>();
+        amount = &scene.CreateObject("Amount", &object.GetTransform()).Add<engine::Label>();
+        shadow = &scene.CreateObject("Shadow", &object.GetTransform()).Add<engine::Label>();
+        attention = &object.Add<AttentionTween>();
         attention->autoPlay = false;
         view->amount = amount;
         view->a2 = shadow;
         view->tween = attention;
         view->Inject(&wallet);
-        object.SetActive(true);
+        object.Activate(true);
     }
 
     // What the labels show each frame for a while; fails when they ever disagree.
@@ -123,9 +123,9 @@ TEST_F(CurrencyViewTest, StopsListeningWhenDestroyed) {
 
 TEST_F(CurrencyViewTest, WithoutAWalletItSaysSo) {
     engine::SceneObject& object = scene.CreateObject("Bare");
-    object.SetActive(false);
-    object.AddComponent<CurrencyView>();
-    object.SetActive(true);
+    object.Activate(false);
+    object.Add<CurrencyView>();
+    object.Activate(true);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no wallet injected"));
 }
 

@@ -37,10 +37,10 @@ TEST_F(KeyReceiverTest, MakesAHiddenSlotAlreadyPlacedAtTheEndOfTheRow) {
     EXPECT_TRUE(Shown(*slots[0]));
     EXPECT_FALSE(Shown(*slots[1]));
     // Placed at once: one slot width (72) and the spacing (12) after the first, in screen pixels.
-    const float pixelsPerUnit = slots[0]->GetComponent<engine::UiRect>()->ScreenRect().Size().x / 72.0f;
-    EXPECT_NEAR(slot->ScreenPosition().x - slots[0]->GetComponent<engine::UiRect>()->ScreenPosition().x,
+    const float pixelsPerUnit = slots[0]->Find<engine::UiRect>()->ScreenRect().Size().x / 72.0f;
+    EXPECT_NEAR(slot->ScreenPosition().x - slots[0]->Find<engine::UiRect>()->ScreenPosition().x,
                 84.0f * pixelsPerUnit, 0.01f);
-    EXPECT_EQ(slots[1]->GetComponent<engine::Image>()->color, KeyReceiver::KeyColor("silver_key", glm::vec4(1.0f)));
+    EXPECT_EQ(slots[1]->Find<engine::Image>()->color, KeyReceiver::KeyColor("silver_key", glm::vec4(1.0f)));
 
     receiver->Show(slot);
     EXPECT_TRUE(Shown(*slots[1]));
@@ -83,7 +83,7 @@ TEST_F(KeyReceiverTest, ResetMatchesTheListedCountsAndLeavesOtherTypes) {
 
 TEST_F(KeyReceiverTest, ShowingARemovedSlotDoesNothing) {
     engine::Handle<engine::UiRect> slot = receiver->MakeSlot("golden_key");
-    engine::Image* image = slot->Object().GetComponent<engine::Image>();
+    engine::Image* image = slot->Object().Find<engine::Image>();
     receiver->AdjustCounter("golden_key", -1);
     receiver->Show(slot);  // the same frame: the slot is on its way out
     EXPECT_FALSE(image->Enabled());

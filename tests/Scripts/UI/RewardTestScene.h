@@ -83,7 +83,7 @@ protected:
     PickableKey& MakeKey(const std::string& type, const glm::vec3& position) {
         engine::SceneObject& object = scene.CreateObject("Key " + type);
         object.GetTransform().SetPosition(position);
-        PickableKey& key = object.AddComponent<PickableKey>();
+        PickableKey& key = object.Add<PickableKey>();
         key.type = type;
         return key;
     }
@@ -93,21 +93,21 @@ protected:
         std::vector<engine::SceneObject*> slots;
         engine::Transform& t = row->Object().GetTransform();
         for (int i = 0; i < t.ChildCount(); ++i)
-            if (!t.GetChild(i)->Object().IsDestroying()) slots.push_back(&t.GetChild(i)->Object());
+            if (!t.ChildAt(i)->Object().IsDestroying()) slots.push_back(&t.ChildAt(i)->Object());
         return slots;
     }
     static bool Shown(const engine::SceneObject& slot) {
-        return slot.GetComponent<engine::Image>()->Enabled();
+        return slot.Find<engine::Image>()->Enabled();
     }
     // The flying icons over the HUD.
     int IconCount() const {
         int count = 0;
         engine::Transform& t = animator->GetTransform();
-        for (int i = 0; i < t.ChildCount(); ++i) count += t.GetChild(i)->Object().IsDestroying() ? 0 : 1;
+        for (int i = 0; i < t.ChildCount(); ++i) count += t.ChildAt(i)->Object().IsDestroying() ? 0 : 1;
         return count;
     }
     engine::UiRect* Icon(int index) const {
-        return animator->GetTransform().GetChild(index)->Object().GetComponent<engine::UiRect>();
+        return animator->GetTransform().ChildAt(index)->Object().Find<engine::UiRect>();
     }
 
     engine::LogCapture log;
@@ -135,20 +135,20 @@ protected:
 private:
     void MakeCamera() {
         engine::SceneObject& object = scene.CreateObject("Camera");
-        object.SetTag(engine::Camera::MainTag);
+        object.SetTag(engine::Camera::PrimaryTag);
         object.GetTransform().SetPosition({0.0f, 12.0f, -6.0f});
         object.GetTransform().LookAt({0.0f, 0.0f, 2.0f});
-        camera = &object.AddComponent<engine::Camera>();
+        camera = &object.Add<engine::Camera>();
     }
 
     void MakeAvatar() {
         engine::SceneObject& object = scene.CreateObject("Avatar");
-        avatar = &object.AddComponent<PlayerCharacter>();
+        avatar = &object.Add<PlayerCharacter>();
         avatar->SetSharedAbilitiesController(&abilities);
     }
 
     static engine::UiRect& Rect(engine::SceneObject& object, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-        auto& rect = object.AddComponent<engine::UiRect>();
+        auto& rect = object.Add<engine::UiRect>();
         rect.SetAnchors(anchor, anchor);
         rect.pivot = {0.0f, 0.5f};
         rect.position = position;
@@ -158,25 +158,25 @@ private:
 
     void MakeHud() {
         engine::SceneObject& canvas = scene.CreateObject("MainCanvas");
-        canvas.AddComponent<engine::Canvas>();
+        canvas.Add<engine::Canvas>();
 
         engine::SceneObject& rowObject = scene.CreateObject("KeyRow", &canvas.GetTransform());
         row = &Rect(rowObject, {0.0f, 0.0f}, RowStart, {600.0f, 80.0f});
-        auto& layout = rowObject.AddComponent<engine::RowLayout>();
+        auto& layout = rowObject.Add<engine::RowLayout>();
         layout.spacing = 12.0f;
 
         engine::SceneObject& coinObject = scene.CreateObject("Coin", &canvas.GetTransform());
         coin = &Rect(coinObject, {1.0f, 0.0f}, {-300.0f, 110.0f}, {90.0f, 90.0f});
 
         engine::SceneObject& hud = scene.CreateObject("Hud", &canvas.GetTransform());
-        hud.AddComponent<engine::UiRect>();
-        receiver = &hud.AddComponent<UI::KeyReceiver>();
+        hud.Add<engine::UiRect>();
+        receiver = &hud.Add<UI::KeyReceiver>();
         receiver->keySpriteTemplate = content.assets.Load<engine::Template>("key-slot.json");
         receiver->keyContainer = row;
 
         engine::SceneObject& overlay = scene.CreateObject("RewardOverlay", &canvas.GetTransform());
-        overlay.AddComponent<engine::UiRect>().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-        animator = &overlay.AddComponent<UI::RewardUiAnimator>();
+        overlay.Add<engine::UiRect>().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        animator = &overlay.Add<UI::RewardUiAnimator>();
         animator->keySpriteTemplate = content.assets.Load<engine::Template>("key-icon.json");
         animator->chestSpriteTemplate = content.assets.Load<engine::Template>("chest-icon.json");
         animator->chestTarget = coin;

@@ -26,11 +26,11 @@ TEST_F(RewardUiAnimatorTest, AKeySlotIsReservedAtPickUpAndShownWhenItsIconLands)
     ASSERT_EQ(IconCount(), 1);
     engine::UiRect* icon = Icon(0);
     const glm::vec4 purple = UI::KeyReceiver::KeyColor("silver_key", glm::vec4(0.0f));
-    EXPECT_EQ(icon->Object().GetComponent<engine::Image>()->color, purple);
-    EXPECT_EQ(slots[0]->GetComponent<engine::Image>()->color, purple);
+    EXPECT_EQ(icon->Object().Find<engine::Image>()->color, purple);
+    EXPECT_EQ(slots[0]->Find<engine::Image>()->color, purple);
     const glm::vec2 start = icon->ScreenPosition();
-    ExpectNear(start, glm::vec2(camera->WorldToScreenPoint(key.GetTransform().Position())));
-    const glm::vec2 landing = slots[0]->GetComponent<engine::UiRect>()->ScreenPosition();
+    ExpectNear(start, glm::vec2(camera->Project(key.GetTransform().Position())));
+    const glm::vec2 landing = slots[0]->Find<engine::UiRect>()->ScreenPosition();
 
     RunSeconds(1.1f);
     EXPECT_FALSE(Shown(*slots[0]));
@@ -104,7 +104,7 @@ TEST_F(RewardUiAnimatorTest, AChestIconFliesToTheCoinAndShrinksInItsLastHalfSeco
     EXPECT_EQ(IconCount(), 0);
 }
 
-TEST_F(RewardUiAnimatorTest, WithoutAMainCameraNoIconIsMade) {
+TEST_F(RewardUiAnimatorTest, WithoutAPrimaryCameraNoIconIsMade) {
     engine::Destroy(camera->Object());
     runner.RunFrames(1);
     animator->ChestTrigger({0.0f, 0.5f, 4.0f});

@@ -44,11 +44,11 @@ TEST(TutorTween, MovesTheHintAroundWhereItStoodOnItsFirstFrame) {
     engine::UiSystem ui{runner.GetEngine()};
     engine::Scene& scene = runner.GetEngine().scenes.CreateScene("Tutor");
     engine::SceneObject& canvas = scene.CreateObject("TutorCanvas");
-    canvas.AddComponent<engine::Canvas>();
+    canvas.Add<engine::Canvas>();
     engine::SceneObject& hand = scene.CreateObject("Hand", &canvas.GetTransform());
-    auto& rect = hand.AddComponent<engine::UiRect>();
+    auto& rect = hand.Add<engine::UiRect>();
     rect.position = {0.0f, 640.0f};
-    auto& hint = hand.AddComponent<TutorTween>();
+    auto& hint = hand.Add<TutorTween>();
     hint.xScale = 100.0f;
     hint.yScale = 40.0f;
 
@@ -70,7 +70,7 @@ TEST(TutorTween, MovesAnObjectWithoutARectangleByItsTransform) {
     engine::Scene& scene = runner.GetEngine().scenes.CreateScene("Tutor");
     engine::SceneObject& marker = scene.CreateObject("Marker");
     marker.GetTransform().SetLocalPosition({2.0f, 1.0f, 3.0f});
-    auto& hint = marker.AddComponent<TutorTween>();
+    auto& hint = marker.Add<TutorTween>();
     runner.RunFrames(30);
     const float t = static_cast<float>(runner.GetEngine().clock.TimeSinceSceneLoad());
     const glm::vec3 expected = glm::vec3(2.0f, 1.0f, 3.0f) + hint.OffsetAt(t);

@@ -44,7 +44,7 @@ TEST_F(AssetStoreTest, AssetsLoadOnFirstUseAreSharedAndEachFileIsReadOnce) {
     ASSERT_TRUE(ring);
     EXPECT_EQ(ring->Path(), "saws/ring.json");
     AssetRef<Template> blade = content.assets.Load<Template>("saws/blade.json");
-    EXPECT_EQ(ring->Root().GetComponent<Ring>()->spawn, blade);
+    EXPECT_EQ(ring->Root().Find<Ring>()->spawn, blade);
     EXPECT_EQ(content.assets.Load<Template>("saws/ring.json"), ring);
     EXPECT_EQ(files->reads, (std::map<std::string, int>{{"saws/blade.json", 1}, {"saws/ring.json", 1}}));
 }

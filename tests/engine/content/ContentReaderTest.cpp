@@ -46,11 +46,11 @@ TEST_F(ContentReader, NestedInstancesApplyOverridesFromTheInnermostOut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         SceneObject& blade = At(room, c.path);
-        EXPECT_FLOAT_EQ(blade.GetComponent<Blade>()->radius, c.radius);
+        EXPECT_FLOAT_EQ(blade.Find<Blade>()->radius, c.radius);
         EXPECT_EQ(blade.GetTransform().LocalPosition(), c.position);
         // Each copy's reference leads to its own Dirt.
-        EXPECT_EQ(blade.GetComponent<Blade>()->dirt.Get(), &At(blade, "Dirt"));
-        EXPECT_EQ(At(blade, "Dirt").ActiveSelf(), c.dirtActive);
+        EXPECT_EQ(blade.Find<Blade>()->dirt.Get(), &At(blade, "Dirt"));
+        EXPECT_EQ(At(blade, "Dirt").IsActivated(), c.dirtActive);
     }
     EXPECT_EQ(At(room, "Q").GetTransform().LocalPosition(), glm::vec3(0, 0, 4));
 }
@@ -65,13 +65,13 @@ TEST_F(ContentReader, InstancesTakeAddedChildrenAndComponentsAndPathsOfTheOuterF
          "overrides": {".": {"test.Ring": {"bodies": ["R/B1", "R/B2"], "first": "R/B2"}}}}]})");
     const SceneObject& room = Root("room.json");
     SceneObject& ring = At(room, "R");
-    const Ring& r = *ring.GetComponent<Ring>();
+    const Ring& r = *ring.Find<Ring>();
     ASSERT_EQ(r.bodies.size(), 2u);
-    EXPECT_EQ(r.bodies[0].Get(), At(room, "R/B1").GetComponent<Blade>());
-    EXPECT_EQ(r.bodies[1].Get(), At(room, "R/B2").GetComponent<Blade>());
-    EXPECT_EQ(r.first.Get(), At(room, "R/B2").GetComponent<Blade>());  // a Hazard reference finds the Blade
+    EXPECT_EQ(r.bodies[0].Get(), At(room, "R/B1").Find<Blade>());
+    EXPECT_EQ(r.bodies[1].Get(), At(room, "R/B2").Find<Blade>());
+    EXPECT_EQ(r.first.Get(), At(room, "R/B2").Find<Blade>());  // a Hazard reference finds the Blade
     EXPECT_EQ(r.centre.Get(), &ring);  // the ring template's own "." is the instance's root
-    EXPECT_EQ(ring.GetComponent<Spinner>()->target.Get(), &At(room, "R/B2").GetTransform());
+    EXPECT_EQ(ring.Find<Spinner>()->target.Get(), &At(room, "R/B2").GetTransform());
 }
 
 TEST_F(ContentReader, PathsMayNameObjectsWrittenLaterInTheFileAndScenePathsStartAtARoot) {
@@ -79,7 +79,7 @@ TEST_F(ContentReader, PathsMayNameObjectsWrittenLaterInTheFileAndScenePathsStart
         "components": [{"type": "test.Spinner", "fields": {"target": "Late/Deep", "waypoints": [".", "Late"]}}],
         "children": [{"name": "Late", "children": [{"name": "Deep"}]}]})");
     const SceneObject& a = Root("later.json");
-    const Spinner& s = *a.GetComponent<Spinner>();
+    const Spinner& s = *a.Find<Spinner>();
     EXPECT_EQ(s.target.Get(), &At(a, "Late/Deep").GetTransform());
     ASSERT_EQ(s.waypoints.size(), 2u);
     EXPECT_EQ(s.waypoints[0].Get(), &a.GetTransform());
@@ -92,7 +92,7 @@ TEST_F(ContentReader, PathsMayNameObjectsWrittenLaterInTheFileAndScenePathsStart
     ASSERT_TRUE(scene);
     EXPECT_EQ(scene->Name(), "Main");
     ASSERT_EQ(scene->Roots().size(), 2u);
-    EXPECT_EQ(scene->Roots()[0]->GetComponent<Ring>()->centre.Get(), &At(*scene->Roots()[1], "Child"));
+    EXPECT_EQ(scene->Roots()[0]->Find<Ring>()->centre.Get(), &At(*scene->Roots()[1], "Child"));
 }
 
 TEST_F(ContentReader, AComponentReferenceMayNameTheTypeOnAnObjectWithSeveral) {
@@ -100,8 +100,8 @@ TEST_F(ContentReader, AComponentReferenceMayNameTheTypeOnAnObjectWithSeveral) {
         "children": [{"name": "R1", "components": [{"type": "test.Ring", "fields": {"gate": "."}}]},
                      {"name": "R2", "components": [{"type": "test.Ring", "fields": {"gate": ".:test.ExitDoor"}}]}]})");
     const SceneObject& a = Root("a.json");
-    EXPECT_EQ(At(a, "R1").GetComponent<Ring>()->gate.Get(), a.GetComponent<Door>());
-    EXPECT_EQ(At(a, "R2").GetComponent<Ring>()->gate.Get(), a.GetComponent<ExitDoor>());
+    EXPECT_EQ(At(a, "R1").Find<Ring>()->gate.Get(), a.Find<Door>());
+    EXPECT_EQ(At(a, "R2").Find<Ring>()->gate.Get(), a.Find<ExitDoor>());
 
     const struct {
         const char* value;
@@ -125,7 +125,7 @@ TEST_F(ContentReader, FieldsAFileLeavesOutKeepTheDefaultsOfTheCode) {
     Add("a.json", R"({"components": [{"type": "test.Spinner", "fields": {"speed": 45}}]})");
     const SceneObject& a = Root("a.json");
     EXPECT_EQ(a.Name(), "a");  // a root's name defaults to the file's stem
-    const Spinner& read = *a.GetComponent<Spinner>();
+    const Spinner& read = *a.Find<Spinner>();
     const Spinner defaults;
     EXPECT_EQ(read.speed, 45.0f);
     EXPECT_EQ(read.teeth, defaults.teeth);
@@ -136,8 +136,8 @@ TEST_F(ContentReader, FieldsAFileLeavesOutKeepTheDefaultsOfTheCode) {
     EXPECT_EQ(read.tint, defaults.tint);
     EXPECT_EQ(read.steps, defaults.steps);
     EXPECT_EQ(read.radius.Evaluate(3.0f), 1.0f);
-    EXPECT_EQ(a.Tag(), "Untagged");
-    EXPECT_TRUE(a.ActiveSelf());
+    EXPECT_EQ(a.Tag(), "");
+    EXPECT_TRUE(a.IsActivated());
 }
 
 TEST_F(ContentReader, ValuesOfEveryKindAreRead) {
@@ -151,8 +151,8 @@ TEST_F(ContentReader, ValuesOfEveryKindAreRead) {
     const SceneObject& a = Root("a.json");
     EXPECT_EQ(a.Tag(), "Saw");
     EXPECT_EQ(a.GetTransform().LocalScale(), glm::vec3(2));
-    EXPECT_NEAR(a.GetTransform().LocalEulerAngles().y, 90.0f, 1e-3f);
-    const Spinner& s = *a.GetComponent<Spinner>();
+    EXPECT_NEAR(a.GetTransform().LocalAnglesDeg().y, 90.0f, 1e-3f);
+    const Spinner& s = *a.Find<Spinner>();
     EXPECT_FALSE(s.Enabled());
     EXPECT_FALSE(s.clockwise);
     EXPECT_EQ(s.teeth, 7);
@@ -175,7 +175,7 @@ TEST_F(ContentReader, ValuesOfEveryKindAreRead) {
     EXPECT_FALSE(s.target);
 
     Add("b.json", R"({"components": [{"type": "test.Spinner", "fields": {"weights": "#FF000080"}}]})");
-    EXPECT_EQ(Root("b.json").GetComponent<Spinner>()->weights,
+    EXPECT_EQ(Root("b.json").Find<Spinner>()->weights,
               glm::vec4(1, 0, 0, 128 / 255.0f));  // as a colour
 }
 
@@ -187,7 +187,7 @@ TEST_F(ContentReader, ATemplateLivesOutsideEverySceneAndRunsNoCallbacks) {
     const SceneObject& a = Root("a.json");
     runner.RunFrames(2);
     EXPECT_EQ(a.GetScene(), nullptr);
-    EXPECT_FALSE(a.GetComponent<Recorder<0>>()->WasCreated());
+    EXPECT_FALSE(a.Find<Recorder<0>>()->WasCreated());
     EXPECT_TRUE(Journal().empty());
 }
 
@@ -352,12 +352,12 @@ const ErrorCase kErrorCases[] = {
      "'A/D' has no test.Switch component"},
     {"ActionArgumentMissing",
      {{"a.json",
-       Obj(R"([{"type": "test.Switch", "fields": {"onPressed": [{"target": ".", "action": "SetActive"}]}}])")}},
+       Obj(R"([{"type": "test.Switch", "fields": {"onPressed": [{"target": ".", "action": "Activate"}]}}])")}},
      "a.json",
      "a.json",
      "A",
      "test.Switch.onPressed[0].action",
-     "action 'SetActive' takes a bool"},
+     "action 'Activate' takes a bool"},
     {"OverridePathLeadsNowhere",
      {{"a.json",
        R"({"name": "A", "children": [{"instance": "saws/blade.json", "overrides": {"Nope": {"active": false}}}]})"}},

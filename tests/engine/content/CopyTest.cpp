@@ -29,7 +29,7 @@ TEST_F(CopyTest, ReferencesInsideTheCopyPointAtTheCopyAndOutsideOnesStay) {
            {"type": "test.Ring", "fields": {"bodies": ["Inner/B1"], "first": "Inner/B1", "centre": "Outer"}},
            {"type": "test.Spinner", "fields": {"target": "Inner/B1", "waypoints": ["Outer", "Inner"]}},
            {"type": "test.Switch", "fields": {"onPressed": [
-             {"target": "Inner/B1", "action": "test.Door.Open"}, {"target": "Outer", "action": "SetActive(false)"}]}}],
+             {"target": "Inner/B1", "action": "test.Door.Open"}, {"target": "Outer", "action": "Activate(false)"}]}}],
          "children": [{"name": "B1", "components": [
            {"type": "test.Blade", "fields": {"dirt": "Inner/B1"}}, {"type": "test.Door", "fields": {"doorName": "b1"}}]}]},
         {"name": "Outer"}]})json");
@@ -43,29 +43,29 @@ TEST_F(CopyTest, ReferencesInsideTheCopyPointAtTheCopyAndOutsideOnesStay) {
     ASSERT_TRUE(copy);
     ASSERT_NE(copy, &inner);
     SceneObject& b1 = At(*copy, "B1");
-    const Ring& ring = *copy->GetComponent<Ring>();
+    const Ring& ring = *copy->Find<Ring>();
     ASSERT_EQ(ring.bodies.size(), 1u);
-    EXPECT_EQ(ring.bodies[0].Get(), b1.GetComponent<Blade>());
-    EXPECT_EQ(ring.first.Get(), b1.GetComponent<Blade>());
+    EXPECT_EQ(ring.bodies[0].Get(), b1.Find<Blade>());
+    EXPECT_EQ(ring.first.Get(), b1.Find<Blade>());
     EXPECT_EQ(ring.centre.Get(), &outer);
-    const Spinner& spinner = *copy->GetComponent<Spinner>();
+    const Spinner& spinner = *copy->Find<Spinner>();
     EXPECT_EQ(spinner.target.Get(), &b1.GetTransform());
     ASSERT_EQ(spinner.waypoints.size(), 2u);
     EXPECT_EQ(spinner.waypoints[0].Get(), &outer.GetTransform());
     EXPECT_EQ(spinner.waypoints[1].Get(), &copy->GetTransform());
-    EXPECT_EQ(b1.GetComponent<Blade>()->dirt.Get(), &b1);
+    EXPECT_EQ(b1.Find<Blade>()->dirt.Get(), &b1);
 
     // The copied event calls the copied door and the outside object.
-    copy->GetComponent<Switch>()->Press();
-    EXPECT_EQ(b1.GetComponent<Door>()->opens, 1);
-    EXPECT_EQ(At(inner, "B1").GetComponent<Door>()->opens, 0);
-    EXPECT_FALSE(outer.ActiveSelf());
+    copy->Find<Switch>()->Press();
+    EXPECT_EQ(b1.Find<Door>()->opens, 1);
+    EXPECT_EQ(At(inner, "B1").Find<Door>()->opens, 0);
+    EXPECT_FALSE(outer.IsActivated());
     EXPECT_EQ(Journal(), (std::vector<std::string>{"b1:open"}));
 }
 
 TEST_F(CopyTest, OnlyTheFieldListIsCopiedTheRestStartsFromDefaults) {
     SceneObject& live = scene.CreateObject("Live");
-    Spinner& s = live.AddComponent<Spinner>();
+    Spinner& s = live.Add<Spinner>();
     s.speed = 10.0f;
     s.spins = 5;  // run-time state, not a field
     s.SetEnabled(false);
@@ -73,7 +73,7 @@ TEST_F(CopyTest, OnlyTheFieldListIsCopiedTheRestStartsFromDefaults) {
     live.GetTransform().SetLocalPosition({1, 2, 3});
     SceneObject* copy = CreateCopy(live);
     ASSERT_TRUE(copy);
-    const Spinner& c = *copy->GetComponent<Spinner>();
+    const Spinner& c = *copy->Find<Spinner>();
     EXPECT_EQ(c.speed, 10.0f);
     EXPECT_EQ(c.spins, 0);
     EXPECT_FALSE(c.Enabled());
@@ -95,7 +95,7 @@ TEST_F(CopyTest, CreationCallbacksRunInExecutionOrderThenHierarchyOrder) {
     ASSERT_TRUE(copy);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"child-early:created", "root:created", "child:created",
                                                    "root-late:created"}));
-    At(*copy, "Hidden").SetActive(true);  // created inactive: its callbacks wait for the activation
+    At(*copy, "Hidden").Activate(true);  // created inactive: its callbacks wait for the activation
     EXPECT_EQ(Journal().back(), "hidden:created");
 }
 
@@ -104,7 +104,7 @@ TEST_F(CopyTest, ACopyGoesUnderAParentAtAWorldPose) {
     const Template& templ = LoadTemplate("a.json");
     SceneObject& parent = scene.CreateObject("Parent");
     parent.GetTransform().SetPosition({10, 0, 0});
-    parent.GetTransform().SetEulerAngles({0, 90, 0});
+    parent.GetTransform().SetAnglesDeg({0, 90, 0});
 
     const glm::quat facing = Transform::FromEuler({0, 45, 0});
     SceneObject* placed = CreateCopy(templ, {glm::vec3(10, 0, 5), facing, &parent.GetTransform()});
@@ -134,13 +134,13 @@ TEST_F(CopyTest, ComponentsOfUnregisteredTypesAreLeftOutWithAnError) {
     LogCapture log;
     Log::SetEcho(false);
     SceneObject& live = scene.CreateObject("Live");
-    live.AddComponent<Unregistered>();
-    live.AddComponent<Door>();
+    live.Add<Unregistered>();
+    live.Add<Door>();
     SceneObject* copy = CreateCopy(live);
     Log::SetEcho(true);
     ASSERT_TRUE(copy);
     ASSERT_EQ(copy->Components().size(), 1u);
-    EXPECT_TRUE(copy->GetComponent<Door>());
+    EXPECT_TRUE(copy->Find<Door>());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot copy a component of 'Live'"));
 }
 
@@ -167,31 +167,31 @@ TEST(CopyFromFiles, ATemplateWithNestedInstancesReferencesAndEventsRunsInTheHead
     SceneObject* room = CreateCopy(*templ);
     ASSERT_TRUE(room);
 
-    const Ring& ring = *At(*room, "Ring").GetComponent<Ring>();
+    const Ring& ring = *At(*room, "Ring").Find<Ring>();
     ASSERT_EQ(ring.bodies.size(), 2u);
-    EXPECT_EQ(ring.bodies[0].Get(), At(*room, "Ring/North").GetComponent<Blade>());
+    EXPECT_EQ(ring.bodies[0].Get(), At(*room, "Ring/North").Find<Blade>());
     EXPECT_FLOAT_EQ(ring.bodies[0]->radius, 0.6f);  // the room's override
     EXPECT_FLOAT_EQ(ring.bodies[1]->radius, 0.8f);  // the ring's override
     EXPECT_EQ(At(*room, "Ring/South/Disc").GetTransform().LocalScale(), glm::vec3(2, 1, 2));
     EXPECT_EQ(ring.palette->title, "sawmill");
     EXPECT_EQ(ring.icon->text, "*");
     EXPECT_EQ(ring.spawn.Get(), content.assets.Load<Template>("saws/blade.json").Get());  // cached, shared
-    EXPECT_TRUE(At(*room, "Ring/East").GetComponent<Blade>());
+    EXPECT_TRUE(At(*room, "Ring/East").Find<Blade>());
 
     // One second at 60 frames: each blade's disc turns by its speed.
     runner.RunFrames(60);
-    const float northYaw = At(*room, "Ring/North/Disc").GetTransform().LocalEulerAngles().y;
-    const float southYaw = At(*room, "Ring/South/Disc").GetTransform().LocalEulerAngles().y;
+    const float northYaw = At(*room, "Ring/North/Disc").GetTransform().LocalAnglesDeg().y;
+    const float southYaw = At(*room, "Ring/South/Disc").GetTransform().LocalAnglesDeg().y;
     EXPECT_NEAR(std::fmod(northYaw + 360.0f, 360.0f), 0.0f, 0.5f);  // 360 degrees per second
     EXPECT_NEAR(southYaw, 180.0f, 0.5f);                            // overridden to 180
 
-    room->GetComponent<Switch>()->Press();
-    const ExitDoor& exit = *At(*room, "Exit").GetComponent<ExitDoor>();
+    room->Find<Switch>()->Press();
+    const ExitDoor& exit = *At(*room, "Exit").Find<ExitDoor>();
     EXPECT_EQ(exit.opens, 1);
     EXPECT_TRUE(exit.open);
     EXPECT_FLOAT_EQ(exit.delay, 0.25f);
-    EXPECT_TRUE(At(*room, "Ring/North/Dirt").ActiveSelf());
-    EXPECT_TRUE(At(*room, "Ring/South").GetComponent<Blade>()->armed);
+    EXPECT_TRUE(At(*room, "Ring/North/Dirt").IsActivated());
+    EXPECT_TRUE(At(*room, "Ring/South").Find<Blade>()->armed);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"exit:open"}));
 }
 

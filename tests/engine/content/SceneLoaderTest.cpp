@@ -21,7 +21,7 @@ TEST(SceneLoader, TheBuildListRunsSceneFilesByBuildIndexAndBuildsThemWhole) {
     HeadlessRunner runner;
     SceneManager& scenes = runner.GetEngine().scenes;
     scenes.SetBuildList(std::move(list));
-    scenes.LoadScene(0);
+    scenes.Load(0);
     Scene* main = scenes.ActiveScene();
     ASSERT_TRUE(main);
     EXPECT_EQ(main->Name(), "Main");
@@ -29,13 +29,13 @@ TEST(SceneLoader, TheBuildListRunsSceneFilesByBuildIndexAndBuildsThemWhole) {
     ASSERT_EQ(main->RootCount(), 2);
     // A reference between two roots leads to the scene's own copy of the other root's object.
     SceneObject& ring = At(main->GetRoot(1), "Ring");
-    EXPECT_EQ(main->GetRoot(0).GetComponent<Ring>()->centre.Get(), &ring);
+    EXPECT_EQ(main->GetRoot(0).Find<Ring>()->centre.Get(), &ring);
     EXPECT_EQ(ring.GetScene(), main);
 
-    scenes.LoadScene(1, LoadMode::Additive);
+    scenes.Load(1, LoadMode::Additive);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"second:created"}));
     // Loading again copies again: the scene file itself never runs.
-    scenes.LoadScene(1, LoadMode::Additive);
+    scenes.Load(1, LoadMode::Additive);
     EXPECT_EQ(Journal().size(), 2u);
 }
 

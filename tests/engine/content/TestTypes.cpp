@@ -12,7 +12,7 @@ std::vector<std::string>& Journal() {
 
 void Spinner::OnFrame() {
     ++spins;
-    if (Transform* t = target.Get()) t->Rotate(axis, speed * Engine::Get().clock.deltaTime);
+    if (Transform* t = target.Get()) t->Rotate(axis, speed * Engine::Get().clock.frameDelta);
 }
 
 void RegisterTestTypes(TypeRegistry& types) {

@@ -122,8 +122,8 @@ TEST_F(Registered, ActionsCallTheirOperationWithTheBoundArgument) {
     EXPECT_TRUE(blade.armed);
 
     auto object = SceneObject::CreateDetached("O");
-    types.ObjectType().FindAction("SetActive")->bind(false)(*object);
-    EXPECT_FALSE(object->ActiveSelf());
+    types.ObjectType().FindAction("Activate")->bind(false)(*object);
+    EXPECT_FALSE(object->IsActivated());
 }
 
 TEST_F(Registered, OtherLayersKeepTheirOwnDataPerType) {

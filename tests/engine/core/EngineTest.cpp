@@ -54,12 +54,12 @@ TEST(Engine, RunsTheFrameStepsInOrder) {
     SystemProbe systems(journal);
     runner.GetEngine().AddSystem(systems);
     Scene& scene = runner.GetEngine().scenes.CreateScene("S");
-    scene.CreateObject("Probe").AddComponent<StepProbe>(journal);
+    scene.CreateObject("Probe").Add<StepProbe>(journal);
     SceneObject& doomed = scene.CreateObject("Doomed");
     runner.RunFrames(1);
     journal.clear();
 
-    doomed.AddComponent<StepProbe>(journal);
+    doomed.Add<StepProbe>(journal);
     Destroy(doomed);
     runner.RunFrames(1);
     // The doomed object's probe goes live this frame: its first frame runs before the others' frame.
@@ -72,7 +72,7 @@ TEST(Engine, PhysicsStepsFollowAccumulatedScaledTime) {
     Journal journal;
     HeadlessRunner runner(1.0f / 60.0f);
     Scene& scene = runner.GetEngine().scenes.CreateScene("S");
-    auto& probe = scene.CreateObject("P").AddComponent<testing_support::Recorder>(journal, "p");
+    auto& probe = scene.CreateObject("P").Add<testing_support::Recorder>(journal, "p");
     probe.recordFrames = true;
     runner.RunFrames(1);  // first frame
     journal.clear();
@@ -85,8 +85,8 @@ TEST(Engine, PhysicsStepsFollowAccumulatedScaledTime) {
     runner.RunFrames(30);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "p:physics"), 0);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "p:frame"), 30);
-    EXPECT_FLOAT_EQ(runner.GetClock().deltaTime, 0.0f);
-    EXPECT_FLOAT_EQ(runner.GetClock().unscaledDeltaTime, 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(runner.GetClock().frameDelta, 0.0f);
+    EXPECT_FLOAT_EQ(runner.GetClock().realFrameDelta, 1.0f / 60.0f);
 }
 
 TEST(Engine, ClockCountsFramesScaledAndRealTime) {
@@ -121,7 +121,7 @@ TEST(HeadlessRunner, FeedsScriptedInputEachFrame) {
         void OnFrame() override { seen.push_back(Engine::Get().input.horizontal); }
         std::vector<float>& seen;
     };
-    runner.GetEngine().scenes.CreateScene("S").CreateObject("R").AddComponent<Reader>(seen);
+    runner.GetEngine().scenes.CreateScene("S").CreateObject("R").Add<Reader>(seen);
     runner.RunFrames(4);
     EXPECT_EQ(seen, (std::vector<float>{0, 0, 1, 1}));
 }

@@ -94,9 +94,9 @@ TEST(SceneEvent, RaisesListenersInOrderAndSkipsGoneTargets) {
     auto a = SceneObject::CreateDetached("A");
     auto b = SceneObject::CreateDetached("B");
     SceneEvent event;
-    event.AddListener(*a, "Note", [&](EngineObject& t) { calls.push_back(static_cast<SceneObject&>(t).Name()); });
-    event.AddListener(*b, "Note", [&](EngineObject& t) { calls.push_back(static_cast<SceneObject&>(t).Name()); });
-    event.AddListener(*a, "Again", [&](EngineObject&) { calls.push_back("again"); });
+    event.Listen(*a, "Note", [&](EngineObject& t) { calls.push_back(static_cast<SceneObject&>(t).Name()); });
+    event.Listen(*b, "Note", [&](EngineObject& t) { calls.push_back(static_cast<SceneObject&>(t).Name()); });
+    event.Listen(*a, "Again", [&](EngineObject&) { calls.push_back("again"); });
     event.Invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"A", "B", "again"}));
     calls.clear();

@@ -44,55 +44,55 @@ protected:
 TEST_F(KeyValueStoreTest, ValuesSurviveIntoANewInstance) {
     {
         KeyValueStore store(folder);
-        store.SetInt("level", 7);
-        store.SetInt("lowest", INT_MIN);
-        store.SetString("name", "Ünïcode \"quoted\"\n");
+        store.WriteInt("level", 7);
+        store.WriteInt("lowest", INT_MIN);
+        store.WriteString("name", "Ünïcode \"quoted\"\n");
         ASSERT_TRUE(store.Flush());
-        store.SetInt("coins", 120);  // left for the destructor to write
+        store.WriteInt("coins", 120);  // left for the destructor to write
     }
     KeyValueStore reloaded(folder);
-    EXPECT_EQ(reloaded.GetInt("level"), 7);
-    EXPECT_EQ(reloaded.GetInt("lowest"), INT_MIN);
-    EXPECT_EQ(reloaded.GetInt("coins"), 120);
-    EXPECT_EQ(reloaded.GetString("name"), "Ünïcode \"quoted\"\n");
+    EXPECT_EQ(reloaded.ReadInt("level"), 7);
+    EXPECT_EQ(reloaded.ReadInt("lowest"), INT_MIN);
+    EXPECT_EQ(reloaded.ReadInt("coins"), 120);
+    EXPECT_EQ(reloaded.ReadString("name"), "Ünïcode \"quoted\"\n");
 }
 
 TEST_F(KeyValueStoreTest, AKeyOfTheOtherTypeReadsAsTheDefault) {
     KeyValueStore store(folder);
-    store.SetInt("number", 3);
-    store.SetString("text", "3");
-    EXPECT_TRUE(store.HasKey("number"));
-    EXPECT_EQ(store.GetString("number", "none"), "none");
-    EXPECT_EQ(store.GetInt("text", -1), -1);
-    EXPECT_EQ(store.GetInt("missing", 42), 42);
-    EXPECT_EQ(store.GetString("missing"), "");
-    EXPECT_FALSE(store.HasKey("missing"));
+    store.WriteInt("number", 3);
+    store.WriteString("text", "3");
+    EXPECT_TRUE(store.Contains("number"));
+    EXPECT_EQ(store.ReadString("number", "none"), "none");
+    EXPECT_EQ(store.ReadInt("text", -1), -1);
+    EXPECT_EQ(store.ReadInt("missing", 42), 42);
+    EXPECT_EQ(store.ReadString("missing"), "");
+    EXPECT_FALSE(store.Contains("missing"));
 
-    store.SetString("number", "now text");  // setting replaces the type too
-    EXPECT_EQ(store.GetString("number"), "now text");
-    EXPECT_EQ(store.GetInt("number", 9), 9);
+    store.WriteString("number", "now text");  // setting replaces the type too
+    EXPECT_EQ(store.ReadString("number"), "now text");
+    EXPECT_EQ(store.ReadInt("number", 9), 9);
 }
 
 TEST_F(KeyValueStoreTest, DeletedKeysStayDeletedAfterReload) {
     {
         KeyValueStore store(folder);
-        store.SetInt("a", 1);
-        store.SetInt("b", 2);
-        store.SetInt("c", 3);
-        store.DeleteKey("b");
-        store.DeleteKey("never-set");
-        EXPECT_FALSE(store.HasKey("b"));
+        store.WriteInt("a", 1);
+        store.WriteInt("b", 2);
+        store.WriteInt("c", 3);
+        store.Remove("b");
+        store.Remove("never-set");
+        EXPECT_FALSE(store.Contains("b"));
     }
     {
         KeyValueStore store(folder);
-        EXPECT_TRUE(store.HasKey("a"));
-        EXPECT_FALSE(store.HasKey("b"));
-        store.DeleteAll();
-        EXPECT_FALSE(store.HasKey("a"));
+        EXPECT_TRUE(store.Contains("a"));
+        EXPECT_FALSE(store.Contains("b"));
+        store.Clear();
+        EXPECT_FALSE(store.Contains("a"));
     }
     KeyValueStore store(folder);
-    EXPECT_FALSE(store.HasKey("a"));
-    EXPECT_FALSE(store.HasKey("c"));
+    EXPECT_FALSE(store.Contains("a"));
+    EXPECT_FALSE(store.Contains("c"));
 }
 
 TEST_F(KeyValueStoreTest, FlushWritesOnlyWhenSomethingChanged) {
@@ -100,11 +100,11 @@ TEST_F(KeyValueStoreTest, FlushWritesOnlyWhenSomethingChanged) {
     EXPECT_TRUE(store.Flush());
     EXPECT_FALSE(fs::exists(StorePath()));  // nothing set, nothing written
 
-    store.SetInt("a", 1);
+    store.WriteInt("a", 1);
     ASSERT_TRUE(store.Flush());
     fs::remove(StorePath());
-    store.SetInt("a", 1);  // same value: not a change
-    store.DeleteKey("missing");
+    store.WriteInt("a", 1);  // same value: not a change
+    store.Remove("missing");
     EXPECT_TRUE(store.Flush());
     EXPECT_FALSE(fs::exists(StorePath()));
 }
@@ -114,16 +114,16 @@ TEST_F(KeyValueStoreTest, CreatesAMissingFolder) {
     {
         KeyValueStore store(nested, "prefs.json");
         EXPECT_TRUE(fs::is_directory(nested));
-        store.SetString("k", "v");
+        store.WriteString("k", "v");
         EXPECT_TRUE(store.Flush());
     }
-    EXPECT_EQ(KeyValueStore(nested, "prefs.json").GetString("k"), "v");
+    EXPECT_EQ(KeyValueStore(nested, "prefs.json").ReadString("k"), "v");
 }
 
 TEST_F(KeyValueStoreTest, ACrashBeforeTheRenameLeavesTheOldValues) {
     {
         KeyValueStore store(folder);
-        store.SetInt("level", 4);
+        store.WriteInt("level", 4);
     }
     // What a crash in the middle of a flush leaves: a partial temporary file beside the intact store.
     KeyValueStore probe(folder);
@@ -133,7 +133,7 @@ TEST_F(KeyValueStoreTest, ACrashBeforeTheRenameLeavesTheOldValues) {
 
     LogCapture log;
     KeyValueStore store(folder);
-    EXPECT_EQ(store.GetInt("level"), 4);
+    EXPECT_EQ(store.ReadInt("level"), 4);
     EXPECT_FALSE(fs::exists(temporary));
     EXPECT_TRUE(log.Entries().empty());
 }
@@ -142,18 +142,18 @@ TEST_F(KeyValueStoreTest, AFailedFlushLogsAndLosesNothing) {
     KeyValueStore store(folder);
     // A folder where the temporary file must go makes writing it fail, even for a privileged user.
     fs::create_directories(store.TemporaryPath() / "blocker");
-    store.SetInt("coins", 55);
+    store.WriteInt("coins", 55);
     {
         LogCapture log;
         EXPECT_FALSE(store.Flush());
         EXPECT_TRUE(log.Contains(LogLevel::Error, StorePath().string()));
     }
-    EXPECT_EQ(store.GetInt("coins"), 55);
+    EXPECT_EQ(store.ReadInt("coins"), 55);
     EXPECT_FALSE(fs::exists(StorePath()));
 
     fs::remove_all(store.TemporaryPath());
     EXPECT_TRUE(store.Flush());  // still dirty, so the retry writes
-    EXPECT_EQ(KeyValueStore(folder).GetInt("coins"), 55);
+    EXPECT_EQ(KeyValueStore(folder).ReadInt("coins"), 55);
 }
 
 TEST_F(KeyValueStoreTest, UnreadableFilesAreKeptAsideAndDefaultsUsed) {
@@ -172,9 +172,9 @@ TEST_F(KeyValueStoreTest, UnreadableFilesAreKeptAsideAndDefaultsUsed) {
         LogCapture log;
         {
             KeyValueStore store(folder);
-            EXPECT_FALSE(store.HasKey("level")) << text;
-            EXPECT_FALSE(store.HasKey("ok")) << text;
-            EXPECT_EQ(store.GetInt("level", 1), 1);
+            EXPECT_FALSE(store.Contains("level")) << text;
+            EXPECT_FALSE(store.Contains("ok")) << text;
+            EXPECT_EQ(store.ReadInt("level", 1), 1);
         }
         const auto entries = log.Entries();
         ASSERT_EQ(entries.size(), 1u) << text;
@@ -193,13 +193,13 @@ TEST_F(KeyValueStoreTest, ASecondDamagedFileDoesNotOverwriteTheFirst) {
     WriteText(StorePath(), "second damaged");
     LogCapture log;
     KeyValueStore store(folder);
-    store.SetInt("fresh", 1);
+    store.WriteInt("fresh", 1);
     EXPECT_TRUE(store.Flush());
 
     EXPECT_EQ(ReadText(folder / "store.json.damaged-1"), "first damaged");
     EXPECT_EQ(ReadText(folder / "store.json.damaged-2"), "second damaged");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, (folder / "store.json.damaged-2").string()));
-    EXPECT_EQ(KeyValueStore(folder).GetInt("fresh"), 1);
+    EXPECT_EQ(KeyValueStore(folder).ReadInt("fresh"), 1);
 }
 
 // Restores SAWROOMS_DATA_DIR to what it was before the test.

@@ -23,14 +23,14 @@ protected:
 TEST_F(LifecycleTest, CreationCallbacksFollowExecutionOrderThenHierarchyOrder) {
     // Built detached, then adopted: nothing runs until the whole hierarchy is in the scene.
     auto root = SceneObject::CreateDetached("Root");
-    root->AddComponent<OrderedRecorder<0>>(journal, "root-a");
-    root->AddComponent<OrderedRecorder<-100>>(journal, "root-early");
+    root->Add<OrderedRecorder<0>>(journal, "root-a");
+    root->Add<OrderedRecorder<-100>>(journal, "root-early");
     auto child = SceneObject::CreateDetached("Child");
-    child->AddComponent<OrderedRecorder<0>>(journal, "child-a");
-    child->AddComponent<OrderedRecorder<-100>>(journal, "child-early");
-    child->AddComponent<OrderedRecorder<5>>(journal, "child-late");
+    child->Add<OrderedRecorder<0>>(journal, "child-a");
+    child->Add<OrderedRecorder<-100>>(journal, "child-early");
+    child->Add<OrderedRecorder<5>>(journal, "child-late");
     root->GetTransform().AdoptChild(std::move(child));
-    root->AddComponent<OrderedRecorder<0>>(journal, "root-b");
+    root->Add<OrderedRecorder<0>>(journal, "root-b");
     EXPECT_TRUE(journal.empty());
 
     scene.Adopt(std::move(root));
@@ -44,12 +44,12 @@ TEST_F(LifecycleTest, BatchRunsCreationOverTheWholeHierarchy) {
     auto& lifecycle = runner.GetEngine().lifecycle;
     lifecycle.BeginBatch();
     SceneObject& a = scene.CreateObject("A");
-    a.AddComponent<OrderedRecorder<0>>(journal, "a");
+    a.Add<OrderedRecorder<0>>(journal, "a");
     SceneObject& b = scene.CreateObject("B", &a.GetTransform());
-    b.AddComponent<OrderedRecorder<0>>(journal, "b");
-    b.AddComponent<OrderedRecorder<-10>>(journal, "b-early");
+    b.Add<OrderedRecorder<0>>(journal, "b");
+    b.Add<OrderedRecorder<-10>>(journal, "b-early");
     SceneObject& c = scene.CreateObject("C");
-    c.AddComponent<OrderedRecorder<0>>(journal, "c");
+    c.Add<OrderedRecorder<0>>(journal, "c");
     EXPECT_TRUE(journal.empty());
     lifecycle.EndBatch();
     EXPECT_EQ(journal, (Journal{"b-early:created", "a:created", "b:created", "c:created", "b-early:enabled",
@@ -58,26 +58,26 @@ TEST_F(LifecycleTest, BatchRunsCreationOverTheWholeHierarchy) {
 
 TEST_F(LifecycleTest, ObjectCreatedInactiveIsCreatedOnFirstActivation) {
     SceneObject& o = scene.CreateObject("Hidden");
-    o.SetActive(false);
-    auto& r = o.AddComponent<Recorder>(journal, "r");
+    o.Activate(false);
+    auto& r = o.Add<Recorder>(journal, "r");
     runner.RunFrames(2);
     EXPECT_TRUE(journal.empty());
     EXPECT_FALSE(r.WasCreated());
 
-    o.SetActive(true);
+    o.Activate(true);
     EXPECT_EQ(journal, (Journal{"r:created", "r:enabled"}));
     runner.RunFrames(1);
     EXPECT_EQ(journal.back(), "r:first");
 
-    o.SetActive(false);
-    o.SetActive(true);
+    o.Activate(false);
+    o.Activate(true);
     EXPECT_EQ(journal, (Journal{"r:created", "r:enabled", "r:first", "r:disabled", "r:enabled"}))
         << "created and first frame only once";
 }
 
 TEST_F(LifecycleTest, FirstFrameRunsOnceBeforeTheFirstFrameCallbackAndOnlyWhileEnabled) {
     SceneObject& o = scene.CreateObject("O");
-    auto& r = o.AddComponent<Recorder>(journal, "r");
+    auto& r = o.Add<Recorder>(journal, "r");
     r.recordFrames = true;
     r.SetEnabled(false);
     runner.RunFrames(2);
@@ -92,9 +92,9 @@ TEST_F(LifecycleTest, FirstFrameRunsOnceBeforeTheFirstFrameCallbackAndOnlyWhileE
 
 TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameChildrenFirst) {
     SceneObject& parent = scene.CreateObject("Parent");
-    parent.AddComponent<Recorder>(journal, "parent");
+    parent.Add<Recorder>(journal, "parent");
     SceneObject& child = scene.CreateObject("Child", &parent.GetTransform());
-    child.AddComponent<Recorder>(journal, "child");
+    child.Add<Recorder>(journal, "child");
     Handle<SceneObject> parentHandle(&parent), childHandle(&child);
     runner.RunFrames(1);
     journal.clear();
@@ -121,7 +121,7 @@ public:
 TEST_F(LifecycleTest, DestructionQueuedDuringDestructionRunsInTheSamePass) {
     SceneObject& a = scene.CreateObject("A");
     SceneObject& b = scene.CreateObject("B");
-    a.AddComponent<DestroysOther>().victim = &b;
+    a.Add<DestroysOther>().victim = &b;
     Handle<SceneObject> hb(&b);
     Destroy(a);
     runner.RunFrames(1);
@@ -130,7 +130,7 @@ TEST_F(LifecycleTest, DestructionQueuedDuringDestructionRunsInTheSamePass) {
 
 TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
     SceneObject& o = scene.CreateObject("O");
-    auto& r = o.AddComponent<Recorder>(journal, "r");
+    auto& r = o.Add<Recorder>(journal, "r");
     Handle<Component> h(&r);
     Destroy(r);
     runner.RunFrames(1);
@@ -149,7 +149,7 @@ public:
 
 TEST_F(LifecycleTest, AnObjectMayDestroyItselfInItsOwnCallback) {
     SceneObject& o = scene.CreateObject("O");
-    auto& s = o.AddComponent<SelfDestroyer>();
+    auto& s = o.Add<SelfDestroyer>();
     Handle<Component> h(&s);
     runner.RunFrames(3);
     EXPECT_FALSE(h);
@@ -162,8 +162,8 @@ public:
 
 TEST_F(LifecycleTest, AFailingCallbackIsLoggedAndOthersStillRun) {
     LogCapture log;
-    scene.CreateObject("Bad").AddComponent<Thrower>();
-    auto& r = scene.CreateObject("Good").AddComponent<Recorder>(journal, "good");
+    scene.CreateObject("Bad").Add<Thrower>();
+    auto& r = scene.CreateObject("Good").Add<Recorder>(journal, "good");
     r.recordFrames = true;
     runner.RunFrames(1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Unhandled error in OnFrame of 'Bad': boom"));

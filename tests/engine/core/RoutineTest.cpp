@@ -17,7 +17,7 @@ protected:
     HeadlessRunner runner{0.1f};
     Scene& scene = runner.GetEngine().scenes.CreateScene("S");
     SceneObject& object = scene.CreateObject("Host");
-    Host& host = object.AddComponent<Host>();
+    Host& host = object.Add<Host>();
     std::vector<std::string> steps;
     Clock& clock = runner.GetClock();
 };
@@ -52,7 +52,7 @@ TEST_F(RoutineTest, ResumesAfterScaledWait) {
 TEST(Routine, AWaitOfWholeFramesEndsOnItsFrameDespiteFloatFrameTimes) {
     HeadlessRunner runner(0.02f);  // 0.02 has no exact float: twenty of them fall short of 0.4
     Scene& scene = runner.GetEngine().scenes.CreateScene("S");
-    Host& host = scene.CreateObject("H").AddComponent<Host>();
+    Host& host = scene.CreateObject("H").Add<Host>();
     uint64_t resumedIn = 0;
     auto routine = [&]() -> Routine {
         co_await Seconds(0.4f);
@@ -181,10 +181,10 @@ TEST_F(RoutineTest, EndWithTheirObjectsDeactivationAndDestruction) {
     };
     host.StartRoutine(routine());
     runner.RunFrames(2);
-    object.SetActive(false);
+    object.Activate(false);
     runner.RunFrames(2);
     EXPECT_EQ(ticks, 2);
-    object.SetActive(true);
+    object.Activate(true);
     runner.RunFrames(2);
     EXPECT_EQ(ticks, 2) << "a stopped routine does not come back";
 
@@ -211,7 +211,7 @@ TEST_F(RoutineTest, DisablingTheComponentAloneKeepsItsRoutines) {
 
 TEST_F(RoutineTest, NotStartedOnAnInactiveObject) {
     LogCapture log;
-    object.SetActive(false);
+    object.Activate(false);
     auto routine = [&]() -> Routine {
         steps.push_back("ran");
         co_return;

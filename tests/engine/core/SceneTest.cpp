@@ -18,12 +18,12 @@ class SceneTest : public ::testing::Test {
 protected:
     SceneTest() {
         scenes.SetBuildList({
-            {"Loading", [this](Scene& s) { s.CreateObject("Loader").AddComponent<Recorder>(journal, "loader"); }},
+            {"Loading", [this](Scene& s) { s.CreateObject("Loader").Add<Recorder>(journal, "loader"); }},
             {"Game",
              [this](Scene& s) {
                  SceneObject& root = s.CreateObject("Root");
-                 root.AddComponent<Recorder>(journal, "game");
-                 s.CreateObject("Child", &root.GetTransform()).AddComponent<Derived>();
+                 root.Add<Recorder>(journal, "game");
+                 s.CreateObject("Child", &root.GetTransform()).Add<Derived>();
              }},
         });
     }
@@ -33,10 +33,10 @@ protected:
 };
 
 TEST_F(SceneTest, LoadsByBuildIndexSingleReplacingTheOthers) {
-    scenes.LoadScene(0);
+    scenes.Load(0);
     ASSERT_EQ(scenes.SceneCount(), 1);
     EXPECT_EQ(scenes.ActiveScene()->Name(), "Loading");
-    scenes.LoadScene(1);
+    scenes.Load(1);
     EXPECT_EQ(scenes.SceneCount(), 1);
     EXPECT_EQ(scenes.ActiveScene()->Name(), "Game");
     EXPECT_EQ(journal, (Journal{"loader:created", "loader:enabled", "loader:disabled", "loader:destroyed",
@@ -44,22 +44,22 @@ TEST_F(SceneTest, LoadsByBuildIndexSingleReplacingTheOthers) {
 }
 
 TEST_F(SceneTest, AdditiveLoadFinishesAtTheEndOfTheFrameAndCanBeAwaited) {
-    scenes.LoadScene(0);
+    scenes.Load(0);
     class Starter : public Component {
     public:
         AsyncOperationPtr op;
         bool sawDone = false;
         void OnFirstFrame() override { StartRoutine(Run()); }
         Routine Run() {
-            op = Engine::Get().scenes.LoadSceneAsync(1);
+            op = Engine::Get().scenes.Load(1, LoadMode::Additive);
             EXPECT_FALSE(op->IsDone());
             co_await Until([this] { return op->IsDone(); });
             sawDone = true;
-            Engine::Get().scenes.SetActiveScene(*Engine::Get().scenes.GetSceneByBuildIndex(1));
-            Engine::Get().scenes.UnloadSceneAsync(0);
+            Engine::Get().scenes.MakeActive(*Engine::Get().scenes.FindByBuildIndex(1));
+            Engine::Get().scenes.Unload(0);
         }
     };
-    auto& starter = scenes.ActiveScene()->CreateObject("Starter").AddComponent<Starter>();
+    auto& starter = scenes.ActiveScene()->CreateObject("Starter").Add<Starter>();
     runner.RunFrames(1);
     EXPECT_EQ(scenes.SceneCount(), 2);
     EXPECT_TRUE(starter.op->IsDone());
@@ -70,12 +70,12 @@ TEST_F(SceneTest, AdditiveLoadFinishesAtTheEndOfTheFrameAndCanBeAwaited) {
 }
 
 TEST_F(SceneTest, ASceneCanReplaceItselfFromItsOwnCallback) {
-    scenes.LoadScene(1);
+    scenes.Load(1);
     class Restarter : public Component {
     public:
-        void OnFrame() override { Engine::Get().scenes.LoadScene(1); }
+        void OnFrame() override { Engine::Get().scenes.Load(1); }
     };
-    scenes.ActiveScene()->CreateObject("R").AddComponent<Restarter>();
+    scenes.ActiveScene()->CreateObject("R").Add<Restarter>();
     runner.RunFrames(1);
     EXPECT_EQ(scenes.SceneCount(), 1);
     EXPECT_EQ(scenes.ActiveScene()->FindObject("R"), nullptr) << "a fresh copy of the scene";
@@ -83,34 +83,34 @@ TEST_F(SceneTest, ASceneCanReplaceItselfFromItsOwnCallback) {
 }
 
 TEST_F(SceneTest, FindsActiveObjectsByNameAndComponentsOfDerivedTypes) {
-    scenes.LoadScene(1);
+    scenes.Load(1);
     SceneObject* root = scenes.FindObject("Root");
     ASSERT_NE(root, nullptr);
-    EXPECT_NE(root->GetComponentBelow<Base>(), nullptr) << "derived types count";
+    EXPECT_NE(root->FindBelow<Base>(), nullptr) << "derived types count";
     SceneObject* child = scenes.FindObject("Child");
-    child->SetActive(false);
+    child->Activate(false);
     EXPECT_EQ(scenes.FindObject("Child"), nullptr) << "inactive objects are not found by name";
-    EXPECT_EQ(root->GetComponentBelow<Base>(), nullptr);
-    EXPECT_EQ(root->GetComponentsBelow<Base>(true).size(), 1u);
+    EXPECT_EQ(root->FindBelow<Base>(), nullptr);
+    EXPECT_EQ(root->FindAllBelow<Base>(true).size(), 1u);
 }
 
 TEST_F(SceneTest, UnknownBuildIndexIsRefusedWithAnError) {
     LogCapture log;
-    auto op = scenes.LoadScene(7);
+    auto op = scenes.Load(7);
     EXPECT_FALSE(op->IsDone());
     EXPECT_EQ(scenes.SceneCount(), 0);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "build index 7"));
 }
 
 TEST_F(SceneTest, TimeSinceSceneLoadRestartsWithASingleLoad) {
-    scenes.LoadScene(0);
+    scenes.Load(0);
     runner.RunFrames(30);
     EXPECT_NEAR(runner.GetClock().TimeSinceSceneLoad(), 0.5, 1e-4);
     class Loader : public Component {
     public:
-        void OnFrame() override { Engine::Get().scenes.LoadScene(1); }
+        void OnFrame() override { Engine::Get().scenes.Load(1); }
     };
-    scenes.ActiveScene()->CreateObject("L").AddComponent<Loader>();
+    scenes.ActiveScene()->CreateObject("L").Add<Loader>();
     runner.RunFrames(2);
     EXPECT_NEAR(runner.GetClock().TimeSinceSceneLoad(), 1.0 / 60.0, 1e-4);
 }

@@ -29,20 +29,20 @@ protected:
 };
 
 TEST_F(TransformTest, PositiveTurnAboutUpTurnsForwardTowardsRight) {
-    p.SetEulerAngles({0, 90, 0});
+    p.SetAnglesDeg({0, 90, 0});
     ExpectNear(p.Forward(), {1, 0, 0});
     ExpectNear(p.Right(), {0, 0, -1});
-    p.SetEulerAngles({90, 0, 0});
+    p.SetAnglesDeg({90, 0, 0});
     ExpectNear(p.Forward(), {0, -1, 0});  // a positive tilt about +X looks down
 }
 
 TEST_F(TransformTest, WorldPoseComposesThroughTheHierarchy) {
     p.SetPosition({1, 0, 0});
-    p.SetEulerAngles({0, 90, 0});
+    p.SetAnglesDeg({0, 90, 0});
     p.SetLocalScale({2, 2, 2});
     c.SetLocalPosition({0, 0, 1});
     ExpectNear(c.Position(), {3, 0, 0});
-    ExpectNear(c.LossyScale(), {2, 2, 2});
+    ExpectNear(c.WorldScale(), {2, 2, 2});
     c.SetPosition({1, 0, 4});
     ExpectNear(c.LocalPosition(), {-2, 0, 0});
     const uint64_t before = c.ChangeStamp();
@@ -85,7 +85,7 @@ TEST_F(TransformTest, RotateAroundAPointMovesAndTurns) {
 TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
     SceneObject& other = scene.CreateObject("Other");
     other.GetTransform().SetPosition({5, 0, 0});
-    other.GetTransform().SetEulerAngles({0, 90, 0});
+    other.GetTransform().SetAnglesDeg({0, 90, 0});
     c.SetLocalPosition({1, 2, 3});
     const glm::vec3 world = c.Position();
     c.SetParent(&other.GetTransform());
@@ -109,13 +109,13 @@ TEST_F(TransformTest, RefusesToParentUnderItsOwnDescendant) {
 TEST_F(TransformTest, SiblingIndexMovesAmongSiblingsAndRoots) {
     SceneObject& second = scene.CreateObject("Second", &p);
     SceneObject& third = scene.CreateObject("Third", &p);
-    c.SetAsLastSibling();
-    EXPECT_EQ(p.GetChild(0), &second.GetTransform());
-    EXPECT_EQ(p.GetChild(2), &c);
-    third.GetTransform().SetSiblingIndex(0);
+    c.MoveToEnd();
+    EXPECT_EQ(p.ChildAt(0), &second.GetTransform());
+    EXPECT_EQ(p.ChildAt(2), &c);
+    third.GetTransform().MoveToIndex(0);
     EXPECT_EQ(third.GetTransform().SiblingIndex(), 0);
     scene.CreateObject("OtherRoot");
-    p.SetAsLastSibling();
+    p.MoveToEnd();
     EXPECT_EQ(&scene.GetRoot(1), &parent);
 }
 

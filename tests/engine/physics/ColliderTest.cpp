@@ -27,7 +27,7 @@ TEST_F(ColliderShape, AScaledRotatedAndOffsetBoxCoversItsWorldExtent) {
     SceneObject& crate = Make("Crate", {10, 0, 0});
     crate.GetTransform().SetLocalScale({1, 1, 3});
     crate.GetTransform().SetRotation(glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 1, 0)));
-    auto& box = crate.AddComponent<BoxCollider>();
+    auto& box = crate.Add<BoxCollider>();
     box.size = {2, 1, 1};
     box.center = {0.5f, 0, 0};
 
@@ -41,7 +41,7 @@ TEST_F(ColliderShape, AScaledRotatedAndOffsetBoxCoversItsWorldExtent) {
 TEST_F(ColliderShape, ASphereGrowsWithItsLargestScaleAxis) {
     SceneObject& ball = Make("Ball", {0, 0, 0});
     ball.GetTransform().SetLocalScale({1, 3, 2});
-    ball.AddComponent<SphereCollider>().radius = 0.5f;
+    ball.Add<SphereCollider>().radius = 0.5f;
     EXPECT_NEAR(Reach(physics, {-10, 0, 0}, {1, 0, 0}), 8.5f, 1e-3f);
 }
 
@@ -56,7 +56,7 @@ TEST_P(CapsuleAxes, ACapsuleReachesHalfItsHeightAlongItsAxisAndItsRadiusAcross) 
     const CapsuleCase& c = GetParam();
     SceneObject& pole = Make("Pole", {0, 0, 0});
     pole.GetTransform().SetLocalScale(glm::vec3(1) + c.along);  // doubles the length only
-    auto& capsule = pole.AddComponent<CapsuleCollider>();
+    auto& capsule = pole.Add<CapsuleCollider>();
     capsule.direction = c.axis;
     capsule.radius = 0.5f;
     capsule.height = 3;
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Collider, CapsuleAxes,
 
 TEST_F(ColliderShape, AShortCapsuleIsASphere) {
     SceneObject& pebble = Make("Pebble", {0, 0, 0});
-    auto& capsule = pebble.AddComponent<CapsuleCollider>();
+    auto& capsule = pebble.Add<CapsuleCollider>();
     capsule.radius = 0.5f;
     capsule.height = 0.2f;
     EXPECT_NEAR(Reach(physics, {0, 10, 0}, {0, -1, 0}), 9.5f, 1e-3f);
@@ -80,7 +80,7 @@ TEST_F(ColliderShape, AShortCapsuleIsASphere) {
 
 TEST_F(ColliderShape, FollowsItsTransformsScaleAndRefreshedFields) {
     SceneObject& crate = Make("Crate", {0, 0, 0});
-    auto& box = crate.AddComponent<BoxCollider>();
+    auto& box = crate.Add<BoxCollider>();
     EXPECT_NEAR(Reach(physics, {-10, 0, 0}, {1, 0, 0}), 9.5f, 1e-3f);
 
     crate.GetTransform().SetLocalScale(glm::vec3(4));
@@ -94,7 +94,7 @@ TEST_F(ColliderShape, FollowsItsTransformsScaleAndRefreshedFields) {
 TEST_F(ColliderShape, FollowsAParentThatMoves) {
     SceneObject& cart = Make("Cart", {0, 0, 0});
     SceneObject& crate = scene.CreateObject("Crate", &cart.GetTransform());
-    crate.AddComponent<BoxCollider>();
+    crate.Add<BoxCollider>();
     EXPECT_NEAR(Reach(physics, {-10, 0, 0}, {1, 0, 0}), 9.5f, 1e-3f);
     Place(cart, {2, 0, 0});
     EXPECT_NEAR(Reach(physics, {-10, 0, 0}, {1, 0, 0}), 11.5f, 1e-3f);
@@ -102,7 +102,7 @@ TEST_F(ColliderShape, FollowsAParentThatMoves) {
 
 TEST_F(ColliderShape, ADegenerateSizeStillMakesAUsableShape) {
     SceneObject& sheet = Make("Sheet", {0, 0, 0});
-    sheet.AddComponent<BoxCollider>().size = {0, 1, 1};
+    sheet.Add<BoxCollider>().size = {0, 1, 1};
     EXPECT_NEAR(Reach(physics, {-10, 0, 0}, {1, 0, 0}), 10.0f, 1e-3f);
     SceneObject& ball = Sphere("Ball", {0.3f, 0, 0});
     Body(ball);

@@ -11,8 +11,8 @@ class Walker : public Component {
 public:
     glm::vec3 velocity{0.0f};
     void OnPhysicsStep() override {
-        RigidBody* body = GetComponent<RigidBody>();
-        body->MovePosition(body->Position() + velocity * Engine::Get().clock.deltaTime);
+        RigidBody* body = Find<RigidBody>();
+        body->RequestMove(body->Position() + velocity * Engine::Get().clock.frameDelta);
     }
 };
 
@@ -24,10 +24,10 @@ protected:
 
     SceneObject& Avatar(const glm::vec3& velocity, bool kinematic = false) {
         SceneObject& avatar = Make("Avatar", {0, 0, 0});
-        auto& capsule = avatar.AddComponent<CapsuleCollider>();
+        auto& capsule = avatar.Add<CapsuleCollider>();
         capsule.center = {0, 1, 0};
         Body(avatar, kinematic);
-        avatar.AddComponent<Walker>().velocity = velocity;
+        avatar.Add<Walker>().velocity = velocity;
         return avatar;
     }
 };
@@ -63,7 +63,7 @@ class WhatPushes : public WallCorner, public ::testing::WithParamInterface<PushC
 
 TEST_P(WhatPushes, OnlyStaticSolidCollidersPushOnlyNonKinematicBodies) {
     const PushCase& c = GetParam();
-    northWall.GetComponent<Collider>()->isTrigger = c.wallIsTrigger;
+    northWall.Find<Collider>()->isTrigger = c.wallIsTrigger;
     if (c.wallHasBody) Body(northWall);
     SceneObject& avatar = Avatar({0, 0, 6}, c.kinematic);
     RunSteps(76);  // 75 steps of 0.12 m: 9 m from the start
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WallCorner, ABodyStandingAgainstTheWallStaysPut) {
     SceneObject& avatar = Avatar({0, 0, 6});
     RunSteps(60);
-    Walker& walker = *avatar.GetComponent<Walker>();
+    Walker& walker = *avatar.Find<Walker>();
     walker.velocity = {};
     const glm::vec3 resting = avatar.GetTransform().Position();
     RunSteps(10);

@@ -56,13 +56,13 @@ protected:
     SceneObject& Make(const std::string& name, const glm::vec3& position) {
         SceneObject& object = scene.CreateObject(name);
         object.GetTransform().SetPosition(position);
-        object.AddComponent<ContactRecorder>().lines = &lines;
+        object.Add<ContactRecorder>().lines = &lines;
         return object;
     }
     SceneObject& Sphere(const std::string& name, const glm::vec3& position, bool trigger = false,
                         float radius = 0.5f) {
         SceneObject& object = Make(name, position);
-        auto& sphere = object.AddComponent<SphereCollider>();
+        auto& sphere = object.Add<SphereCollider>();
         sphere.radius = radius;
         sphere.isTrigger = trigger;
         return object;
@@ -70,14 +70,14 @@ protected:
     SceneObject& Box(const std::string& name, const glm::vec3& position, const glm::vec3& size,
                      bool trigger = false) {
         SceneObject& object = Make(name, position);
-        auto& box = object.AddComponent<BoxCollider>();
+        auto& box = object.Add<BoxCollider>();
         box.size = size;
         box.isTrigger = trigger;
         return object;
     }
     RigidBody& Body(SceneObject& object, bool kinematic = true) {
-        RigidBody& body = object.AddComponent<RigidBody>();
-        body.isKinematic = kinematic;
+        RigidBody& body = object.Add<RigidBody>();
+        body.kinematic = kinematic;
         return body;
     }
     void Place(SceneObject& object, const glm::vec3& position) {

@@ -75,14 +75,14 @@ TEST_F(PhysicsWorldEvents, CollisionIsReportedOnceWhenTouchingStartsWithTheConta
     RunSteps(3);
     EXPECT_EQ(lines, (Strings{"Wall collided Saw", "Saw collided Wall"}));
 
-    const Contact& sawSide = saw.GetComponent<ContactRecorder>()->contacts.at(0);
-    EXPECT_EQ(sawSide.collider, saw.GetComponent<Collider>());
-    EXPECT_EQ(sawSide.otherCollider, wall.GetComponent<Collider>());
+    const Contact& sawSide = saw.Find<ContactRecorder>()->contacts.at(0);
+    EXPECT_EQ(sawSide.collider, saw.Find<Collider>());
+    EXPECT_EQ(sawSide.otherCollider, wall.Find<Collider>());
     EXPECT_NEAR(sawSide.normal.x, 1.0f, 1e-4f);  // from the wall towards the saw
     EXPECT_NEAR(sawSide.depth, 0.1f, 1e-3f);
     EXPECT_NEAR(sawSide.point.x, 0.95f, 1e-3f);
-    const Contact& wallSide = wall.GetComponent<ContactRecorder>()->contacts.at(0);
-    EXPECT_EQ(wallSide.collider, wall.GetComponent<Collider>());
+    const Contact& wallSide = wall.Find<ContactRecorder>()->contacts.at(0);
+    EXPECT_EQ(wallSide.collider, wall.Find<Collider>());
     EXPECT_NEAR(wallSide.normal.x, -1.0f, 1e-4f);
 
     Place(saw, {5, 0, 0});
@@ -96,8 +96,8 @@ TEST_F(PhysicsWorldEvents, ARigidBodyOnAParentHearsItsChildCollidersContacts) {
     SceneObject& avatar = Make("Avatar", {5, 0, 0});
     Body(avatar);
     SceneObject& feet = scene.CreateObject("Feet", &avatar.GetTransform());
-    feet.AddComponent<ContactRecorder>().lines = &lines;
-    feet.AddComponent<SphereCollider>();
+    feet.Add<ContactRecorder>().lines = &lines;
+    feet.Add<SphereCollider>();
     Box("Key", {0, 0, 0}, glm::vec3(1), true);
     RunSteps();
     Place(avatar, {0, 0, 0});
@@ -108,10 +108,10 @@ TEST_F(PhysicsWorldEvents, ARigidBodyOnAParentHearsItsChildCollidersContacts) {
 TEST_F(PhysicsWorldEvents, CollidersOfOneObjectOrOneBodyNeverReportEachOther) {
     SceneObject& avatar = Sphere("Avatar", {0, 0, 0});
     Body(avatar);
-    avatar.AddComponent<SphereCollider>().isTrigger = true;
+    avatar.Add<SphereCollider>().isTrigger = true;
     SceneObject& hand = scene.CreateObject("Hand", &avatar.GetTransform());
-    hand.AddComponent<ContactRecorder>().lines = &lines;
-    hand.AddComponent<BoxCollider>();
+    hand.Add<ContactRecorder>().lines = &lines;
+    hand.Add<BoxCollider>();
     RunSteps(3);
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(physics.TouchingPairCount(), 0u);
@@ -160,11 +160,11 @@ TEST_P(SwitchingOffMidContact, ReportsALeaveToTheOtherSideAndAnEntryWhenBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     PhysicsWorld, SwitchingOffMidContact,
-    ::testing::Values(SwitchOff{"DeactivatedObject", [](SceneObject& o) { o.SetActive(false); },
-                                [](SceneObject& o) { o.SetActive(true); }},
+    ::testing::Values(SwitchOff{"DeactivatedObject", [](SceneObject& o) { o.Activate(false); },
+                                [](SceneObject& o) { o.Activate(true); }},
                       SwitchOff{"DisabledCollider",
-                                [](SceneObject& o) { o.GetComponent<Collider>()->SetEnabled(false); },
-                                [](SceneObject& o) { o.GetComponent<Collider>()->SetEnabled(true); }}),
+                                [](SceneObject& o) { o.Find<Collider>()->SetEnabled(false); },
+                                [](SceneObject& o) { o.Find<Collider>()->SetEnabled(true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsWorldEvents, DestroyingObjectsInsideACallbackLeavesTheRestOfDeliveryIntact) {
@@ -174,7 +174,7 @@ TEST_F(PhysicsWorldEvents, DestroyingObjectsInsideACallbackLeavesTheRestOfDelive
     Body(first);
     Body(second);
     // The pickup removes itself and whatever touched it, as a collected key does.
-    pickup.GetComponent<ContactRecorder>()->whenEntered = [&](Collider& other) {
+    pickup.Find<ContactRecorder>()->whenEntered = [&](Collider& other) {
         Destroy(other.Object());
         Destroy(pickup);
     };
@@ -197,7 +197,7 @@ TEST_F(PhysicsWorldEvents, AnObjectDeactivatedInsideACallbackIsLeftOutOfTheEntri
     SceneObject& second = Sphere("Second", {-5, 0, 0});
     Body(first);
     Body(second);
-    gate.GetComponent<ContactRecorder>()->whenEntered = [&](Collider&) { second.SetActive(false); };
+    gate.Find<ContactRecorder>()->whenEntered = [&](Collider&) { second.Activate(false); };
     RunSteps();
     Place(first, {0, 0, 0.7f});  // both inside, apart from each other
     Place(second, {0, 0, -0.7f});
@@ -210,8 +210,8 @@ TEST_F(PhysicsWorldEvents, ACallbackDeactivatingTheObjectItWasToldAboutGetsItsLe
     SceneObject& gate = Box("Gate", {0, 0, 0}, glm::vec3(1), true);
     SceneObject& avatar = Sphere("Avatar", {5, 0, 0});
     Body(avatar);
-    gate.GetComponent<ContactRecorder>()->whenEntered = [&](Collider& other) {
-        other.Object().SetActive(false);
+    gate.Find<ContactRecorder>()->whenEntered = [&](Collider& other) {
+        other.Object().Activate(false);
     };
     RunSteps();
     Place(avatar, {0, 0, 0});
@@ -227,9 +227,9 @@ public:
 TEST_F(PhysicsWorldEvents, AFailingCallbackIsLoggedAndTheOthersStillRun) {
     LogCapture log;
     SceneObject& pickup = scene.CreateObject("Pickup");
-    pickup.AddComponent<Throwing>();
-    pickup.AddComponent<ContactRecorder>().lines = &lines;
-    pickup.AddComponent<SphereCollider>().isTrigger = true;
+    pickup.Add<Throwing>();
+    pickup.Add<ContactRecorder>().lines = &lines;
+    pickup.Add<SphereCollider>().isTrigger = true;
     SceneObject& avatar = Sphere("Avatar", {0.2f, 0, 0});
     Body(avatar);
     RunSteps();
@@ -242,7 +242,7 @@ TEST_F(PhysicsWorldEvents, DisabledComponentsAreNotTold) {
     Box("Key", {0, 0, 0}, glm::vec3(1), true);
     SceneObject& avatar = Sphere("Avatar", {0.2f, 0, 0});
     Body(avatar);
-    avatar.GetComponent<ContactRecorder>()->SetEnabled(false);
+    avatar.Find<ContactRecorder>()->SetEnabled(false);
     RunSteps();
     EXPECT_EQ(lines, (Strings{"Key entered Avatar"}));
 }
@@ -298,7 +298,7 @@ TEST(PhysicsWorld, AColliderInAnEngineWithoutAWorldLogsAnError) {
     LogCapture log;
     HeadlessRunner runner;
     Scene& scene = runner.GetEngine().scenes.CreateScene("Bare");
-    scene.CreateObject("Crate").AddComponent<BoxCollider>();
+    scene.CreateObject("Crate").Add<BoxCollider>();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "the collider on 'Crate' takes part in nothing"));
 }
 
@@ -308,12 +308,12 @@ TEST(PhysicsWorld, CollidersOutliveAWorldDestroyedBeforeThem) {
     SceneObject& crate = scene.CreateObject("Crate");
     {
         PhysicsWorld physics(runner.GetEngine());
-        crate.AddComponent<BoxCollider>();
+        crate.Add<BoxCollider>();
         runner.RunFrames(1);
-        EXPECT_TRUE(crate.GetComponent<Collider>()->InWorld());
+        EXPECT_TRUE(crate.Find<Collider>()->InWorld());
     }
-    EXPECT_FALSE(crate.GetComponent<Collider>()->InWorld());
-    crate.SetActive(false);
+    EXPECT_FALSE(crate.Find<Collider>()->InWorld());
+    crate.Activate(false);
     runner.RunFrames(1);
 }
 

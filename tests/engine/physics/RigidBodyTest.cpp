@@ -18,7 +18,7 @@ TEST_F(RigidBodyPlacement, SettingPositionAndRotationPlacesTheBodyAndItsObjectAt
     EXPECT_NEAR(glm::dot(body.Rotation(), turn), 1.0f, 1e-6f);
     RayHit hit;
     ASSERT_TRUE(physics.RayCast({3, 10, 4}, {0, -1, 0}, 20, hit));
-    EXPECT_EQ(hit.collider, saw.GetComponent<Collider>());
+    EXPECT_EQ(hit.collider, saw.Find<Collider>());
 }
 
 // Asks for a move in its per-frame callback, as code outside the physics step would.
@@ -29,8 +29,8 @@ public:
     void OnFrame() override {
         if (!armed) return;
         armed = false;
-        GetComponent<RigidBody>()->MovePosition(target + glm::vec3(1, 0, 0));
-        GetComponent<RigidBody>()->MovePosition(target);  // the last request wins
+        Find<RigidBody>()->RequestMove(target + glm::vec3(1, 0, 0));
+        Find<RigidBody>()->RequestMove(target);  // the last request wins
     }
 };
 
@@ -38,7 +38,7 @@ TEST_F(RigidBodyPlacement, MovePositionIsCarriedOutByTheNextStepBeforeItsContact
     Box("Key", {0, 0, 5}, glm::vec3(1), true);
     SceneObject& avatar = Sphere("Avatar", {0, 0, 0});
     RigidBody& body = Body(avatar);
-    FrameMover& mover = avatar.AddComponent<FrameMover>();
+    FrameMover& mover = avatar.Add<FrameMover>();
     RunSteps();
     mover.target = {0, 0, 5};
     mover.armed = true;
@@ -56,10 +56,10 @@ TEST(RigidBody, MovePositionWithoutAWorldWarnsAndPlacesTheBody) {
     LogCapture log;
     HeadlessRunner runner;
     Scene& scene = runner.GetEngine().scenes.CreateScene("Bare");
-    RigidBody& body = scene.CreateObject("Saw").AddComponent<RigidBody>();
-    body.MovePosition({1, 2, 3});
+    RigidBody& body = scene.CreateObject("Saw").Add<RigidBody>();
+    body.RequestMove({1, 2, 3});
     EXPECT_EQ(body.Position(), glm::vec3(1, 2, 3));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "MovePosition: no physics world for 'Saw'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "RequestMove: no physics world for 'Saw'"));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class LineRendererTest : public ::testing::Test {
 protected:
     HeadlessRunner runner;
     Scene& scene = runner.GetEngine().scenes.CreateScene("Lines");
-    LineRenderer& line = scene.CreateObject("Path").AddComponent<LineRenderer>();
+    LineRenderer& line = scene.CreateObject("Path").Add<LineRenderer>();
 };
 
 TEST_F(LineRendererTest, PointsAreSetByCountAndIndex) {

@@ -13,7 +13,7 @@ namespace {
 class MeshRendererTest : public ::testing::Test {
 protected:
     MeshRenderer& Renderer(const char* name) {
-        MeshRenderer& r = scene.CreateObject(name).AddComponent<MeshRenderer>();
+        MeshRenderer& r = scene.CreateObject(name).Add<MeshRenderer>();
         r.mesh = BuiltInMesh("plane");
         r.materials = {shared};
         return r;
@@ -82,9 +82,9 @@ TEST_F(MeshRendererTest, OnlyLiveRenderersAreListedForDrawing) {
     r.SetEnabled(false);
     EXPECT_FALSE(listed(r));
     r.SetEnabled(true);
-    r.Object().SetActive(false);
+    r.Object().Activate(false);
     EXPECT_FALSE(listed(r));
-    r.Object().SetActive(true);
+    r.Object().Activate(true);
     EXPECT_TRUE(listed(r));
     Destroy(r.Object());
     runner.RunFrames(1);

@@ -17,7 +17,7 @@ protected:
     ParticleEffect& Effect(const char* name = "Effect", Transform* parent = nullptr) {
         Lifecycle& lifecycle = runner.GetEngine().lifecycle;
         lifecycle.BeginBatch();
-        ParticleEffect& e = scene.CreateObject(name, parent).AddComponent<ParticleEffect>();
+        ParticleEffect& e = scene.CreateObject(name, parent).Add<ParticleEffect>();
         e.seed = 7;
         e.rate = 0.0f;
         e.playOnCreated = false;
@@ -216,7 +216,7 @@ TEST_F(ParticleEffectTest, TheSameSeedGivesTheSameParticles) {
 }
 
 TEST_F(ParticleEffectTest, PlayOnCreatedStartsByItself) {
-    ParticleEffect& e = scene.CreateObject("Auto").AddComponent<ParticleEffect>();
+    ParticleEffect& e = scene.CreateObject("Auto").Add<ParticleEffect>();
     EXPECT_TRUE(e.IsEmitting());
     runner.RunSeconds(0.5f);
     EXPECT_EQ(e.ParticleCount(), 5) << "10 a second by default";

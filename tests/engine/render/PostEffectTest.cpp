@@ -12,7 +12,7 @@ class PostEffectTest : public ::testing::Test {
 protected:
     HeadlessRunner runner;
     Scene& scene = runner.GetEngine().scenes.CreateScene("Dark room");
-    PostEffect& effect = scene.CreateObject("Main Camera").AddComponent<PostEffect>();
+    PostEffect& effect = scene.CreateObject("Main Camera").Add<PostEffect>();
 };
 
 TEST_F(PostEffectTest, ContrastZeroLeavesThePictureAlone) {

@@ -68,7 +68,7 @@ protected:
     }
 
     MeshRenderer& Shape(const char* mesh, const glm::vec4& color, const glm::vec3& position, const glm::vec3& scale) {
-        MeshRenderer& r = scene.CreateObject(mesh).AddComponent<MeshRenderer>();
+        MeshRenderer& r = scene.CreateObject(mesh).Add<MeshRenderer>();
         r.mesh = BuiltInMesh(mesh);
         r.materials = {Material::Make(mesh, color)};
         r.GetTransform().SetPosition(position);
@@ -80,12 +80,12 @@ protected:
         SceneObject& cameraObject = scene.CreateObject("Camera");
         cameraObject.GetTransform().SetPosition({0.0f, 12.0f, -8.0f});
         cameraObject.GetTransform().LookAt({0.0f, 0.0f, 0.0f});
-        camera = &cameraObject.AddComponent<Camera>();
+        camera = &cameraObject.Add<Camera>();
         camera->fieldOfView = 50.0f;
         camera->clearColor = {0.1f, 0.1f, 0.1f, 1.0f};
         SceneObject& sun = scene.CreateObject("Light");
         sun.GetTransform().SetRotation(Transform::LookRotation(glm::vec3(0.35f, -1.0f, 0.45f)));
-        sun.AddComponent<Light>();
+        sun.Add<Light>();
         Shape("plane", FloorGrey, {0, 0, 0}, {20, 1, 20}).castShadows = false;
         Shape("cube", SlabRed, {0, 3, 0}, {1, 0.2f, 1});
     }
@@ -97,7 +97,7 @@ protected:
         return picture;
     }
     Rgb At(const Picture& picture, const glm::vec3& world) const {
-        const glm::vec3 s = camera->WorldToScreenPoint(world);
+        const glm::vec3 s = camera->Project(world);
         return At(picture, static_cast<int>(s.x), static_cast<int>(s.y));
     }
     static Rgb At(const Picture& picture, int x, int y) {
@@ -156,7 +156,7 @@ TEST_F(RendererTest, TheQualitySettingTurnsShadowsOff) {
 }
 
 TEST_F(RendererTest, ThePostEffectDarkensAllButTheLitCircleAndLeavesThePictureAloneAtZero) {
-    PostEffect& effect = camera->Object().AddComponent<PostEffect>();
+    PostEffect& effect = camera->Object().Add<PostEffect>();
     effect.litPoint = LitPoint;
     const Picture before = Frame();
     EXPECT_FALSE(renderer->Stats().postEffect) << "contrast 0: no extra pass at all";
@@ -247,7 +247,7 @@ protected:
         data.indices = {0, 1, 2, 0, 2, 3};
         auto material = Material::Make("Palette", glm::vec4(1.0f));
         material->texture = std::make_shared<RedBlue>();
-        tile = &scene.CreateObject("Tile").AddComponent<MeshRenderer>();
+        tile = &scene.CreateObject("Tile").Add<MeshRenderer>();
         tile->mesh = std::make_shared<Mesh>("Tile", std::move(data));
         tile->materials = {material};
         tile->castShadows = false;

@@ -20,8 +20,8 @@ class SceneCollectorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SceneObject& o = scene.CreateObject("Camera");
-        o.GetTransform().SetPositionAndRotation({0.0f, 10.0f, -10.0f}, Transform::FromEuler({45.0f, 0.0f, 0.0f}));
-        camera = &o.AddComponent<Camera>();
+        o.GetTransform().SetPose({0.0f, 10.0f, -10.0f}, Transform::FromEuler({45.0f, 0.0f, 0.0f}));
+        camera = &o.Add<Camera>();
     }
 
     // A saw as the rooms build it: a blade of two parts, a hub and a post.
@@ -29,7 +29,7 @@ protected:
         SceneObject& root = scene.CreateObject("Saw");
         root.GetTransform().SetPosition(at);
         auto part = [&](const char* mesh, std::vector<std::shared_ptr<Material>> materials) {
-            MeshRenderer& r = scene.CreateObject(mesh, &root.GetTransform()).AddComponent<MeshRenderer>();
+            MeshRenderer& r = scene.CreateObject(mesh, &root.GetTransform()).Add<MeshRenderer>();
             r.mesh = BuiltInMesh(mesh);
             r.materials = std::move(materials);
             return &r;
@@ -87,7 +87,7 @@ TEST_F(SceneCollectorTest, SeeThroughThingsAreSortedFarToNearAndCastNoShadow) {
     auto glass = Material::Make("Aura", {1.0f, 0.8f, 0.0f, 0.3f});
     glass->transparent = true;
     for (float z : {2.0f, 8.0f, 5.0f}) {
-        MeshRenderer& r = scene.CreateObject("Aura").AddComponent<MeshRenderer>();
+        MeshRenderer& r = scene.CreateObject("Aura").Add<MeshRenderer>();
         r.mesh = BuiltInMesh("sphere");
         r.materials = {glass};
         r.GetTransform().SetPosition({0.0f, 0.0f, z});
@@ -105,11 +105,11 @@ TEST_F(SceneCollectorTest, SeeThroughThingsAreSortedFarToNearAndCastNoShadow) {
 }
 
 TEST_F(SceneCollectorTest, ShadowFlagsFollowTheRenderer) {
-    MeshRenderer& floor = scene.CreateObject("Floor").AddComponent<MeshRenderer>();
+    MeshRenderer& floor = scene.CreateObject("Floor").Add<MeshRenderer>();
     floor.mesh = BuiltInMesh("plane");
     floor.castShadows = false;
     floor.receiveShadows = true;
-    MeshRenderer& cube = scene.CreateObject("Cube").AddComponent<MeshRenderer>();
+    MeshRenderer& cube = scene.CreateObject("Cube").Add<MeshRenderer>();
     cube.mesh = BuiltInMesh("cube");
     cube.receiveShadows = false;
     cube.GetTransform().SetPosition({0.0f, 3.0f, 0.0f});
@@ -124,12 +124,12 @@ TEST_F(SceneCollectorTest, ShadowFlagsFollowTheRenderer) {
 }
 
 TEST_F(SceneCollectorTest, ParticlesAndLinesAreDrawnToo) {
-    ParticleEffect& sparks = scene.CreateObject("Sparks").AddComponent<ParticleEffect>();
+    ParticleEffect& sparks = scene.CreateObject("Sparks").Add<ParticleEffect>();
     sparks.playOnCreated = false;
     sparks.emission = 0.5f;
     sparks.startColor = {1.0f, 0.8f, 0.4f, 1.0f};
     sparks.Emit(12);
-    LineRenderer& rail = scene.CreateObject("Rail").AddComponent<LineRenderer>();
+    LineRenderer& rail = scene.CreateObject("Rail").Add<LineRenderer>();
     rail.color = {0.9f, 0.3f, 0.2f, 1.0f};
     rail.positions = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}};
     const DrawList list = Collect();
@@ -171,12 +171,12 @@ TEST_F(SceneCollectorTest, ATexturedMaterialGetsItsPaletteReadTexelByTexelAndBat
     auto floor = Material::Make("Floor", glm::vec4(1.0f));
     floor->texture = palette;
     for (float x : {-2.0f, 2.0f}) {
-        MeshRenderer& tile = scene.CreateObject("Tile").AddComponent<MeshRenderer>();
+        MeshRenderer& tile = scene.CreateObject("Tile").Add<MeshRenderer>();
         tile.mesh = BuiltInMesh("plane");
         tile.materials = {floor};
         tile.GetTransform().SetPosition({x, 0.0f, 0.0f});
     }
-    MeshRenderer& plain = scene.CreateObject("Plain").AddComponent<MeshRenderer>();
+    MeshRenderer& plain = scene.CreateObject("Plain").Add<MeshRenderer>();
     plain.mesh = BuiltInMesh("plane");
 
     const DrawList list = Collect();
@@ -191,7 +191,7 @@ TEST_F(SceneCollectorTest, ATexturedMaterialGetsItsPaletteReadTexelByTexelAndBat
 TEST_F(SceneCollectorTest, OnlyTheCamerasEngineIsCollected) {
     HeadlessRunner other;
     Scene& elsewhere = other.GetEngine().scenes.CreateScene("Elsewhere");
-    MeshRenderer& stray = elsewhere.CreateObject("Stray").AddComponent<MeshRenderer>();
+    MeshRenderer& stray = elsewhere.CreateObject("Stray").Add<MeshRenderer>();
     stray.mesh = BuiltInMesh("cube");
     EXPECT_EQ(Collect().ItemCount(), 0);
 }

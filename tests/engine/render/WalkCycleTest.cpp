@@ -18,8 +18,8 @@ protected:
         right = &scene.CreateObject("RightFoot", &root.GetTransform());
         left->GetTransform().SetLocalPosition({-0.18f, 0.1f, 0.0f});
         right->GetTransform().SetLocalPosition({0.18f, 0.1f, 0.0f});
-        animator = &root.AddComponent<Animator>();
-        walk = &root.AddComponent<WalkCycle>();
+        animator = &root.Add<Animator>();
+        walk = &root.Add<WalkCycle>();
         walk->leftFoot = left;
         walk->rightFoot = right;
         runner.GetEngine().lifecycle.EndBatch();

@@ -18,9 +18,9 @@ class PathSaw : public Component {
 public:
     PathTween* path = nullptr;
     void OnCreated() override {
-        path = GetComponent<PathTween>();
+        path = Find<PathTween>();
         path->autoPlay = false;
-        path->autoKill = false;
+        path->keepWhenDone = true;
         path->Pause();
     }
 };
@@ -32,7 +32,7 @@ protected:
 
     // Out along x for 4 m and back along z: 8 m in all.
     PathTween& AddPath(float duration, int loops, LoopType type) {
-        PathTween& path = saw.AddComponent<PathTween>();
+        PathTween& path = saw.Add<PathTween>();
         path.waypoints = {{4, 0, 0}, {4, 0, 4}};
         path.duration = duration;
         path.ease = Ease::Linear;
@@ -68,7 +68,7 @@ TEST_F(PathTweensOnAnObject, BackAndForthLoopsRetraceThePath) {
 
 TEST_F(PathTweensOnAnObject, CodeCanHoldItUntilPlayedAndPauseItWhereItStands) {
     PathTween& path = AddPath(1.0f, 1, LoopType::Restart);
-    PathSaw& driver = saw.AddComponent<PathSaw>();
+    PathSaw& driver = saw.Add<PathSaw>();
     RunSeconds(0.5f);
     ExpectNear(t.Position(), {0, 0, 0});
     EXPECT_FALSE(path.GetTween().IsActive());
@@ -93,7 +93,7 @@ TEST_F(PathTweens, LocalWaypointsFollowTheParent) {
     SceneObject& base = Make("Base", {10, 0, 0});
     SceneObject& blade = Make("Blade");
     blade.GetTransform().SetParent(&base.GetTransform(), false);
-    PathTween& path = blade.AddComponent<PathTween>();
+    PathTween& path = blade.Add<PathTween>();
     path.waypoints = {{0, 0, 2}};
     path.space = Space::Local;
     path.ease = Ease::Linear;
@@ -105,7 +105,7 @@ TEST_F(PathTweens, LocalWaypointsFollowTheParent) {
 
 TEST_F(PathTweens, KilledWithItsObject) {
     SceneObject& saw = Make("Saw");
-    PathTween& path = saw.AddComponent<PathTween>();
+    PathTween& path = saw.Add<PathTween>();
     path.waypoints = {{1, 0, 0}};
     path.loops = -1;
     RunFrames(2);
@@ -119,7 +119,7 @@ TEST_F(PathTweens, KilledWithItsObject) {
 
 TEST_F(PathTweens, APathWithoutWaypointsIsReported) {
     SceneObject& saw = Make("Saw", {1, 2, 3});
-    saw.AddComponent<PathTween>();
+    saw.Add<PathTween>();
     RunFrames(2);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "PathTween on 'Saw': no waypoints"));
     ExpectNear(saw.GetTransform().Position(), {1, 2, 3});

@@ -16,7 +16,7 @@ using Sequences = TweenWorld;
 struct Step {
     float value = -1.0f;
     Tween Make(float duration) {
-        return Tweens::FromTo(0.0f, 1.0f, duration, [this](float v) { value = v; }).SetEase(Ease::Linear);
+        return Tweens::FromTo(0.0f, 1.0f, duration, [this](float v) { value = v; }).Easing(Ease::Linear);
     }
 };
 
@@ -24,12 +24,12 @@ TEST_F(Sequences, AppendJoinInsertAndIntervalsPlaceStepsOnTheTimeline) {
     Step a, b, c, d;
     std::vector<std::string> calls;
     Sequence seq = Tweens::NewSequence()
-                       .Append(a.Make(1.0f))
-                       .Join(b.Make(0.5f))           // with a, from 0
-                       .Append(c.Make(0.5f))         // after both: 1 to 1.5
-                       .Insert(0.25f, d.Make(0.5f))  // 0.25 to 0.75
-                       .AppendInterval(0.5f)
-                       .AppendCallback([&] { calls.push_back("end"); });
+                       .Then(a.Make(1.0f))
+                       .With(b.Make(0.5f))           // with a, from 0
+                       .Then(c.Make(0.5f))         // after both: 1 to 1.5
+                       .At(0.25f, d.Make(0.5f))  // 0.25 to 0.75
+                       .ThenWait(0.5f)
+                       .ThenCall([&] { calls.push_back("end"); });
     EXPECT_NEAR(seq.Duration(), 2.0f, 1e-6f);
 
     RunSeconds(0.5f);
@@ -54,7 +54,7 @@ TEST_F(Sequences, AppendJoinInsertAndIntervalsPlaceStepsOnTheTimeline) {
 TEST_F(Sequences, ADelayOnAStepShiftsItAndOnTheSequenceHoldsItAll) {
     // Sequence delay 0.5 s; a runs 0 to 0.5 on the timeline, b 0.75 to 1.25 (its delay of 0.25 s).
     Step a, b;
-    Tweens::NewSequence().Append(a.Make(0.5f)).Append(b.Make(0.5f).SetDelay(0.25f)).SetDelay(0.5f);
+    Tweens::NewSequence().Then(a.Make(0.5f)).Then(b.Make(0.5f).After(0.25f)).After(0.5f);
     RunFrames(15);
     EXPECT_EQ(a.value, -1.0f);
     RunFrames(55);  // 1.167 s: the timeline stands at 0.667
@@ -68,11 +68,11 @@ TEST_F(Sequences, CallbacksRunInTimeOrderBetweenTheSteps) {
     Step a, b;
     std::vector<std::string> calls;
     Tweens::NewSequence()
-        .Append(a.Make(0.5f).OnComplete([&] { calls.push_back("a done"); }))
-        .AppendCallback([&] { calls.push_back("between, b at " + std::to_string(int(b.value))); })
-        .Append(b.Make(0.5f))
-        .InsertCallback(0.75f, [&] { calls.push_back("three quarters"); })
-        .OnComplete([&] { calls.push_back("sequence done"); });
+        .Then(a.Make(0.5f).WhenDone([&] { calls.push_back("a done"); }))
+        .ThenCall([&] { calls.push_back("between, b at " + std::to_string(int(b.value))); })
+        .Then(b.Make(0.5f))
+        .CallAt(0.75f, [&] { calls.push_back("three quarters"); })
+        .WhenDone([&] { calls.push_back("sequence done"); });
     RunSeconds(1.0f);
     EXPECT_EQ(calls,
               (std::vector<std::string>{"a done", "between, b at -1", "three quarters", "sequence done"}));
@@ -82,15 +82,15 @@ TEST_F(Sequences, ACallbackAtTheStartRunsEachTimeTheSequencePassesItsStart) {
     SceneObject& cam = Make("Cam");
     int switches = 0;
     Sequence seq = Tweens::NewSequence();
-    seq.AppendCallback([&] { ++switches; })
-        .Append(Tweens::Move(cam.GetTransform(), {0, 0, 4}, 0.5f))
-        .Join(Tweens::Rotate(cam.GetTransform(), glm::vec3(0, 90, 0), 0.5f))
-        .SetAutoKill(false)
+    seq.ThenCall([&] { ++switches; })
+        .Then(Tweens::Move(cam.GetTransform(), {0, 0, 4}, 0.5f))
+        .With(Tweens::Rotate(cam.GetTransform(), glm::vec3(0, 90, 0), 0.5f))
+        .KeepWhenDone()
         .Pause();
     RunSeconds(1.0f);
     EXPECT_EQ(switches, 0);  // paused from the start
 
-    seq.PlayForward();
+    seq.PlayForth();
     RunFrames(1);
     EXPECT_EQ(switches, 1);
     RunSeconds(1.0f);
@@ -98,7 +98,7 @@ TEST_F(Sequences, ACallbackAtTheStartRunsEachTimeTheSequencePassesItsStart) {
     EXPECT_EQ(switches, 1);
     EXPECT_NEAR(cam.GetTransform().Position().z, 4.0f, 1e-5f);
 
-    seq.PlayBackwards();
+    seq.PlayBack();
     RunSeconds(0.25f);
     EXPECT_EQ(switches, 1);
     RunSeconds(0.5f);
@@ -107,7 +107,7 @@ TEST_F(Sequences, ACallbackAtTheStartRunsEachTimeTheSequencePassesItsStart) {
     EXPECT_NEAR(std::abs(cam.GetTransform().Rotation().w), 1.0f, 1e-6f);
     EXPECT_FALSE(seq.IsPlaying());
 
-    seq.PlayForward();  // a second visit plays the same sequence again
+    seq.PlayForth();  // a second visit plays the same sequence again
     RunSeconds(1.0f);
     EXPECT_EQ(switches, 3);
     EXPECT_NEAR(cam.GetTransform().Position().z, 4.0f, 1e-5f);
@@ -117,12 +117,12 @@ TEST_F(Sequences, AHalfPlayedSequencePlaysBackFromWhereItStands) {
     Step a, b;
     std::vector<std::string> calls;
     Sequence seq = Tweens::NewSequence()
-                       .Append(a.Make(0.5f))
-                       .AppendCallback([&] { calls.push_back("middle"); })
-                       .Append(b.Make(0.5f));
+                       .Then(a.Make(0.5f))
+                       .ThenCall([&] { calls.push_back("middle"); })
+                       .Then(b.Make(0.5f));
     RunSeconds(0.75f);
     EXPECT_NEAR(b.value, 0.5f, 1e-4f);
-    seq.PlayBackwards();
+    seq.PlayBack();
     RunFrames(6);  // back to 0.65
     EXPECT_NEAR(b.value, 0.3f, 1e-4f);
     EXPECT_EQ(a.value, 1.0f);
@@ -141,8 +141,8 @@ TEST_F(Sequences, StepsTakeTheirStartValuesWhenTheSequenceReachesThem) {
     SceneObject& walker = Make("Walker");
     Transform& t = walker.GetTransform();
     Tweens::NewSequence()
-        .Append(Tweens::Move(t, {10, 0, 0}, 0.5f))
-        .Append(Tweens::LookAt(t, {10, 0, -10}, 0.1f, LookAxis::VerticalOnly));
+        .Then(Tweens::Move(t, {10, 0, 0}, 0.5f))
+        .Then(Tweens::LookAt(t, {10, 0, -10}, 0.1f, LookAxis::VerticalOnly));
     RunSeconds(1.0f);
     EXPECT_NEAR(t.Position().x, 10.0f, 1e-5f);
     const glm::vec3 forward = t.Forward();
@@ -155,18 +155,18 @@ TEST_F(Sequences, PlayingBackStepsOnOneTargetLeavesTheEarlierStepsValue) {
     SceneObject& o = Make("O");
     Transform& t = o.GetTransform();
     Sequence seq = Tweens::NewSequence()
-                       .Append(Tweens::Rotate(t, glm::vec3(0, 90, 0), 0.5f).SetEase(Ease::Linear))
-                       .Append(Tweens::Rotate(t, glm::vec3(0, 180, 0), 0.5f).SetEase(Ease::Linear))
-                       .SetAutoKill(false);
+                       .Then(Tweens::Rotate(t, glm::vec3(0, 90, 0), 0.5f).Easing(Ease::Linear))
+                       .Then(Tweens::Rotate(t, glm::vec3(0, 180, 0), 0.5f).Easing(Ease::Linear))
+                       .KeepWhenDone();
     RunSeconds(1.0f);
-    seq.PlayBackwards();
+    seq.PlayBack();
     tweens.Advance(0.6f, 0.6f);  // one long step back over the boundary, to 0.4
-    EXPECT_NEAR(t.EulerAngles().y, 72.0f, 1e-2f);
+    EXPECT_NEAR(t.AnglesDeg().y, 72.0f, 1e-2f);
 }
 
 TEST_F(Sequences, AFinishedStepLeavesItsTargetToOthers) {
     SceneObject& o = Make("O");
-    Tweens::NewSequence().Append(Tweens::Move(o.GetTransform(), {5, 0, 0}, 0.5f)).AppendInterval(1.0f);
+    Tweens::NewSequence().Then(Tweens::Move(o.GetTransform(), {5, 0, 0}, 0.5f)).ThenWait(1.0f);
     RunSeconds(0.5f);
     o.GetTransform().SetPosition({100, 0, 0});  // moved by other code while the sequence waits
     RunSeconds(0.5f);
@@ -179,10 +179,10 @@ TEST_F(Sequences, NestedSequencesRunOnTheirParentsTimeline) {
     Transform& t = icon.GetTransform();
     bool gone = false;
     Tweens::NewSequence()
-        .Append(Tweens::Move(t, {12, 0, 0}, 1.2f).SetEase(Ease::Linear))
-        .Join(Tweens::NewSequence().AppendInterval(0.7f).Append(
-            Tweens::Scale(t, 0.0f, 0.5f).SetEase(Ease::Linear)))
-        .AppendCallback([&] { gone = true; });
+        .Then(Tweens::Move(t, {12, 0, 0}, 1.2f).Easing(Ease::Linear))
+        .With(Tweens::NewSequence().ThenWait(0.7f).Then(
+            Tweens::Scale(t, 0.0f, 0.5f).Easing(Ease::Linear)))
+        .ThenCall([&] { gone = true; });
     RunSeconds(0.7f);
     EXPECT_NEAR(t.Position().x, 7.0f, 1e-3f);
     EXPECT_NEAR(t.LocalScale().x, 1.0f, 1e-3f);
@@ -199,9 +199,9 @@ TEST_F(Sequences, ASequenceEasingShapesTheWholeTimeline) {
     SceneObject& lid = Make("Lid");
     Transform& t = lid.GetTransform();
     Tweens::NewSequence()
-        .AppendInterval(0.7f)
-        .Append(Tweens::LocalRotate(t, glm::vec3(-115, 0, 0), 0.25f))
-        .SetEase(Ease::InQuad);
+        .ThenWait(0.7f)
+        .Then(Tweens::LocalRotate(t, glm::vec3(-115, 0, 0), 0.25f))
+        .Easing(Ease::InQuad);
     // Eased, the turn starts at 0.95 * sqrt(0.7 / 0.95) = 0.8155 s instead of 0.7 s.
     RunSeconds(0.8f);
     EXPECT_NEAR(std::abs(t.LocalRotation().w), 1.0f, 1e-6f);
@@ -213,7 +213,7 @@ TEST_F(Sequences, ASequenceEasingShapesTheWholeTimeline) {
 TEST_F(Sequences, RestartRewindsQuietlyAndPassesTheStartAgain) {
     Step a;
     int starts = 0;
-    Sequence seq = Tweens::NewSequence().AppendCallback([&] { ++starts; }).Append(a.Make(1.0f));
+    Sequence seq = Tweens::NewSequence().ThenCall([&] { ++starts; }).Then(a.Make(1.0f));
     RunSeconds(0.5f);
     seq.Restart();
     EXPECT_EQ(a.value, 0.0f);  // back at its start values at once
@@ -229,10 +229,10 @@ TEST_F(Sequences, KillingASequenceFromItsOwnCallbackStopsItThere) {
     Sequence seq;
     bool ended = false;
     seq = Tweens::NewSequence()
-              .Append(a.Make(0.5f))
-              .AppendCallback([&] { seq.Kill(); })
-              .Append(b.Make(0.5f))
-              .AppendCallback([&] { ended = true; });
+              .Then(a.Make(0.5f))
+              .ThenCall([&] { seq.Kill(); })
+              .Then(b.Make(0.5f))
+              .ThenCall([&] { ended = true; });
     RunSeconds(2.0f);
     EXPECT_EQ(a.value, 1.0f);
     EXPECT_EQ(b.value, -1.0f);
@@ -245,16 +245,16 @@ TEST_F(Sequences, KillWithoutCompletingRaisesNoEndCallbacks) {
     SceneObject& left = Make("Left");
     int opened = 0, completed = 0;
     Sequence seq = Tweens::NewSequence()
-                       .Append(Tweens::LocalRotate(left.GetTransform(), glm::vec3(0, 30, 0), 0.24f))
-                       .AppendCallback([&] { ++opened; })
-                       .OnComplete([&] { ++completed; });
+                       .Then(Tweens::LocalRotate(left.GetTransform(), glm::vec3(0, 30, 0), 0.24f))
+                       .ThenCall([&] { ++opened; })
+                       .WhenDone([&] { ++completed; });
     RunSeconds(0.1f);
     seq.Kill();
     RunSeconds(1.0f);
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(completed, 0);
 
-    Sequence other = Tweens::NewSequence().AppendInterval(1.0f).AppendCallback([&] { ++opened; });
+    Sequence other = Tweens::NewSequence().ThenWait(1.0f).ThenCall([&] { ++opened; });
     other.Kill(true);  // completing runs what lies on the way
     EXPECT_EQ(opened, 1);
 }
@@ -264,13 +264,13 @@ TEST_F(Sequences, KillingEverythingFromACallbackOfAJumpIsSafe) {
     std::vector<int> calls;
     Step a;
     Sequence seq = Tweens::NewSequence()
-                       .AppendCallback([&] { calls.push_back(1); })
-                       .AppendCallback([&] {
+                       .ThenCall([&] { calls.push_back(1); })
+                       .ThenCall([&] {
                            calls.push_back(2);
                            tweens.KillAll();
                        })
-                       .Append(a.Make(0.5f))
-                       .AppendCallback([&] { calls.push_back(3); });
+                       .Then(a.Make(0.5f))
+                       .ThenCall([&] { calls.push_back(3); });
     seq.Complete();
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
     EXPECT_FALSE(seq.IsActive());
@@ -282,10 +282,10 @@ TEST_F(Sequences, LoopingSequencesPassTheirStartOnEveryLoop) {
     Step a;
     int starts = 0, ends = 0;
     Tweens::NewSequence()
-        .AppendCallback([&] { ++starts; })
-        .Append(a.Make(0.5f))
-        .AppendCallback([&] { ++ends; })
-        .SetLoops(3, LoopType::Restart);
+        .ThenCall([&] { ++starts; })
+        .Then(a.Make(0.5f))
+        .ThenCall([&] { ++ends; })
+        .Repeat(3, LoopType::Restart);
     RunSeconds(1.25f);
     EXPECT_EQ(starts, 3);
     EXPECT_EQ(ends, 2);
@@ -294,9 +294,9 @@ TEST_F(Sequences, LoopingSequencesPassTheirStartOnEveryLoop) {
     Step b;
     int bStarts = 0;
     Tweens::NewSequence()
-        .AppendCallback([&] { ++bStarts; })
-        .Append(b.Make(0.5f))
-        .SetLoops(2, LoopType::BackAndForth);
+        .ThenCall([&] { ++bStarts; })
+        .Then(b.Make(0.5f))
+        .Repeat(2, LoopType::BackAndForth);
     RunSeconds(0.75f);
     EXPECT_NEAR(b.value, 0.5f, 1e-3f);  // on its way back
     RunSeconds(0.5f);
@@ -306,7 +306,7 @@ TEST_F(Sequences, LoopingSequencesPassTheirStartOnEveryLoop) {
 
 TEST_F(Sequences, AnEmptyCallbackSequenceRunsItsCallbackOnceAtItsFirstStep) {
     int calls = 0;
-    Tweens::NewSequence().AppendCallback([&] { ++calls; });
+    Tweens::NewSequence().ThenCall([&] { ++calls; });
     RunFrames(3);
     EXPECT_EQ(calls, 1);
 }
@@ -315,22 +315,22 @@ TEST_F(Sequences, MisuseIsRefusedWithAnError) {
     Step a, b, c;
     Tween started = a.Make(1.0f);
     RunFrames(1);
-    Sequence seq = Tweens::NewSequence().Append(started);
+    Sequence seq = Tweens::NewSequence().Then(started);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "a tween that has started cannot be added to a sequence"));
 
     Tween step = b.Make(1.0f);
-    seq.Append(step);
-    Tweens::NewSequence().Append(step);
+    seq.Then(step);
+    Tweens::NewSequence().Then(step);
     EXPECT_TRUE(
         log.Contains(LogLevel::Error, "a tween that is already in a sequence cannot be added to another"));
-    seq.Append(seq);
+    seq.Then(seq);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "a sequence cannot contain itself"));
 
     step.Pause();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Pause refused: the tween is played by its sequence"));
 
     RunFrames(1);
-    seq.Append(c.Make(1.0f));
+    seq.Then(c.Make(1.0f));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "a sequence cannot be changed once it has started"));
     EXPECT_NEAR(seq.Duration(), 1.0f, 1e-6f);
 
@@ -341,7 +341,7 @@ TEST_F(Sequences, MisuseIsRefusedWithAnError) {
 TEST_F(Sequences, KillingAStepDropsItFromItsSequence) {
     Step a, b;
     Tween first = a.Make(0.5f);
-    Tweens::NewSequence().Append(first).Append(b.Make(0.5f));
+    Tweens::NewSequence().Then(first).Then(b.Make(0.5f));
     RunSeconds(0.25f);
     first.Kill();
     RunSeconds(1.0f);

@@ -26,16 +26,16 @@ TEST_F(TweenAnimations, EachKindReachesItsEndValue) {
         {TweenAnimationKind::Move, [](const Transform& t) { return t.Position(); }, {3, 0, 0}},
         {TweenAnimationKind::LocalMove, [](const Transform& t) { return t.LocalPosition(); }, {3, 0, 0}},
         {TweenAnimationKind::Scale, [](const Transform& t) { return t.LocalScale(); }, {3, 0, 0}},
-        {TweenAnimationKind::Rotate, [](const Transform& t) { return t.EulerAngles(); }, {0, 90, 0}},
+        {TweenAnimationKind::Rotate, [](const Transform& t) { return t.AnglesDeg(); }, {0, 90, 0}},
         {TweenAnimationKind::LocalRotate,
-         [](const Transform& t) { return t.LocalEulerAngles(); },
+         [](const Transform& t) { return t.LocalAnglesDeg(); },
          {0, 90, 0}},
     };
     SceneObject& parent = Make("Parent", {5, 0, 0});
     for (const Case& c : cases) {
         SceneObject& o = Make("Animated");
         o.GetTransform().SetParent(&parent.GetTransform(), false);
-        auto& animation = o.AddComponent<TweenAnimation>();
+        auto& animation = o.Add<TweenAnimation>();
         animation.kind = c.kind;
         animation.endValue = c.expected;
         animation.duration = 0.25f;
@@ -48,7 +48,7 @@ TEST_F(TweenAnimations, EachKindReachesItsEndValue) {
 TEST_F(TweenAnimations, ItAnimatesItsTargetOrElseItsOwnObject) {
     SceneObject& holder = Make("Holder");
     SceneObject& button = Make("Button");
-    auto& press = holder.AddComponent<TweenAnimation>();
+    auto& press = holder.Add<TweenAnimation>();
     press.target = &button;
     press.kind = TweenAnimationKind::LocalMove;
     press.endValue = {0, -0.1f, 0};
@@ -60,9 +60,9 @@ TEST_F(TweenAnimations, ItAnimatesItsTargetOrElseItsOwnObject) {
 
 TEST_F(TweenAnimations, APressAnimationRunsTheCompletionCallbackThatCodeSetLast) {
     SceneObject& button = Make("Button");
-    auto& press = button.AddComponent<TweenAnimation>();
+    auto& press = button.Add<TweenAnimation>();
     press.autoPlay = false;
-    press.autoKill = false;
+    press.keepWhenDone = true;
     press.kind = TweenAnimationKind::LocalMove;
     press.endValue = {0, -0.1f, 0};
     press.duration = 0.2f;
@@ -80,8 +80,8 @@ TEST_F(TweenAnimations, APressAnimationRunsTheCompletionCallbackThatCodeSetLast)
 
 TEST_F(TweenAnimations, RestartPlaysAnAttentionPunchFromItsBeginning) {
     SceneObject& label = Make("Label");
-    auto& attention = label.AddComponent<TweenAnimation>();
-    attention.kind = TweenAnimationKind::PunchScale;
+    auto& attention = label.Add<TweenAnimation>();
+    attention.kind = TweenAnimationKind::KickScale;
     attention.endValue = glm::vec3(0.3f);
     attention.duration = 0.5f;
     attention.autoPlay = false;
@@ -96,7 +96,7 @@ TEST_F(TweenAnimations, RestartPlaysAnAttentionPunchFromItsBeginning) {
     EXPECT_EQ(completions, 1);
     ExpectNear(label.GetTransform().LocalScale(), glm::vec3(1.0f));
 
-    attention.Restart();  // after an auto-killed run it is built again
+    attention.Restart();  // after a run that was not kept it is built again
     RunSeconds(0.5f);
     EXPECT_EQ(completions, 2);
 }
@@ -110,8 +110,8 @@ public:
 
 TEST_F(TweenAnimations, AFadeChangesTheTargetsInterfaceGroup) {
     SceneObject& panel = Make("Panel");
-    Group& group = panel.AddComponent<Group>();
-    auto& fade = panel.AddComponent<TweenAnimation>();
+    Group& group = panel.Add<Group>();
+    auto& fade = panel.Add<TweenAnimation>();
     fade.kind = TweenAnimationKind::Fade;
     fade.endValue = {0.25f, 0, 0};
     fade.duration = 0.5f;
@@ -124,7 +124,7 @@ TEST_F(TweenAnimations, AFadeChangesTheTargetsInterfaceGroup) {
 
 TEST_F(TweenAnimations, AFadeWithoutAGroupIsReported) {
     SceneObject& panel = Make("Panel");
-    auto& fade = panel.AddComponent<TweenAnimation>();
+    auto& fade = panel.Add<TweenAnimation>();
     fade.kind = TweenAnimationKind::Fade;
     RunFrames(1);
     EXPECT_TRUE(
@@ -134,7 +134,7 @@ TEST_F(TweenAnimations, AFadeWithoutAGroupIsReported) {
 
 TEST_F(TweenAnimations, DestroyingTheComponentKillsItsTween) {
     SceneObject& o = Make("O");
-    auto& move = o.AddComponent<TweenAnimation>();
+    auto& move = o.Add<TweenAnimation>();
     move.endValue = {10, 0, 0};
     bool done = false;
     move.onComplete = [&] { done = true; };

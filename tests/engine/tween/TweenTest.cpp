@@ -15,14 +15,14 @@ using Tweening = TweenWorld;
 struct Counter {
     float value = 0.0f;
     Tween Start(float duration = 1.0f) {
-        return Tweens::FromTo(0.0f, 10.0f, duration, [this](float v) { value = v; }).SetEase(Ease::Linear);
+        return Tweens::FromTo(0.0f, 10.0f, duration, [this](float v) { value = v; }).Easing(Ease::Linear);
     }
 };
 
 TEST_F(Tweening, AOneSecondTweenIsHalfWayAtHalfASecondAndDoneAtOne) {
     Counter c;
     int completions = 0;
-    Tween t = c.Start().OnComplete([&] { ++completions; });
+    Tween t = c.Start().WhenDone([&] { ++completions; });
     RunSeconds(0.5f);
     EXPECT_NEAR(c.value, 5.0f, 1e-4f);
     EXPECT_TRUE(t.IsActive());
@@ -31,7 +31,7 @@ TEST_F(Tweening, AOneSecondTweenIsHalfWayAtHalfASecondAndDoneAtOne) {
     RunSeconds(0.5f);
     EXPECT_EQ(c.value, 10.0f);
     EXPECT_EQ(completions, 1);
-    EXPECT_FALSE(t.IsActive());  // auto-killed
+    EXPECT_FALSE(t.IsActive());  // killed when done
 
     RunSeconds(0.5f);  // past its end nothing more happens
     EXPECT_EQ(c.value, 10.0f);
@@ -41,7 +41,7 @@ TEST_F(Tweening, AOneSecondTweenIsHalfWayAtHalfASecondAndDoneAtOne) {
 TEST_F(Tweening, TheLastFrameBeforeTheEndIsNotYetComplete) {
     Counter c;
     bool done = false;
-    c.Start().OnComplete([&] { done = true; });
+    c.Start().WhenDone([&] { done = true; });
     RunFrames(59);
     EXPECT_FALSE(done);
     EXPECT_LT(c.value, 10.0f);
@@ -52,8 +52,8 @@ TEST_F(Tweening, TheLastFrameBeforeTheEndIsNotYetComplete) {
 TEST_F(Tweening, DelayComesBeforeTheDurationAndStartValuesAreReadAfterIt) {
     float value = 2.0f;
     Tween t = Tweens::Float([&] { return value; }, [&](float v) { value = v; }, 12.0f, 1.0f)
-                  .SetEase(Ease::Linear)
-                  .SetDelay(0.5f);
+                  .Easing(Ease::Linear)
+                  .After(0.5f);
     RunSeconds(0.25f);
     value = 4.0f;  // changed while the tween waits: the tween starts from here
     RunSeconds(0.25f);
@@ -69,8 +69,8 @@ TEST_F(Tweening, UpdateRunsOnEveryChangeAndCompleteAfterTheLastUpdate) {
     Counter c;
     std::vector<std::string> calls;
     c.Start(0.05f)
-        .OnUpdate([&] { calls.push_back("update " + std::to_string(int(c.value + 0.5f))); })
-        .OnComplete([&] { calls.push_back("complete"); });
+        .EachStep([&] { calls.push_back("update " + std::to_string(int(c.value + 0.5f))); })
+        .WhenDone([&] { calls.push_back("complete"); });
     RunFrames(5);
     EXPECT_EQ(calls, (std::vector<std::string>{"update 3", "update 7", "update 10", "complete"}));
 }
@@ -89,7 +89,7 @@ TEST_F(Tweening, LoopsRestartOrRunBackAndForth) {
     for (const Case& c : cases) {
         Counter counter;
         int completions = 0;
-        counter.Start().SetLoops(3, c.type).OnComplete([&] { ++completions; });
+        counter.Start().Repeat(3, c.type).WhenDone([&] { ++completions; });
         RunSeconds(c.at);
         EXPECT_NEAR(counter.value, c.expected, 1e-3f) << "loop type " << int(c.type) << " at " << c.at;
         EXPECT_EQ(completions, c.at >= 3.0f ? 1 : 0);
@@ -100,7 +100,7 @@ TEST_F(Tweening, LoopsRestartOrRunBackAndForth) {
 TEST_F(Tweening, EndlessLoopsNeverComplete) {
     Counter c;
     bool done = false;
-    Tween t = c.Start(0.5f).SetLoops(-1, LoopType::BackAndForth).OnComplete([&] { done = true; });
+    Tween t = c.Start(0.5f).Repeat(-1, LoopType::BackAndForth).WhenDone([&] { done = true; });
     RunSeconds(10.25f);
     EXPECT_NEAR(c.value, 5.0f, 1e-3f);
     EXPECT_FALSE(done);
@@ -123,8 +123,8 @@ TEST_F(Tweening, PauseHoldsAndPlayGoesOn) {
 TEST_F(Tweening, RestartGoesBackToTheStartValuesAtOnceAndWaitsItsDelayAgain) {
     float value = 1.0f;
     Tween t = Tweens::Float([&] { return value; }, [&](float v) { value = v; }, 3.0f, 1.0f)
-                  .SetEase(Ease::Linear)
-                  .SetDelay(0.5f);
+                  .Easing(Ease::Linear)
+                  .After(0.5f);
     RunSeconds(1.0f);
     EXPECT_NEAR(value, 2.0f, 1e-4f);
     t.Restart();
@@ -135,16 +135,16 @@ TEST_F(Tweening, RestartGoesBackToTheStartValuesAtOnceAndWaitsItsDelayAgain) {
     EXPECT_NEAR(value, 2.0f, 1e-4f);
 }
 
-TEST_F(Tweening, AutoKillOffKeepsTheCompletedTweenForReplay) {
+TEST_F(Tweening, KeptWhenDoneItStaysForReplay) {
     Counter c;
     int completions = 0;
-    Tween t = c.Start().SetAutoKill(false).OnComplete([&] { ++completions; });
+    Tween t = c.Start().KeepWhenDone().WhenDone([&] { ++completions; });
     RunSeconds(1.5f);
     EXPECT_TRUE(t.IsActive());
     EXPECT_TRUE(t.IsComplete());
     EXPECT_FALSE(t.IsPlaying());
 
-    t.PlayBackwards();
+    t.PlayBack();
     RunSeconds(0.75f);
     EXPECT_NEAR(c.value, 2.5f, 1e-3f);
     RunSeconds(0.5f);
@@ -160,8 +160,8 @@ TEST_F(Tweening, AutoKillOffKeepsTheCompletedTweenForReplay) {
 TEST_F(Tweening, KillWithOrWithoutCompleting) {
     Counter kept, completed;
     int keptDone = 0, completedDone = 0;
-    Tween a = kept.Start().OnComplete([&] { ++keptDone; });
-    Tween b = completed.Start().OnComplete([&] { ++completedDone; });
+    Tween a = kept.Start().WhenDone([&] { ++keptDone; });
+    Tween b = completed.Start().WhenDone([&] { ++completedDone; });
     RunSeconds(0.5f);
     a.Kill();
     b.Kill(true);
@@ -180,7 +180,7 @@ TEST_F(Tweening, ATweenKilledInsideItsOwnCallbackStopsThereAndIsFreed) {
     Counter c;
     Tween t;
     int updates = 0;
-    t = c.Start().OnUpdate([&] {
+    t = c.Start().EachStep([&] {
         if (++updates == 3) t.Kill();
     });
     RunFrames(10);
@@ -193,7 +193,7 @@ TEST_F(Tweening, CallbacksMayKillLaterTweensAndCreateNewOnesThatStartNextFrame) 
     Counter first, second, third;
     Tween later;
     Tween made;
-    first.Start(Frame).OnComplete([&] {
+    first.Start(Frame).WhenDone([&] {
         later.Kill();
         made = third.Start();
     });
@@ -210,12 +210,12 @@ TEST_F(Tweening, CallbacksMayKillLaterTweensAndCreateNewOnesThatStartNextFrame) 
 TEST_F(Tweening, ACallbackMayReplaceTheCallbackThatIsRunning) {
     Counter c;
     std::vector<int> calls;
-    Tween t = c.Start(Frame).SetLoops(3);
-    t.OnComplete([&calls] { calls.push_back(1); });
-    t.SetAutoKill(false);
-    t.OnUpdate([&, t]() mutable {
+    Tween t = c.Start(Frame).Repeat(3);
+    t.WhenDone([&calls] { calls.push_back(1); });
+    t.KeepWhenDone();
+    t.EachStep([&, t]() mutable {
         calls.push_back(0);
-        t.OnUpdate([&calls] { calls.push_back(2); });
+        t.EachStep([&calls] { calls.push_back(2); });
     });
     RunFrames(3);
     EXPECT_EQ(calls, (std::vector<int>{0, 2, 2, 1}));
@@ -224,9 +224,9 @@ TEST_F(Tweening, ACallbackMayReplaceTheCallbackThatIsRunning) {
     Counter other;
     int updates = 0;
     Tween t2 = other.Start();
-    t2.OnUpdate([&, t2]() mutable {
+    t2.EachStep([&, t2]() mutable {
         ++updates;
-        t2.OnUpdate(nullptr);
+        t2.EachStep(nullptr);
     });
     RunFrames(3);
     EXPECT_EQ(updates, 1);
@@ -254,9 +254,9 @@ TEST_F(Tweening, RealTimeTweensAndDelayedCallsRunWhileTheTimeScaleIsZero) {
     scaled.Start();
     real.Start().SetTimeMode(TimeMode::Real);
     bool realCall = false, scaledCall = false;
-    Tweens::DelayedCall(
+    Tweens::CallLater(
         0.5f, [&] { realCall = true; }, TimeMode::Real);
-    Tweens::DelayedCall(0.5f, [&] { scaledCall = true; });
+    Tweens::CallLater(0.5f, [&] { scaledCall = true; });
     SetTimeScale(0.0f);
     RunSeconds(0.5f);
     EXPECT_EQ(scaled.value, 0.0f);
@@ -273,7 +273,7 @@ TEST_F(Tweening, RealTimeTweensAndDelayedCallsRunWhileTheTimeScaleIsZero) {
 
 TEST_F(Tweening, ADelayedCallFiresOnceAtItsTime) {
     int calls = 0;
-    Tween call = Tweens::DelayedCall(0.5f, [&] { ++calls; });
+    Tween call = Tweens::CallLater(0.5f, [&] { ++calls; });
     RunFrames(29);
     EXPECT_EQ(calls, 0);
     RunFrames(1);
@@ -292,10 +292,10 @@ public:
 
 TEST_F(Tweening, AnOwnerDestroyedMidTweenKillsItWithoutCompleting) {
     SceneObject& object = Make("Glider");
-    Glider& glider = object.AddComponent<Glider>();
+    Glider& glider = object.Add<Glider>();
     bool completed = false;
     Tween t = glider.tween;
-    t.OnComplete([&] { completed = true; });
+    t.WhenDone([&] { completed = true; });
     float value = 0.0f;
     Tweens::Float([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f).SetOwner(&glider);
     RunSeconds(0.5f);
@@ -313,7 +313,7 @@ TEST_F(Tweening, AnOwnerDestroyedMidTweenKillsItWithoutCompleting) {
 TEST_F(Tweening, ATweenWhoseObjectIsDestroyedNeverTouchesItAgain) {
     SceneObject& object = Make("Box");
     bool completed = false;
-    Tween t = Tweens::Scale(object.GetTransform(), 2.0f, 1.0f).OnComplete([&] { completed = true; });
+    Tween t = Tweens::Scale(object.GetTransform(), 2.0f, 1.0f).WhenDone([&] { completed = true; });
     RunSeconds(0.5f);
     Destroy(object);
     RunSeconds(1.0f);  // under the sanitizers a touch of the freed transform would fail here
@@ -326,7 +326,7 @@ TEST_F(Tweening, HandlesOfDeadTweensDoNothing) {
     Tween t = c.Start(Frame);
     RunFrames(1);
     ASSERT_FALSE(t.IsActive());
-    t.SetEase(Ease::InQuad).Play().Restart().Pause();
+    t.Easing(Ease::InQuad).Play().Restart().Pause();
     t.Kill(true);
     RunFrames(2);
     EXPECT_EQ(c.value, 10.0f);
@@ -344,7 +344,7 @@ TEST_F(Tweening, HandlesFromAFormerSystemNameNothingInTheNextOne) {
         HeadlessRunner other;
         TweenSystem second(other.GetEngine());
         EXPECT_FALSE(old.IsActive());  // the newest system is the current one
-        Tween mine = Tweens::DelayedCall(1, [] {});
+        Tween mine = Tweens::CallLater(1, [] {});
         EXPECT_TRUE(mine.IsActive());
         EXPECT_NE(mine.Id(), old.Id());
     }
@@ -353,7 +353,7 @@ TEST_F(Tweening, HandlesFromAFormerSystemNameNothingInTheNextOne) {
 
 TEST(TweenWithoutSystem, FactoriesLogAndHandOutAnInactiveHandle) {
     LogCapture log;
-    Tween t = Tweens::DelayedCall(1, [] {});
+    Tween t = Tweens::CallLater(1, [] {});
     EXPECT_FALSE(t.IsActive());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no tween system is running"));
 }
@@ -363,14 +363,14 @@ TEST_F(Tweening, MissingSettersAreRefused) {
     EXPECT_FALSE(Tweens::Float(
                      nullptr, [](float) {}, 1, 1)
                      .IsActive());
-    EXPECT_FALSE(Tweens::DelayedCall(1, nullptr).IsActive());
+    EXPECT_FALSE(Tweens::CallLater(1, nullptr).IsActive());
     EXPECT_EQ(log.Count("is missing; the tween is not made"), 3);
 }
 
 TEST_F(Tweening, AZeroDurationTweenEndsInItsFirstStep) {
     Counter c;
     bool done = false;
-    c.Start(0.0f).OnComplete([&] { done = true; });
+    c.Start(0.0f).WhenDone([&] { done = true; });
     EXPECT_EQ(c.value, 0.0f);
     RunFrames(1);
     EXPECT_EQ(c.value, 10.0f);

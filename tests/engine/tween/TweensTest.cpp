@@ -42,7 +42,7 @@ TEST_F(TweenTargets, WorldAndLocalMovesUnderAMovedParent) {
 
 TEST_F(TweenTargets, ALocalHeightTweenLeavesTheOtherAxesToOtherMotion) {
     SceneObject& door = Make("Door", {1, 0, 2});
-    Tweens::LocalMoveY(door.GetTransform(), -4.0f, 0.2f).SetEase(Ease::InQuad);
+    Tweens::LocalMoveY(door.GetTransform(), -4.0f, 0.2f).Easing(Ease::InQuad);
     RunSeconds(0.1f);
     EXPECT_NEAR(door.GetTransform().LocalPosition().y, -1.0f, Tolerance);  // in-quad: a quarter of the way
     door.GetTransform().SetLocalPosition({3, door.GetTransform().LocalPosition().y, 2});
@@ -53,10 +53,10 @@ TEST_F(TweenTargets, ALocalHeightTweenLeavesTheOtherAxesToOtherMotion) {
 TEST_F(TweenTargets, RotationsGoTheShorterWayToAbsoluteAngles) {
     SceneObject& world = Make("World");
     SceneObject& local = Make("Local");
-    world.GetTransform().SetEulerAngles({0, 170, 0});
-    local.GetTransform().SetLocalEulerAngles({0, -100, 0});
-    Tweens::Rotate(world.GetTransform(), glm::vec3(0, -170, 0), 1.0f).SetEase(Ease::Linear);
-    Tweens::LocalRotate(local.GetTransform(), glm::vec3(0, 100, 0), 1.0f).SetEase(Ease::Linear);
+    world.GetTransform().SetAnglesDeg({0, 170, 0});
+    local.GetTransform().SetLocalAnglesDeg({0, -100, 0});
+    Tweens::Rotate(world.GetTransform(), glm::vec3(0, -170, 0), 1.0f).Easing(Ease::Linear);
+    Tweens::LocalRotate(local.GetTransform(), glm::vec3(0, 100, 0), 1.0f).Easing(Ease::Linear);
     RunSeconds(0.5f);
     EXPECT_NEAR(std::abs(Yaw(world.GetTransform())), 180.0f, 1e-2f);  // through 180, not through 0
     EXPECT_NEAR(std::abs(Yaw(local.GetTransform())), 180.0f, 1e-2f);
@@ -79,7 +79,7 @@ TEST_F(TweenTargets, LookAtTurnsFreelyOrAboutTheVerticalAxisOnly) {
 
 TEST_F(TweenTargets, LookAtAPointAtTheObjectItselfKeepsItsRotation) {
     SceneObject& o = Make("O", {1, 2, 3});
-    o.GetTransform().SetEulerAngles({0, 45, 0});
+    o.GetTransform().SetAnglesDeg({0, 45, 0});
     const glm::quat before = o.GetTransform().Rotation();
     Tweens::LookAt(o.GetTransform(), {1, 7, 3}, 0.1f, LookAxis::VerticalOnly);  // straight above
     RunSeconds(0.2f);
@@ -90,10 +90,10 @@ TEST_F(TweenTargets, ScalesAndAPunchThatEndsWhereItStarted) {
     SceneObject& grow = Make("Grow");
     SceneObject& punch = Make("Punch");
     grow.GetTransform().SetLocalScale(glm::vec3(0.001f));
-    Tweens::Scale(grow.GetTransform(), 1.0f, 0.15f).SetEase(Ease::InOutQuad);
-    Tween p = Tweens::PunchScale(punch.GetTransform(), glm::vec3(0.5f), 0.5f, 4).SetEase(Ease::Linear);
+    Tweens::Scale(grow.GetTransform(), 1.0f, 0.15f).Easing(Ease::InOutQuad);
+    Tween p = Tweens::KickScale(punch.GetTransform(), glm::vec3(0.5f), 0.5f, 4).Easing(Ease::Linear);
     float largest = 1.0f;
-    p.OnUpdate([&] { largest = std::max(largest, punch.GetTransform().LocalScale().x); });
+    p.EachStep([&] { largest = std::max(largest, punch.GetTransform().LocalScale().x); });
     RunSeconds(0.5f);
     ExpectNear(grow.GetTransform().LocalScale(), glm::vec3(1.0f));
     ExpectNear(punch.GetTransform().LocalScale(), glm::vec3(1.0f));
@@ -103,9 +103,9 @@ TEST_F(TweenTargets, ScalesAndAPunchThatEndsWhereItStarted) {
 
 TEST_F(TweenTargets, RelativeEndValuesCountFromTheStart) {
     SceneObject& o = Make("O", {5, 0, 0});
-    o.GetTransform().SetEulerAngles({0, 30, 0});
-    Tweens::Move(o.GetTransform(), {1, 0, 0}, 0.1f).SetRelative();
-    Tweens::Rotate(o.GetTransform(), glm::vec3(0, 30, 0), 0.1f).SetRelative();
+    o.GetTransform().SetAnglesDeg({0, 30, 0});
+    Tweens::Move(o.GetTransform(), {1, 0, 0}, 0.1f).ByOffset();
+    Tweens::Rotate(o.GetTransform(), glm::vec3(0, 30, 0), 0.1f).ByOffset();
     RunSeconds(0.1f);
     ExpectNear(o.GetTransform().Position(), {6, 0, 0});
     EXPECT_NEAR(Yaw(o.GetTransform()), 60.0f, 1e-2f);
@@ -126,8 +126,8 @@ TEST_F(TweenTargets, FloatAndVectorTweensGoThroughGettersAndSetters) {
                        ++body.writes;
                    },
                    {2, 0, 8}, 0.5f)
-        .SetEase(Ease::Linear);
-    Tweens::Float([&] { return contrast; }, [&](float v) { contrast = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+        .Easing(Ease::Linear);
+    Tweens::Float([&] { return contrast; }, [&](float v) { contrast = v; }, 1.0f, 1.0f).Easing(Ease::Linear);
     RunSeconds(0.25f);
     ExpectNear(body.position, {2, 2.5f, 4});
     EXPECT_NEAR(contrast, 0.4375f, Tolerance);
@@ -140,8 +140,8 @@ TEST_F(TweenTargets, FloatAndVectorTweensGoThroughGettersAndSetters) {
 TEST_F(TweenTargets, FadesStayWithinZeroAndOneUnderOvershootingEasings) {
     float alpha = 0.0f, highest = 0.0f;
     Tweens::Fade([&] { return alpha; }, [&](float a) { alpha = a; }, 1.0f, 1.0f)
-        .SetEase(Ease::OutElastic)
-        .OnUpdate([&] { highest = std::max(highest, alpha); });
+        .Easing(Ease::OutElastic)
+        .EachStep([&] { highest = std::max(highest, alpha); });
     RunSeconds(1.0f);
     EXPECT_EQ(highest, 1.0f);
     EXPECT_EQ(alpha, 1.0f);
@@ -157,9 +157,9 @@ public:
 
 TEST_F(TweenTargets, AGroupFadeEndsWithTheGroup) {
     SceneObject& panel = Make("Panel");
-    Group& group = panel.AddComponent<Group>();
+    Group& group = panel.Add<Group>();
     bool done = false;
-    Tween fade = Tweens::Fade(group, 0.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+    Tween fade = Tweens::Fade(group, 0.0f, 1.0f).Easing(Ease::Linear).WhenDone([&] { done = true; });
     RunSeconds(0.5f);
     EXPECT_NEAR(group.alpha, 0.5f, Tolerance);
     Destroy(panel);
@@ -172,11 +172,11 @@ TEST_F(TweenTargets, FromToHandsEveryValueToASetter) {
     std::vector<int> shown;
     Tweens::FromTo(130.0f, 100.0f, 0.05f, [&](float v) {
         shown.push_back(static_cast<int>(std::lround(v)));
-    }).SetEase(Ease::Linear);
+    }).Easing(Ease::Linear);
     glm::vec3 placed{0.0f};
     Tweens::FromTo(glm::vec3(0, 3, 0), glm::vec3(6, 0, 0), 0.05f, [&](const glm::vec3& p) {
         placed = p;
-    }).SetEase(Ease::Linear);
+    }).Easing(Ease::Linear);
     RunFrames(1);
     ExpectNear(placed, {2, 2, 0});
     RunFrames(3);

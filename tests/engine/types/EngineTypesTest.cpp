@@ -229,7 +229,7 @@ TEST_F(EngineScene, PhysicsFieldsReachTheLiveColliders) {
     EXPECT_EQ(box.size, glm::vec3(2.0f, 1.0f, 3.0f));
     EXPECT_TRUE(box.InWorld());
     EXPECT_EQ(box.AttachedRigidBody(), &Get<RigidBody>(copy, "Crate"));
-    EXPECT_TRUE(Get<RigidBody>(copy, "Crate").isKinematic);
+    EXPECT_TRUE(Get<RigidBody>(copy, "Crate").kinematic);
     const SphereCollider& sphere = Get<SphereCollider>(copy, "Ball");
     EXPECT_EQ(sphere.center, glm::vec3(0.0f, 0.0f, 0.25f));
     EXPECT_FLOAT_EQ(sphere.radius, 0.25f);
@@ -250,19 +250,19 @@ TEST_F(EngineScene, TweenFieldsReachTheLiveTweens) {
     EXPECT_EQ(path.loopType, LoopType::BackAndForth);
     EXPECT_EQ(path.timeMode, TimeMode::Real);
     EXPECT_FALSE(path.autoPlay);
-    EXPECT_FALSE(path.autoKill);
+    EXPECT_TRUE(path.keepWhenDone);
     EXPECT_EQ(path.waypoints, (std::vector<glm::vec3>{{1, 0, 0}, {1, 0, 2}}));
     EXPECT_EQ(path.space, Space::Local);
     EXPECT_EQ(path.pathType, PathType::CatmullRom);
     EXPECT_FALSE(path.IsPlaying()) << "not playing by itself";
 
     const TweenAnimation& pulse = Get<TweenAnimation>(copy, "Pulse");
-    EXPECT_EQ(pulse.kind, TweenAnimationKind::PunchScale);
+    EXPECT_EQ(pulse.kind, TweenAnimationKind::KickScale);
     EXPECT_EQ(pulse.target.Get(), &At(copy, "Crate")) << "the reference leads into the copy";
     EXPECT_EQ(pulse.endValue, glm::vec3(0.2f, 0.3f, 0.4f));
     EXPECT_TRUE(pulse.relative);
-    EXPECT_EQ(pulse.vibrato, 4);
-    EXPECT_FLOAT_EQ(pulse.elasticity, 0.5f);
+    EXPECT_EQ(pulse.bounces, 4);
+    EXPECT_FLOAT_EQ(pulse.spring, 0.5f);
     EXPECT_EQ(pulse.ease, Ease::OutBack);
     EXPECT_EQ(pulse.loops, 2);
 }
@@ -355,7 +355,7 @@ TEST_F(EngineScene, RenderFieldsReachTheLiveRenderersWithoutAWindow) {
     EXPECT_FALSE(crate.receiveShadows);
     // Copies share the template's mesh and materials, as renderers in code do.
     const MeshRenderer& source =
-        *Template("everything.json")->GetTransform().Find("Crate")->Object().GetComponent<MeshRenderer>();
+        *Template("everything.json")->GetTransform().Find("Crate")->Object().Find<MeshRenderer>();
     EXPECT_EQ(crate.materials[0], source.materials[0]);
 
     const MeshRenderer& ball = Get<MeshRenderer>(copy, "Ball");
@@ -364,7 +364,7 @@ TEST_F(EngineScene, RenderFieldsReachTheLiveRenderersWithoutAWindow) {
     EXPECT_EQ(ball.mesh->VertexCount(), 18) << "five flat faces: three quads and two triangles";
 
     const Camera& camera = Get<Camera>(copy, "Camera");
-    EXPECT_EQ(Camera::Main(), &camera);
+    EXPECT_EQ(Camera::Primary(), &camera);
     EXPECT_FLOAT_EQ(camera.fieldOfView, 40.0f);
     EXPECT_FLOAT_EQ(camera.nearPlane, 0.1f);
     EXPECT_FLOAT_EQ(camera.farPlane, 200.0f);

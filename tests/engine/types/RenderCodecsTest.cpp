@@ -82,14 +82,14 @@ TEST_F(RenderCodecsScene, AMaterialTextureIsThePngAssetAndCopiesAndDumpsKeepItsP
     ASSERT_NE(source, nullptr);
     const AssetRef<Icon> coin = content.assets.Load<Icon>("icons/coin.png");
     ASSERT_TRUE(coin);
-    const MeshRenderer& original = *source->GetComponent<MeshRenderer>();
+    const MeshRenderer& original = *source->Find<MeshRenderer>();
     ASSERT_EQ(original.materials.size(), 2u);
     EXPECT_EQ(original.materials[0]->texture, coin.Shared()) << "the store's one decoded picture";
     EXPECT_EQ(original.materials[1]->texture, nullptr);
 
     SceneObject* copy = CreateCopy(content.types, *source);
     ASSERT_NE(copy, nullptr);
-    MeshRenderer& renderer = *copy->GetComponent<MeshRenderer>();
+    MeshRenderer& renderer = *copy->Find<MeshRenderer>();
     EXPECT_EQ(renderer.materials[0]->texture, coin.Shared());
     EXPECT_EQ(renderer.InstanceMaterial(0)->texture, coin.Shared()) << "a renderer's own material too";
 
@@ -100,7 +100,7 @@ TEST_F(RenderCodecsScene, AMaterialTextureIsThePngAssetAndCopiesAndDumpsKeepItsP
     folder.Write("dump.json", dump.dump(2));
     const SceneObject* reread = Template("dump.json");
     ASSERT_NE(reread, nullptr);
-    EXPECT_EQ(reread->GetComponent<MeshRenderer>()->materials[0]->texture, coin.Shared());
+    EXPECT_EQ(reread->Find<MeshRenderer>()->materials[0]->texture, coin.Shared());
     EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
 }
 
@@ -111,14 +111,14 @@ TEST_F(RenderCodecs, AnInstanceCanClearTheMeshAndReplaceTheMaterials) {
         "overrides": {".": {"MeshRenderer": {"mesh": null, "materials": [{"color": [0, 1, 0, 0.5], "transparent": true}]}}}}]})");
     const SceneObject* room = Template("room.json");
     ASSERT_NE(room, nullptr);
-    const MeshRenderer& ghost = *room->GetTransform().Find("Ghost")->Object().GetComponent<MeshRenderer>();
+    const MeshRenderer& ghost = *room->GetTransform().Find("Ghost")->Object().Find<MeshRenderer>();
     EXPECT_EQ(ghost.mesh, nullptr);
     ASSERT_EQ(ghost.materials.size(), 1u);
     EXPECT_EQ(ghost.materials[0]->name, "") << "a material written inline starts from the defaults";
     EXPECT_EQ(ghost.materials[0]->color, glm::vec4(0.0f, 1.0f, 0.0f, 0.5f));
     EXPECT_TRUE(ghost.materials[0]->transparent);
 
-    const MeshRenderer& crate = *Template("crate.json")->GetComponent<MeshRenderer>();
+    const MeshRenderer& crate = *Template("crate.json")->Find<MeshRenderer>();
     EXPECT_EQ(crate.mesh, BuiltInMesh("saw-blade")) << "the template itself keeps its values";
     EXPECT_EQ(crate.materials[0]->name, "Steel");
 }

@@ -63,7 +63,7 @@ protected:
     // The first component of type T on the object at a path below the root; throws if there is none.
     template <class T>
     static T& Get(SceneObject& root, const std::string& path) {
-        T* component = At(root, path).GetComponent<T>();
+        T* component = At(root, path).Find<T>();
         if (!component) throw std::runtime_error("no such component at " + path);
         return *component;
     }

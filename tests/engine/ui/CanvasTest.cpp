@@ -39,12 +39,12 @@ using WorldCanvas = UiFixture;
 
 TEST_F(WorldCanvas, StandsUprightInTheRoomAndIsProjectedByTheCamera) {
     SceneObject& object = MakeCanvas("Sign");
-    Canvas& canvas = *object.GetComponent<Canvas>();
+    Canvas& canvas = *object.Find<Canvas>();
     canvas.mode = CanvasMode::World;
     canvas.worldUnit = 0.01f;
-    object.AddComponent<UiRect>().size = {100, 50};
+    object.Add<UiRect>().size = {100, 50};
     SceneObject& top = MakeBox(object, "TopHalf", {0, 0}, {100, 25});
-    top.AddComponent<Image>();
+    top.Add<Image>();
 
     // Without a camera there is nothing to draw it with.
     runner.RunFrames(1);
@@ -56,7 +56,7 @@ TEST_F(WorldCanvas, StandsUprightInTheRoomAndIsProjectedByTheCamera) {
     ASSERT_EQ(ui.Quads().vertices.size(), 4u);
     // The panel is 1 × 0.5 m around its pivot; its top half lies above the origin.
     const Rect2D expected{{135, 360}, {405, 480}};
-    ExpectRectNear(top.GetComponent<UiRect>()->ScreenRect(), expected);
+    ExpectRectNear(top.Find<UiRect>()->ScreenRect(), expected);
     EXPECT_NEAR(ui.Quads().vertices[0].position.x, 135, 1e-3f);  // top left first
     EXPECT_NEAR(ui.Quads().vertices[0].position.y, 360, 1e-3f);
 }

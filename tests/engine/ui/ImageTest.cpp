@@ -14,7 +14,7 @@ protected:
     // An image at the screen's top-left corner, `size` in canvas units (half that in pixels).
     Image& MakeImage(glm::vec2 size) {
         SceneObject& object = MakeBox(canvas, "Image", {0, 0}, size);
-        return object.AddComponent<Image>();
+        return object.Add<Image>();
     }
 
     std::vector<std::array<glm::vec2, 4>> Quads() const {
@@ -153,7 +153,7 @@ TEST_F(ImageDrawing, AnIconFromContentShowsWhenCodeSetNoSprite) {
 
 TEST_F(ImageDrawing, ATextureRectanglePastTheEdgeRepeatsTheTexture) {
     SceneObject& scroller = MakeBox(canvas, "Scroll", {0, 0}, {100, 200});  // 50 × 100 pixels
-    TextureImage& raw = scroller.AddComponent<TextureImage>();
+    TextureImage& raw = scroller.Add<TextureImage>();
     raw.texture = 7;
     raw.uvRect = {0.0f, 2.75f, 1.0f, 1.0f};  // scrolled on by two and three quarter repeats
     runner.RunFrames(1);

@@ -12,7 +12,7 @@ class OnScreenJoystick : public UiFixture {
 protected:
     OnScreenJoystick() {
         SceneObject& area = MakeRect(canvas, "Joystick", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1160}});
-        stick = &area.AddComponent<Joystick>();
+        stick = &area.Add<Joystick>();
     }
 
     void Finger(PointerPhase phase, glm::vec2 at, int id = 0) {

@@ -16,7 +16,7 @@ protected:
     LabelDrawing() {
         SceneObject& object =
             MakeRect(canvas, "Label", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {540, 300}, {400, 200}});
-        label = &object.AddComponent<Label>();
+        label = &object.Add<Label>();
         label->fontSize = 64;
     }
 
@@ -175,10 +175,10 @@ TEST(LabelFonts, AMissingFontIsLoggedAndDrawsNothing) {
     UiSystem ui(runner.GetEngine(), nullptr, {"/nonexistent/Font.ttf", "/nonexistent/Bold.ttf"});
     Scene& scene = runner.GetEngine().scenes.CreateScene("Ui");
     SceneObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<Canvas>();
+    canvas.Add<Canvas>();
     SceneObject& object = scene.CreateObject("Label", &canvas.GetTransform());
-    object.AddComponent<UiRect>();
-    object.AddComponent<Label>().SetText("Level 3");
+    object.Add<UiRect>();
+    object.Add<Label>().SetText("Level 3");
     runner.RunFrames(1);
     Log::SetEcho(true);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot read font file /nonexistent/Font.ttf"));

@@ -13,18 +13,18 @@ class KeyRow : public UiFixture {
 protected:
     KeyRow() {
         SceneObject& object = MakeRect(canvas, "Keys", {{0, 0}, {0, 0}, {0, 0.5f}, {40, 230}, {600, 80}});
-        row = &object.AddComponent<RowLayout>();
+        row = &object.Add<RowLayout>();
         row->spacing = 12;
     }
 
     SceneObject& AddSlot() {
         SceneObject& slot =
             MakeRect(row->Object(), "Slot", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {72, 72}});
-        slot.AddComponent<Image>();
+        slot.Add<Image>();
         return slot;
     }
     static float LeftInCanvas(const SceneObject& slot) {
-        return slot.GetComponent<UiRect>()->ScreenRect().min.x * 2;
+        return slot.Find<UiRect>()->ScreenRect().min.x * 2;
     }
 
     SceneObject& canvas = MakeCanvas();
@@ -43,7 +43,7 @@ TEST_F(KeyRow, RebuildPlacesANewChildAtOnce) {
     EXPECT_NEAR(LeftInCanvas(first), 40, 1e-3f);
     EXPECT_NEAR(LeftInCanvas(second), 40 + 84, 1e-3f);
     EXPECT_NEAR(LeftInCanvas(third), 40 + 2 * 84, 1e-3f);
-    const Rect2D box = third.GetComponent<UiRect>()->ScreenRect();
+    const Rect2D box = third.Find<UiRect>()->ScreenRect();
     EXPECT_NEAR(box.Center().y * 2, 230, 1e-3f);  // centred across the row
     EXPECT_NEAR(box.Size().y * 2, 72, 1e-3f);
 }
@@ -52,11 +52,11 @@ TEST_F(KeyRow, HiddenImagesKeepTheirPlaceButInactiveChildrenCloseRanks) {
     SceneObject& first = AddSlot();
     SceneObject& second = AddSlot();
     SceneObject& third = AddSlot();
-    second.GetComponent<Image>()->SetEnabled(false);
+    second.Find<Image>()->SetEnabled(false);
     runner.RunFrames(1);
     EXPECT_NEAR(LeftInCanvas(third), 40 + 2 * 84, 1e-3f);
 
-    second.SetActive(false);
+    second.Activate(false);
     runner.RunFrames(1);
     EXPECT_NEAR(LeftInCanvas(first), 40, 1e-3f);
     EXPECT_NEAR(LeftInCanvas(third), 40 + 84, 1e-3f);
@@ -73,7 +73,7 @@ TEST_F(KeyRow, AlignmentAndPaddingAlongTheRow) {
     SceneObject& first = AddSlot();
     SceneObject& newest = AddSlot();
     row->Rebuild();
-    EXPECT_NEAR(newest.GetComponent<UiRect>()->ScreenRect().max.x * 2, 40 + 600 - 20, 1e-3f);
+    EXPECT_NEAR(newest.Find<UiRect>()->ScreenRect().max.x * 2, 40 + 600 - 20, 1e-3f);
     EXPECT_NEAR(LeftInCanvas(first), 40 + 600 - 20 - 72 - 12 - 72, 1e-3f);
 
     row->alignment = LayoutAlign::Center;
@@ -86,16 +86,16 @@ TEST_F(KeyRow, AVerticalRowStacksFromTheTop) {
     // The shop's list: rows 900 × 190, spacing 16, from the top.
     row->axis = LayoutAxis::Vertical;
     row->spacing = 16;
-    UiRect& own = *row->GetComponent<UiRect>();
+    UiRect& own = *row->Find<UiRect>();
     own.size = {900, 800};
     own.position = {90, 1150};
     own.pivot = {0, 0};
     SceneObject& a = MakeRect(row->Object(), "LotA", {{}, {}, {0.5f, 0.5f}, {}, {900, 190}});
     SceneObject& b = MakeRect(row->Object(), "LotB", {{}, {}, {0.5f, 0.5f}, {}, {900, 190}});
     row->Rebuild();
-    EXPECT_NEAR(a.GetComponent<UiRect>()->ScreenRect().min.y * 2, 1150, 1e-3f);
-    EXPECT_NEAR(b.GetComponent<UiRect>()->ScreenRect().min.y * 2, 1150 + 190 + 16, 1e-3f);
-    EXPECT_NEAR(b.GetComponent<UiRect>()->ScreenRect().min.x * 2, 90, 1e-3f);
+    EXPECT_NEAR(a.Find<UiRect>()->ScreenRect().min.y * 2, 1150, 1e-3f);
+    EXPECT_NEAR(b.Find<UiRect>()->ScreenRect().min.y * 2, 1150 + 190 + 16, 1e-3f);
+    EXPECT_NEAR(b.Find<UiRect>()->ScreenRect().min.x * 2, 90, 1e-3f);
 }
 
 }  // namespace

@@ -16,16 +16,16 @@ class TouchRouting : public UiFixture {
 protected:
     TouchRouting() {
         SceneObject& stickArea = MakeRect(canvas, "Joystick", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-        joystick = &stickArea.AddComponent<Joystick>();
+        joystick = &stickArea.Add<Joystick>();
         lower = &MakeButton(canvas, "Lower", {100, 100});
         upper = &MakeButton(canvas, "Upper", {200, 200});
     }
 
     Button& MakeButton(SceneObject& parent, const char* name, glm::vec2 topLeft) {
         SceneObject& object = MakeBox(parent, name, topLeft, {200, 200});
-        object.AddComponent<Image>();
-        Button& button = object.AddComponent<Button>();
-        button.onClick.AddListener(button, "Count", [this, name](EngineObject&) { clicks.push_back(name); });
+        object.Add<Image>();
+        Button& button = object.Add<Button>();
+        button.clicked.Listen(button, "Count", [this, name](EngineObject&) { clicks.push_back(name); });
         return button;
     }
 
@@ -103,9 +103,9 @@ TEST_F(TouchRouting, AButtonSwitchedOffWhilePressedDoesNotClick) {
 
 TEST_F(TouchRouting, GroupAlphaHidesButtonsFromTouchesOnlyAtZero) {
     SceneObject& panel = MakeRect(canvas, "Panel", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-    Group& outer = panel.AddComponent<Group>();
+    Group& outer = panel.Add<Group>();
     SceneObject& inner = MakeRect(panel, "Inner", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-    Group& innerGroup = inner.AddComponent<Group>();
+    Group& innerGroup = inner.Add<Group>();
     Button& top = MakeButton(inner, "InGroup", {600, 600});
     (void)top;
     const glm::vec2 onTop{350, 350};  // canvas (700, 700)
@@ -133,7 +133,7 @@ TEST_F(TouchRouting, GroupAlphaHidesButtonsFromTouchesOnlyAtZero) {
 
 TEST_F(TouchRouting, ATouchBlockingImageSwallowsTouchesBelowIt) {
     SceneObject& backdrop = MakeRect(canvas, "Backdrop", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-    Image& image = backdrop.AddComponent<Image>();
+    Image& image = backdrop.Add<Image>();
     image.blocksTouches = true;
     MakeButton(backdrop, "Close", {800, 800});
 
@@ -169,19 +169,19 @@ TEST_F(TouchRouting, CanvasesWithAHigherSortOrderAreOnTop) {
 
 TEST_F(TouchRouting, APressedButtonShrinksToItsPressedScale) {
     lower->pressedScale = 0.9f;
-    UiRect& rect = *lower->GetComponent<UiRect>();
+    UiRect& rect = *lower->Find<UiRect>();
     rect.pivot = {0.5f, 0.5f};  // it shrinks about its pivot: the middle
     rect.position += rect.size * 0.5f;
-    const Rect2D normal = lower->GetComponent<UiRect>()->ScreenRect();
+    const Rect2D normal = lower->Find<UiRect>()->ScreenRect();
     Touch(0, PointerPhase::Down, kLowerOnly);
     runner.RunFrames(1);
-    const Rect2D pressed = lower->GetComponent<UiRect>()->ScreenRect();
+    const Rect2D pressed = lower->Find<UiRect>()->ScreenRect();
     EXPECT_NEAR(pressed.Size().x, normal.Size().x * 0.9f, 1e-3f);
     EXPECT_NEAR(pressed.Center().x, normal.Center().x, 1e-3f);
     EXPECT_NEAR(pressed.Center().y, normal.Center().y, 1e-3f);
     Touch(0, PointerPhase::Up, kLowerOnly);
     runner.RunFrames(1);
-    EXPECT_EQ(lower->GetComponent<UiRect>()->ScreenRect().Size(), normal.Size());
+    EXPECT_EQ(lower->Find<UiRect>()->ScreenRect().Size(), normal.Size());
     EXPECT_EQ(clicks, std::vector<std::string>{"Lower"});
 }
 

@@ -96,13 +96,13 @@ protected:
     // A 1080 × 1920 reference canvas: ×0.5 on the 540 × 960 screen.
     SceneObject& MakeCanvas(const char* name = "Canvas", int sortOrder = 0) {
         SceneObject& object = scene.CreateObject(name);
-        Canvas& canvas = object.AddComponent<Canvas>();
+        Canvas& canvas = object.Add<Canvas>();
         canvas.sortOrder = sortOrder;
         return object;
     }
     SceneObject& MakeRect(SceneObject& parent, const char* name, const RectSetup& setup) {
         SceneObject& object = scene.CreateObject(name, &parent.GetTransform());
-        UiRect& rect = object.AddComponent<UiRect>();
+        UiRect& rect = object.Add<UiRect>();
         rect.SetAnchors(setup.anchorMin, setup.anchorMax);
         rect.pivot = setup.pivot;
         rect.position = setup.position;

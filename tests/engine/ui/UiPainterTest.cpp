@@ -15,7 +15,7 @@ class Painting : public UiFixture {
 protected:
     Image& MakeImage(SceneObject& parent, const char* name, float red) {
         SceneObject& object = MakeBox(parent, name, {0, 0}, {100, 100});
-        Image& image = object.AddComponent<Image>();
+        Image& image = object.Add<Image>();
         image.color = {red, 0, 0, 1};
         return image;
     }
@@ -32,7 +32,7 @@ TEST_F(Painting, DrawsCanvasesBySortOrderAndObjectsInHierarchyOrder) {
     SceneObject& overlay = MakeCanvas("Overlay", 10);
     SceneObject& world = MakeCanvas("Back", -5);
     SceneObject& parent = MakeBox(hud, "Parent", {0, 0}, {500, 500});
-    parent.AddComponent<Image>().color = {0.2f, 0, 0, 1};
+    parent.Add<Image>().color = {0.2f, 0, 0, 1};
     MakeImage(parent, "Child", 0.3f);
     MakeImage(hud, "Sibling", 0.4f);
     MakeImage(overlay, "Front", 0.5f);
@@ -44,8 +44,8 @@ TEST_F(Painting, DrawsCanvasesBySortOrderAndObjectsInHierarchyOrder) {
     EXPECT_EQ(Reds(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}));
 
     // Switching an object off takes its subtree out; a new sort order moves a canvas.
-    parent.SetActive(false);
-    overlay.GetComponent<Canvas>()->sortOrder = -10;
+    parent.Activate(false);
+    overlay.Find<Canvas>()->sortOrder = -10;
     runner.RunFrames(1);
     EXPECT_EQ(Reds(), (std::vector<float>{0.5f, 0.1f, 0.4f, 0.6f}));
 }
@@ -53,10 +53,10 @@ TEST_F(Painting, DrawsCanvasesBySortOrderAndObjectsInHierarchyOrder) {
 TEST_F(Painting, GroupAlphasMultiplyDownTheTree) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& outer = MakeBox(canvas, "Outer", {0, 0}, {500, 500});
-    Group& outerGroup = outer.AddComponent<Group>();
+    Group& outerGroup = outer.Add<Group>();
     outerGroup.alpha = 0.5f;
     SceneObject& inner = MakeBox(outer, "Inner", {0, 0}, {500, 500});
-    inner.AddComponent<Group>().alpha = 0.5f;
+    inner.Add<Group>().alpha = 0.5f;
     Image& image = MakeImage(inner, "Image", 1.0f);
     image.color.a = 0.8f;
     runner.RunFrames(1);
@@ -75,7 +75,7 @@ TEST_F(Painting, AGradientHighlightColoursItsObjectWhileEnabled) {
     SceneObject& canvas = MakeCanvas();
     Image& plate = MakeImage(canvas, "On", 0.17f);
     plate.color.a = 0.5f;
-    GradientHighlight& highlight = plate.Object().AddComponent<GradientHighlight>();
+    GradientHighlight& highlight = plate.Object().Add<GradientHighlight>();
     highlight.colorFrom = {1, 0.6f, 0.2f, 1};
     highlight.colorTo = {1, 1, 1, 1};
     runner.RunFrames(1);
@@ -103,7 +103,7 @@ TEST_F(Painting, PlatesRoundShapesAndTextShareOneBatch) {
     coin.sprite = ui.Disc();  // handed out before any frame: it already names the atlas
     ASSERT_TRUE(coin.sprite.IsSet());
     SceneObject& text = MakeBox(canvas, "Amount", {0, 0}, {300, 110});
-    text.AddComponent<Label>().SetText("125");
+    text.Add<Label>().SetText("125");
     runner.RunFrames(1);
     EXPECT_EQ(ui.Quads().commands.size(), 1u);
     EXPECT_EQ(ui.Quads().commands[0].texture, coin.sprite.texture);

@@ -34,7 +34,7 @@ TEST_F(UiRectLayout, AnchorsPivotAndPositionPlaceTheRectangleOnTheScaledScreen) 
     };
     SceneObject& canvas = MakeCanvas();
     for (const Case& c : cases) {
-        const UiRect& rect = *MakeRect(canvas, c.what, c.setup).GetComponent<UiRect>();
+        const UiRect& rect = *MakeRect(canvas, c.what, c.setup).Find<UiRect>();
         SCOPED_TRACE(c.what);
         ExpectRectNear(rect.ScreenRect(), {c.canvasRect.min * 0.5f, c.canvasRect.max * 0.5f});
         EXPECT_NEAR(rect.ResolvedSize().x, c.canvasRect.Size().x, 1e-3f);
@@ -45,7 +45,7 @@ TEST_F(UiRectLayout, AnchorsPivotAndPositionPlaceTheRectangleOnTheScaledScreen) 
 TEST_F(UiRectLayout, OffsetsAreTheEdgesFromTheAnchorCorners) {
     SceneObject& canvas = MakeCanvas();
     UiRect& rect = *MakeRect(canvas, "Panel", {{0.1f, 0.2f}, {0.9f, 0.6f}, {0.25f, 0.75f}, {0, 0}, {0, 0}})
-                        .GetComponent<UiRect>();
+                        .Find<UiRect>();
     rect.SetOffsets({20, -30}, {-40, 60});
     EXPECT_EQ(rect.OffsetMin(), glm::vec2(20, -30));
     EXPECT_EQ(rect.OffsetMax(), glm::vec2(-40, 60));
@@ -59,18 +59,18 @@ TEST_F(UiRectLayout, ChildrenFollowTheirParentsScaleAndTurnAboutThePivot) {
     SceneObject& icon = MakeRect(pill, "Icon", {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {50, 50}});
 
     pill.GetTransform().SetLocalScale({2, 2, 1});  // about the pill's centre (400, 400)
-    ExpectRectNear(pill.GetComponent<UiRect>()->ScreenRect(),
+    ExpectRectNear(pill.Find<UiRect>()->ScreenRect(),
                    {glm::vec2(200, 300) * 0.5f, glm::vec2(600, 500) * 0.5f});
-    ExpectRectNear(icon.GetComponent<UiRect>()->ScreenRect(),
+    ExpectRectNear(icon.Find<UiRect>()->ScreenRect(),
                    {glm::vec2(200, 300) * 0.5f, glm::vec2(300, 400) * 0.5f});
 
     // A quarter turn anticlockwise: the 200-wide pill stands 200 tall around the same centre.
     pill.GetTransform().SetLocalScale({1, 1, 1});
-    pill.GetTransform().SetLocalEulerAngles({0, 0, 90});
-    ExpectRectNear(pill.GetComponent<UiRect>()->ScreenRect(),
+    pill.GetTransform().SetLocalAnglesDeg({0, 0, 90});
+    ExpectRectNear(pill.Find<UiRect>()->ScreenRect(),
                    {glm::vec2(350, 300) * 0.5f, glm::vec2(450, 500) * 0.5f});
     // The pill's top-left corner turns to the bottom left.
-    ExpectRectNear(icon.GetComponent<UiRect>()->ScreenRect(),
+    ExpectRectNear(icon.Find<UiRect>()->ScreenRect(),
                    {glm::vec2(350, 450) * 0.5f, glm::vec2(400, 500) * 0.5f});
 }
 
@@ -79,7 +79,7 @@ TEST_F(UiRectLayout, SafeAreaAnchorsFitAPanelOverTheSafeArea) {
     ui.SetScreen({{1080, 2340}, Rect2D{{0, 90}, {1080, 2290}}});
     SceneObject& canvas = MakeCanvas();
     UiRect& panel =
-        *MakeRect(canvas, "Safe", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}).GetComponent<UiRect>();
+        *MakeRect(canvas, "Safe", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}).Find<UiRect>();
     const Rect2D safe = ui.Screen().SafeArea();
     const glm::vec2 screen = ui.Screen().size;
     panel.SetAnchors(safe.min / screen, safe.max / screen);
@@ -88,7 +88,7 @@ TEST_F(UiRectLayout, SafeAreaAnchorsFitAPanelOverTheSafeArea) {
     // A button anchored to the panel's top-left corner moves down with the notch.
     SceneObject& button =
         MakeRect(panel.Object(), "Settings", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {110, 110}, {120, 120}});
-    ExpectRectNear(button.GetComponent<UiRect>()->ScreenRect(), {{50, 140}, {170, 260}});
+    ExpectRectNear(button.Find<UiRect>()->ScreenRect(), {{50, 140}, {170, 260}});
 }
 
 TEST(ScreenMetrics, AnEmptySafeAreaIsTheWholeScreen) {
@@ -105,7 +105,7 @@ TEST_F(UiRectLayout, ScreenPositionCanBeSetUnderAScaledParent) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& overlay = MakeRect(canvas, "Overlay", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     UiRect& icon =
-        *MakeRect(overlay, "Icon", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {72, 72}}).GetComponent<UiRect>();
+        *MakeRect(overlay, "Icon", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {72, 72}}).Find<UiRect>();
     overlay.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
 
     icon.SetScreenPosition({100, 700});
@@ -117,7 +117,7 @@ TEST_F(UiRectLayout, ScreenPositionCanBeSetUnderAScaledParent) {
 
 TEST_F(UiRectLayout, ARectangleUnderNoCanvasHasNoPlace) {
     SceneObject& loose = scene.CreateObject("Loose");
-    UiRect& rect = loose.AddComponent<UiRect>();
+    UiRect& rect = loose.Add<UiRect>();
     UiPlacement placement;
     EXPECT_FALSE(rect.Resolve(placement));
     EXPECT_TRUE(rect.ScreenRect().Empty());

@@ -16,8 +16,8 @@ SingleEffectView* ActiveEffectsView::CreateEffectView() {
     }
     engine::SceneObject* copy = engine::CreateCopy(*singleEffectViewTemplate, engine::Placement(container));
     if (!copy) return nullptr;  // the copy has said why
-    copy->GetTransform().SetAsLastSibling();
-    auto* view = copy->GetComponent<SingleEffectView>();
+    copy->GetTransform().MoveToEnd();
+    auto* view = copy->Find<SingleEffectView>();
     if (!view) {
         engine::Log::Error("Effect icon template " + singleEffectViewTemplate->Path() +
                            " has no SingleEffectView at its root");

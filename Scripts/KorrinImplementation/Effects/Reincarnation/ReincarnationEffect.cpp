@@ -67,13 +67,13 @@ void ReincarnationEffect::HandlePlayerDeath(PlayerCharacter& avatar) {
 
     // Unscaled: the comeback runs on schedule whatever the time scales.
     const engine::Handle<PlayerCharacter> self(&avatar);
-    engine::Tweens::DelayedCall(
+    engine::Tweens::CallLater(
         HiddenSeconds,
         [self] {
             if (!self) return;
             self->EnableMesh(true);
             self->EnableMovement(true);
-            engine::Tweens::DelayedCall(
+            engine::Tweens::CallLater(
                 UntouchableSeconds,
                 [self] {
                     if (self) self->SetBlockInteractions(false);

@@ -30,14 +30,14 @@ protected:
 
     // Registers a fresh controller (the test's own, replacing the fixture's) after storing `document`.
     void LoadFrom(const std::string& document) {
-        if (!document.empty()) storage->SetString("p", document);
+        if (!document.empty()) storage->WriteString("p", document);
         auto holder = std::make_shared<AbilitiesController>(factory.get(), catalogue.Get());
         store = std::make_unique<Quarnel::Player::Player>(*storage);
         store->AddHolders({holder});
         saved = holder;
         avatar->SetSharedAbilitiesController(saved.get());
     }
-    Json StoredDocument() const { return Json::parse(storage->GetString("p", "{}")); }
+    Json StoredDocument() const { return Json::parse(storage->ReadString("p", "{}")); }
 
     static std::filesystem::path MakeFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "sawrooms-abilities-XXXXXX").string();
@@ -57,7 +57,7 @@ TEST_F(AbilitiesControllerTest, AddsWithoutApplyingOrSaving) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "fastest_foot ability added"));
     EXPECT_EQ(saved->AppliedEffectCount(), 0u);
     EXPECT_FLOAT_EQ(controller->CurrentSpeed(), 6.0f);
-    EXPECT_EQ(storage->GetString("p", "<none>"), "<none>");
+    EXPECT_EQ(storage->ReadString("p", "<none>"), "<none>");
 }
 
 TEST_F(AbilitiesControllerTest, StacksTwoSpeedUpsToTheSameFactorAfterEveryRoomStart) {

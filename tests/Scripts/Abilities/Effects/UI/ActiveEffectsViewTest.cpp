@@ -27,15 +27,15 @@ TEST_F(ActiveEffectsViewTest, AppendsIconsAndRemovesOnlyTheOneAsked) {
     second.Apply();
     ASSERT_NE(first.CurrentView(), nullptr);
     ASSERT_NE(second.CurrentView(), nullptr);
-    EXPECT_EQ(row->GetTransform().GetChild(0), &shown.GetTransform());
-    EXPECT_EQ(row->GetTransform().GetChild(1), &first.CurrentView()->GetTransform());
-    EXPECT_EQ(row->GetTransform().GetChild(2), &second.CurrentView()->GetTransform());
+    EXPECT_EQ(row->GetTransform().ChildAt(0), &shown.GetTransform());
+    EXPECT_EQ(row->GetTransform().ChildAt(1), &first.CurrentView()->GetTransform());
+    EXPECT_EQ(row->GetTransform().ChildAt(2), &second.CurrentView()->GetTransform());
 
     first.Remove();
     EXPECT_EQ(first.CurrentView(), nullptr);
     runner.RunFrames(1);
     ASSERT_EQ(IconCount(), 2);
-    EXPECT_EQ(row->GetTransform().GetChild(1), &second.CurrentView()->GetTransform());
+    EXPECT_EQ(row->GetTransform().ChildAt(1), &second.CurrentView()->GetTransform());
 }
 
 TEST_F(ActiveEffectsViewTest, ShowsTheSpriteWithAnEmptyCooldown) {

@@ -18,7 +18,7 @@ protected:
     std::vector<engine::SceneObject*> Bursts() const {
         std::vector<engine::SceneObject*> found;
         for (engine::SceneObject* root : scene.RootObjects())
-            if (root->GetComponent<AutoDestroyableVFX>()) found.push_back(root);
+            if (root->Find<AutoDestroyableVFX>()) found.push_back(root);
         return found;
     }
     int BurstCount() const { return static_cast<int>(Bursts().size()); }
@@ -41,7 +41,7 @@ TEST_F(ReincarnationEffectTest, AbsorbsADeathAndBringsTheAvatarBackOnSchedule) {
     EXPECT_EQ(avatar->PlayerDeathOverride(), nullptr);
     EXPECT_EQ(abilities->CurrentAbilityIds(), std::vector<std::string>{"fastest_foot"});
     EXPECT_NEAR(controller->CurrentSpeed(), 6.0f * 1.21f, 1e-5f);  // the other abilities stay
-    EXPECT_FALSE(geometry->ActiveSelf());
+    EXPECT_FALSE(geometry->IsActivated());
     EXPECT_FALSE(controller->Enabled());
     EXPECT_TRUE(avatar->BlockInteractions());
     EXPECT_FLOAT_EQ(World::TimeScale, 1.0f);
@@ -52,9 +52,9 @@ TEST_F(ReincarnationEffectTest, AbsorbsADeathAndBringsTheAvatarBackOnSchedule) {
     EXPECT_EQ(Bursts()[0]->GetTransform().Rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 
     RunSeconds(1.24f);
-    EXPECT_FALSE(geometry->ActiveSelf());
+    EXPECT_FALSE(geometry->IsActivated());
     RunSeconds(0.08f);  // past 1.3 s
-    EXPECT_TRUE(geometry->ActiveSelf());
+    EXPECT_TRUE(geometry->IsActivated());
     EXPECT_TRUE(controller->Enabled());
     EXPECT_TRUE(avatar->BlockInteractions());
     EXPECT_EQ(avatarObject->GetTransform().Position(), glm::vec3(1.0f, 0.0f, 2.0f));
