@@ -1,4 +1,4 @@
-#include "AutoDestroyableVFX.h"
+#include "Scripts/AutoDestroyableVFX.h"
 
 #include "engine/content/Copy.h"
 #include "engine/content/Template.h"

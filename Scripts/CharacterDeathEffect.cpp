@@ -1,4 +1,4 @@
-#include "CharacterDeathEffect.h"
+#include "Scripts/CharacterDeathEffect.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

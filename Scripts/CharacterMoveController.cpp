@@ -1,4 +1,4 @@
-#include "CharacterMoveController.h"
+#include "Scripts/CharacterMoveController.h"
 
 #include <glm/gtc/quaternion.hpp>
 

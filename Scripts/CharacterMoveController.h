@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "KorrinImplementation/Effects/ISpeedUpAffectable.h"
+#include "Scripts/KorrinImplementation/Effects/ISpeedUpAffectable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Animator.h"

@@ -1,6 +1,6 @@
-#include "CounterPass.h"
+#include "Scripts/CounterPass.h"
 
-#include "PlayerCharacter.h"
+#include "Scripts/PlayerCharacter.h"
 
 void CounterPass::Interact(PlayerCharacter& playerCharacter) {
     if (interacted || playerCharacter.GetCount(type) < minValue) return;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Interactor/IInteractable.h"
+#include "Scripts/Interactor/IInteractable.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneEvent.h"
 

@@ -1,4 +1,4 @@
-#include "DestroyableWall.h"
+#include "Scripts/DestroyableWall.h"
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"

@@ -1,4 +1,4 @@
-#include "LookAtCam.h"
+#include "Scripts/LookAtCam.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -1,9 +1,9 @@
-#include "PickableKey.h"
+#include "Scripts/PickableKey.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "PlayerCharacter.h"
+#include "Scripts/PlayerCharacter.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleEffect.h"
 

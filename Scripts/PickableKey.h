@@ -3,7 +3,7 @@
 // key; later touches do nothing (the object and its collider stay).
 #include <string>
 
-#include "Interactor/IInteractable.h"
+#include "Scripts/Interactor/IInteractable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"

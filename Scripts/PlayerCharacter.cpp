@@ -1,12 +1,12 @@
-#include "PlayerCharacter.h"
+#include "Scripts/PlayerCharacter.h"
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "CharacterDeathEffect.h"
+#include "Scripts/CharacterDeathEffect.h"
 #include "Frameworks/Player/Int32Math.h"
-#include "Interactor/IInteractable.h"
-#include "KorrinImplementation/AbilitiesGameplay/AbilitiesController.h"
-#include "World.h"
+#include "Scripts/Interactor/IInteractable.h"
+#include "Scripts/KorrinImplementation/AbilitiesGameplay/AbilitiesController.h"
+#include "Scripts/World.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "CharacterMoveController.h"
+#include "Scripts/CharacterMoveController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"

@@ -1,4 +1,4 @@
-#include "RotateAround.h"
+#include "Scripts/RotateAround.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "SafeAreaFitter.h"
+#include "Scripts/SafeAreaFitter.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

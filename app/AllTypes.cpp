@@ -2,7 +2,7 @@
 
 #include "Frameworks/Leveling/LevelingTypes.h"
 #include "Frameworks/njector/NjectorTypes.h"
-#include "GameTypes.h"
+#include "Scripts/GameTypes.h"
 #include "engine/types/EngineTypes.h"
 
 namespace app {

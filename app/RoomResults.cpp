@@ -1,6 +1,6 @@
 #include "app/RoomResults.h"
 
-#include "GamePipelineHandler.h"
+#include "Scripts/GamePipelineHandler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

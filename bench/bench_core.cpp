@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "bench/AllocationCounter.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "bench/AllocationCounter.h"
 #include "app/Replay.h"
 #include "app/ReplayRunner.h"
 #include "engine/core/Engine.h"

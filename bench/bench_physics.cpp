@@ -20,7 +20,7 @@
 #include <btBulletCollisionCommon.h>
 #include <glm/gtc/constants.hpp>
 
-#include "AllocationCounter.h"
+#include "bench/AllocationCounter.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"

@@ -13,7 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
-#include "AllocationCounter.h"
+#include "bench/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"

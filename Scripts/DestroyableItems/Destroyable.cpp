@@ -1,6 +1,6 @@
-#include "DestroyableItems/Destroyable.h"
+#include "Scripts/DestroyableItems/Destroyable.h"
 
-#include "Trigger/Trigger.h"
+#include "Scripts/Trigger/Trigger.h"
 #include "engine/core/Log.h"
 
 namespace DestroyableItems {

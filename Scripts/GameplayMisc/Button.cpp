@@ -1,6 +1,6 @@
-#include "GameplayMisc/Button.h"
+#include "Scripts/GameplayMisc/Button.h"
 
-#include "PlayerCharacter.h"
+#include "Scripts/PlayerCharacter.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"

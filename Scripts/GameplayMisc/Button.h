@@ -3,7 +3,7 @@
 // the press animation plays); when the animation ends the effect plays and the plate turns green.
 #include <string>
 
-#include "Interactor/IInteractable.h"
+#include "Scripts/Interactor/IInteractable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneEvent.h"

@@ -1,6 +1,6 @@
-#include "GameplayMisc/Door.h"
+#include "Scripts/GameplayMisc/Door.h"
 
-#include "GameplayMisc/DoorOpenAnimator.h"
+#include "Scripts/GameplayMisc/DoorOpenAnimator.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A door that opens at most once, through its animator. Every door starts closed; a default-open
 // door opens itself at the end of its first frame.
-#include "GameplayMisc/DoorState.h"
+#include "Scripts/GameplayMisc/DoorState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 

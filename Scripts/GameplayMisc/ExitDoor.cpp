@@ -1,6 +1,6 @@
-#include "GameplayMisc/ExitDoor.h"
+#include "Scripts/GameplayMisc/ExitDoor.h"
 
-#include "Trigger/Trigger.h"
+#include "Scripts/Trigger/Trigger.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleEffect.h"

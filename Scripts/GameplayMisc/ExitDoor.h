@@ -1,7 +1,7 @@
 #pragma once
 // The room's exit: opening it also plays its effect and switches the exit trigger on (both again
 // at every call; the animation only the first time).
-#include "GameplayMisc/Door.h"
+#include "Scripts/GameplayMisc/Door.h"
 
 namespace engine {
 class ParticleEffect;

@@ -1,4 +1,4 @@
-#include "GameplayMisc/HorizontalDoorOpenAnimator.h"
+#include "Scripts/GameplayMisc/HorizontalDoorOpenAnimator.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A double door: the leaves swing apart to +openAngle and -openAngle about their up axes together,
 // then `onAnimationComplete` is raised. The sequence is built paused when the component is created.
-#include "GameplayMisc/DoorOpenAnimator.h"
+#include "Scripts/GameplayMisc/DoorOpenAnimator.h"
 #include "engine/content/TransformRef.h"
 #include "engine/core/SceneEvent.h"
 #include "engine/tween/Tween.h"

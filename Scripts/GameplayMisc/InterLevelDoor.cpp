@@ -1,4 +1,4 @@
-#include "GameplayMisc/InterLevelDoor.h"
+#include "Scripts/GameplayMisc/InterLevelDoor.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/ParticleEffect.h"

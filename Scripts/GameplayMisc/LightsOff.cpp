@@ -1,6 +1,6 @@
-#include "GameplayMisc/LightsOff.h"
+#include "Scripts/GameplayMisc/LightsOff.h"
 
-#include "PlayerCharacter.h"
+#include "Scripts/PlayerCharacter.h"
 #include "engine/core/Log.h"
 #include "engine/render/PostEffect.h"
 #include "engine/tween/Tweens.h"

@@ -2,7 +2,7 @@
 // A dark room's handler: at the player's first move the lights flicker (0.4, 0.3, 0.2, 0.1 s) and go
 // out, the camera's post effect darkening everything but a lit circle that follows the avatar.
 // `Disable` or the room's end brings normal light back (contrast 0, post effect off).
-#include "RoomsCore/AbstractHandlerComponent.h"
+#include "Scripts/RoomsCore/AbstractHandlerComponent.h"
 #include "engine/content/TransformRef.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"

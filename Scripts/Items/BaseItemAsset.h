@@ -3,7 +3,7 @@
 // BaseItemAsset<T> is the typed asset for items of class T.
 #include <type_traits>
 
-#include "Items/BaseItem.h"
+#include "Scripts/Items/BaseItem.h"
 #include "engine/content/Asset.h"
 
 namespace Items {

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Items/BaseItemAsset.h"
+#include "Scripts/Items/BaseItemAsset.h"
 #include "engine/content/Asset.h"
 #include "engine/core/Log.h"
 

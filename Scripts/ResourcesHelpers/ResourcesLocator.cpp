@@ -1,4 +1,4 @@
-#include "ResourcesHelpers/ResourcesLocator.h"
+#include "Scripts/ResourcesHelpers/ResourcesLocator.h"
 
 #include "engine/core/Engine.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // The shared data assets the rest of the game reaches without injection.
-#include "Abilities/Items/AbilitiesProvider.h"
+#include "Scripts/Abilities/Items/AbilitiesProvider.h"
 #include "Frameworks/Leveling/Levels.h"
-#include "ResourcesHelpers/EffectSprites.h"
-#include "ResourcesHelpers/VfxAssets.h"
+#include "Scripts/ResourcesHelpers/EffectSprites.h"
+#include "Scripts/ResourcesHelpers/VfxAssets.h"
 #include "engine/core/Component.h"
 
 class ResourcesLocator : public engine::Component {

@@ -1,8 +1,8 @@
-#include "RewardChest/Chest.h"
+#include "Scripts/RewardChest/Chest.h"
 
 #include "Frameworks/CurrencyHolder/CurrencyHolder.h"
-#include "PlayerCharacter.h"
-#include "UI/RewardUiAnimator.h"
+#include "Scripts/PlayerCharacter.h"
+#include "Scripts/UI/RewardUiAnimator.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 

@@ -2,7 +2,7 @@
 // A reward chest in a room: opens its lid when created; the avatar's touch pays its value into the
 // wallet (saved with the next save), counts a "default_chest", flies a chest icon to the HUD and
 // removes the chest.
-#include "Interactor/IInteractable.h"
+#include "Scripts/Interactor/IInteractable.h"
 #include "engine/content/TransformRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

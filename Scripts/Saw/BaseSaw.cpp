@@ -1,11 +1,11 @@
-#include "Saw/BaseSaw.h"
+#include "Scripts/Saw/BaseSaw.h"
 
 #include <string>
 
-#include "AutoDestroyableVFX.h"
-#include "PlayerCharacter.h"
-#include "ResourcesHelpers/ResourcesLocator.h"
-#include "ResourcesHelpers/VfxAssets.h"
+#include "Scripts/AutoDestroyableVFX.h"
+#include "Scripts/PlayerCharacter.h"
+#include "Scripts/ResourcesHelpers/ResourcesLocator.h"
+#include "Scripts/ResourcesHelpers/VfxAssets.h"
 #include "engine/core/Log.h"
 
 namespace Saw {

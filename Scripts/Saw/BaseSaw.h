@@ -1,8 +1,8 @@
 #pragma once
 // A hazard that kills the avatar on touch. It pauses itself when created, so it stands still until
 // the room's handler plays it, whatever its scene values.
-#include "Interactor/IInteractable.h"
-#include "Saw/ASaw.h"
+#include "Scripts/Interactor/IInteractable.h"
+#include "Scripts/Saw/ASaw.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 

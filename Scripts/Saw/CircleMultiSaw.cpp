@@ -1,9 +1,9 @@
-#include "Saw/CircleMultiSaw.h"
+#include "Scripts/Saw/CircleMultiSaw.h"
 
 #include <cmath>
 #include <string>
 
-#include "World.h"
+#include "Scripts/World.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

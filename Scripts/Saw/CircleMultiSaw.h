@@ -4,7 +4,7 @@
 // turns; the world time factor stops the turning but not the radius smoothing.
 #include <vector>
 
-#include "Saw/ASaw.h"
+#include "Scripts/Saw/ASaw.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Handle.h"
 #include "engine/physics/RigidBody.h"

@@ -1,4 +1,4 @@
-#include "Saw/PathMovingSaw.h"
+#include "Scripts/Saw/PathMovingSaw.h"
 
 namespace Saw {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A saw following the path tween laid out in the scene. The tween runs on the tween package's own
 // clock, so the world time factor does not stop it.
-#include "Saw/BaseSaw.h"
+#include "Scripts/Saw/BaseSaw.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/PathTween.h"
 

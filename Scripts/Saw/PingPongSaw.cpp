@@ -1,9 +1,9 @@
-#include "Saw/PingPongSaw.h"
+#include "Scripts/Saw/PingPongSaw.h"
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "Saw/Direction.h"
-#include "World.h"
+#include "Scripts/Saw/Direction.h"
+#include "Scripts/World.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 

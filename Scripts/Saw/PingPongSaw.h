@@ -4,8 +4,8 @@
 // justFlipDir180. Its motion follows the world time factor, so it freezes while the avatar is dead.
 #include <glm/glm.hpp>
 
-#include "Saw/BaseSaw.h"
-#include "Trigger/Trigger.h"
+#include "Scripts/Saw/BaseSaw.h"
+#include "Scripts/Trigger/Trigger.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/physics/RigidBody.h"

@@ -1,4 +1,4 @@
-#include "Saw/Rotor.h"
+#include "Scripts/Saw/Rotor.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

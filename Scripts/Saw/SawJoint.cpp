@@ -1,4 +1,4 @@
-#include "Saw/SawJoint.h"
+#include "Scripts/Saw/SawJoint.h"
 
 #include "engine/core/SceneObject.h"
 

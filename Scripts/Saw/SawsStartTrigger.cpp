@@ -1,4 +1,4 @@
-#include "Saw/SawsStartTrigger.h"
+#include "Scripts/Saw/SawsStartTrigger.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -2,8 +2,8 @@
 // The room handler that plays the room's hazards when the player first moves.
 #include <vector>
 
-#include "RoomsCore/AbstractHandlerComponent.h"
-#include "Saw/ASaw.h"
+#include "Scripts/RoomsCore/AbstractHandlerComponent.h"
+#include "Scripts/Saw/ASaw.h"
 #include "engine/core/Handle.h"
 
 namespace Saw {

@@ -1,10 +1,10 @@
-#include "Saw/TargetingSaw.h"
+#include "Scripts/Saw/TargetingSaw.h"
 
 #include <algorithm>
 
-#include "PlayerCharacter.h"
-#include "Saw/Direction.h"
-#include "World.h"
+#include "Scripts/PlayerCharacter.h"
+#include "Scripts/Saw/Direction.h"
+#include "Scripts/World.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"

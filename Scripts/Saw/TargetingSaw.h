@@ -6,7 +6,7 @@
 // The cycle runs in scaled game time; the glide follows the world time factor.
 #include <glm/glm.hpp>
 
-#include "Saw/BaseSaw.h"
+#include "Scripts/Saw/BaseSaw.h"
 #include "engine/content/TransformRef.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"

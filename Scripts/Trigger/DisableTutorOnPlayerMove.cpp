@@ -1,4 +1,4 @@
-#include "Trigger/DisableTutorOnPlayerMove.h"
+#include "Scripts/Trigger/DisableTutorOnPlayerMove.h"
 
 #include "engine/core/Log.h"
 

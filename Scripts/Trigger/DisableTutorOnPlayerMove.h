@@ -1,6 +1,6 @@
 #pragma once
 // Room handler: hides the tutorial hint at the player's first move.
-#include "RoomsCore/AbstractHandlerComponent.h"
+#include "Scripts/RoomsCore/AbstractHandlerComponent.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 

@@ -1,4 +1,4 @@
-#include "Trigger/SceneEventTrigger.h"
+#include "Scripts/Trigger/SceneEventTrigger.h"
 
 void SceneEventTrigger::OnCreated() {
     Trigger::OnCreated();

@@ -1,7 +1,7 @@
 #pragma once
 // A trigger for level design: every firing raises the scene-editor event `onTriggered`, before any
 // listener that code adds later.
-#include "Trigger/Trigger.h"
+#include "Scripts/Trigger/Trigger.h"
 #include "engine/core/SceneEvent.h"
 
 class SceneEventTrigger : public Trigger {

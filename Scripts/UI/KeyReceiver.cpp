@@ -1,4 +1,4 @@
-#include "UI/KeyReceiver.h"
+#include "Scripts/UI/KeyReceiver.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "UI/RewardUiAnimator.h"
+#include "Scripts/UI/RewardUiAnimator.h"
 
-#include "PickableKey.h"
-#include "PlayerCharacter.h"
-#include "UI/KeyReceiver.h"
+#include "Scripts/PickableKey.h"
+#include "Scripts/PlayerCharacter.h"
+#include "Scripts/UI/KeyReceiver.h"
 #include "engine/content/Copy.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

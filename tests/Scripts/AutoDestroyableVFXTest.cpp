@@ -1,8 +1,8 @@
-#include "AutoDestroyableVFX.h"
+#include "Scripts/AutoDestroyableVFX.h"
 
 #include <gtest/gtest.h>
 
-#include "Scripts/AvatarTestScene.h"
+#include "tests/Scripts/AvatarTestScene.h"
 #include "engine/content/Template.h"
 #include "engine/render/ParticleEffect.h"
 

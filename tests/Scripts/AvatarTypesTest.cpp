@@ -1,10 +1,10 @@
-#include "AvatarTypes.h"
+#include "Scripts/AvatarTypes.h"
 
 #include <gtest/gtest.h>
 
-#include "Scripts/AvatarTestScene.h"
-#include "Trigger/DisableTutorOnPlayerMove.h"
-#include "Trigger/SceneEventTrigger.h"
+#include "tests/Scripts/AvatarTestScene.h"
+#include "Scripts/Trigger/DisableTutorOnPlayerMove.h"
+#include "Scripts/Trigger/SceneEventTrigger.h"
 #include "engine/content/Copy.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "CharacterMoveController.h"
+#include "Scripts/CharacterMoveController.h"
 
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
 #include <ostream>
 
-#include "Scripts/AvatarTestScene.h"
+#include "tests/Scripts/AvatarTestScene.h"
 #include "engine/tween/Tweens.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "CounterPass.h"
+#include "Scripts/CounterPass.h"
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "Scripts/MechanismTestScene.h"
+#include "tests/Scripts/MechanismTestScene.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "DestroyableWall.h"
+#include "Scripts/DestroyableWall.h"
 
 #include <ostream>
 #include <string>
 
-#include "Scripts/MechanismTestScene.h"
+#include "tests/Scripts/MechanismTestScene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 

@@ -9,12 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Abilities/Effects/EffectsFactory.h"
-#include "Abilities/Items/AbilitiesProvider.h"
+#include "Scripts/Abilities/Effects/EffectsFactory.h"
+#include "Scripts/Abilities/Items/AbilitiesProvider.h"
 #include "Frameworks/Leveling/LevelLoader.h"
 #include "Frameworks/Leveling/LevelingTypes.h"
 #include "Frameworks/njector/Injector.h"
-#include "KorrinImplementation/AbilitiesGameplay/AbilitiesController.h"
+#include "Scripts/KorrinImplementation/AbilitiesGameplay/AbilitiesController.h"
 #include "Scripts/AvatarTypes.h"
 #include "Scripts/CharacterDeathEffect.h"
 #include "Scripts/CharacterMoveController.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/GameLoopFixture.h"
+#include "tests/Scripts/GameLoopFixture.h"
 
 namespace gametest {
 namespace {

@@ -1,4 +1,4 @@
-#include "GameTypes.h"
+#include "Scripts/GameTypes.h"
 
 #include <gtest/gtest.h>
 

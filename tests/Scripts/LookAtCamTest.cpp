@@ -1,8 +1,8 @@
-#include "LookAtCam.h"
+#include "Scripts/LookAtCam.h"
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "Scripts/MechanismTestScene.h"
+#include "tests/Scripts/MechanismTestScene.h"
 #include "engine/render/Camera.h"
 
 namespace {

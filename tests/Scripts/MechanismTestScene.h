@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "PlayerCharacter.h"
+#include "Scripts/PlayerCharacter.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

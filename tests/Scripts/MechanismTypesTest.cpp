@@ -1,4 +1,4 @@
-#include "MechanismTypes.h"
+#include "Scripts/MechanismTypes.h"
 
 #include <filesystem>
 #include <set>
@@ -11,11 +11,11 @@
 #include "Frameworks/njector/InjectOperations.h"
 #include "Frameworks/njector/Injector.h"
 #include "Frameworks/njector/NjectorTypes.h"
-#include "GameTypes.h"
-#include "GameplayMisc/Door.h"
-#include "GameplayMisc/LightsOff.h"
-#include "Scripts/MechanismTestScene.h"
-#include "Trigger/Trigger.h"
+#include "Scripts/GameTypes.h"
+#include "Scripts/GameplayMisc/Door.h"
+#include "Scripts/GameplayMisc/LightsOff.h"
+#include "tests/Scripts/MechanismTestScene.h"
+#include "Scripts/Trigger/Trigger.h"
 #include "engine/content/Content.h"
 #include "engine/content/Copy.h"
 #include "engine/content/Template.h"

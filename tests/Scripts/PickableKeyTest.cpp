@@ -1,9 +1,9 @@
-#include "PickableKey.h"
+#include "Scripts/PickableKey.h"
 
 #include <string>
 #include <vector>
 
-#include "Scripts/MechanismTestScene.h"
+#include "tests/Scripts/MechanismTestScene.h"
 
 namespace {
 

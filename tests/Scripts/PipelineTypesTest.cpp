@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Frameworks/njector/Injector.h"
-#include "Scripts/GameLoopFixture.h"
+#include "tests/Scripts/GameLoopFixture.h"
 #include "engine/content/Content.h"
 
 namespace gametest {

@@ -1,4 +1,4 @@
-#include "PlayerCharacter.h"
+#include "Scripts/PlayerCharacter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "Interactor/IInteractable.h"
-#include "Scripts/AvatarTestScene.h"
+#include "Scripts/Interactor/IInteractable.h"
+#include "tests/Scripts/AvatarTestScene.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "RotateAround.h"
+#include "Scripts/RotateAround.h"
 
 #include <ostream>
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "Scripts/MechanismTestScene.h"
+#include "tests/Scripts/MechanismTestScene.h"
 
 namespace {
 

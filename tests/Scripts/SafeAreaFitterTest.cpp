@@ -1,4 +1,4 @@
-#include "SafeAreaFitter.h"
+#include "Scripts/SafeAreaFitter.h"
 
 #include <gtest/gtest.h>
 

@@ -13,15 +13,15 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "CounterPass.h"
-#include "DestroyableWall.h"
+#include "Scripts/CounterPass.h"
+#include "Scripts/DestroyableWall.h"
 #include "Frameworks/Leveling/LevelingTypes.h"
 #include "Frameworks/njector/Injector.h"
 #include "Frameworks/njector/NjectorTypes.h"
-#include "GameTypes.h"
-#include "GameplayMisc/Door.h"
-#include "GameplayMisc/InterLevelDoor.h"
-#include "Scripts/MechanismTestScene.h"
+#include "Scripts/GameTypes.h"
+#include "Scripts/GameplayMisc/Door.h"
+#include "Scripts/GameplayMisc/InterLevelDoor.h"
+#include "tests/Scripts/MechanismTestScene.h"
 #include "engine/content/Content.h"
 #include "engine/content/Copy.h"
 #include "engine/content/FileSource.h"

@@ -10,12 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "GamePipelineHandler.h"
-#include "PlayerCharacter.h"
-#include "RoomsCore/Room.h"
-#include "Trigger/DisableTutorOnPlayerMove.h"
+#include "Scripts/GamePipelineHandler.h"
+#include "Scripts/PlayerCharacter.h"
+#include "Scripts/RoomsCore/Room.h"
+#include "Scripts/Trigger/DisableTutorOnPlayerMove.h"
 #include "Frameworks/CurrencyHolder/CurrencyHolder.h"
-#include "UI/CurrencyView.h"
+#include "Scripts/UI/CurrencyView.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"

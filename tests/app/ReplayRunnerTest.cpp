@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "GamePipelineHandler.h"
-#include "ReplayHarness.h"
-#include "PlayerCharacter.h"
-#include "RoomsCore/Room.h"
+#include "Scripts/GamePipelineHandler.h"
+#include "tests/app/ReplayHarness.h"
+#include "Scripts/PlayerCharacter.h"
+#include "Scripts/RoomsCore/Room.h"
 #include "app/GameSession.h"
 #include "app/ReplayInput.h"
 #include "app/StartSave.h"

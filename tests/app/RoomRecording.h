@@ -11,9 +11,9 @@
 
 #include <glm/glm.hpp>
 
-#include "ReplayHarness.h"
-#include "RoomsCore/Room.h"
-#include "Saw/BaseSaw.h"
+#include "tests/app/ReplayHarness.h"
+#include "Scripts/RoomsCore/Room.h"
+#include "Scripts/Saw/BaseSaw.h"
 #include "app/GameSession.h"
 #include "app/Replay.h"
 #include "app/ReplayInput.h"

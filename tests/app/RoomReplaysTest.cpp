@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ReplayHarness.h"
-#include "RoomRecording.h"
-#include "RoomsCore/Room.h"
+#include "tests/app/ReplayHarness.h"
+#include "tests/app/RoomRecording.h"
+#include "Scripts/RoomsCore/Room.h"
 #include "app/Replay.h"
 #include "app/ReplayRunner.h"
 #include "engine/core/Engine.h"

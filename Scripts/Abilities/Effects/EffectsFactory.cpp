@@ -1,4 +1,4 @@
-#include "Abilities/Effects/EffectsFactory.h"
+#include "Scripts/Abilities/Effects/EffectsFactory.h"
 
 #include <cassert>
 

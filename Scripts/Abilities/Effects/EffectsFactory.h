@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Abilities/Effects/Effect.h"
-#include "Abilities/Effects/IEffectBuilder.h"
+#include "Scripts/Abilities/Effects/Effect.h"
+#include "Scripts/Abilities/Effects/IEffectBuilder.h"
 
 namespace Abilities::Effects {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Abilities/Effects/Effect.h"
+#include "Scripts/Abilities/Effects/Effect.h"
 #include "engine/ui/Sprite.h"
 
 namespace Abilities::Effects {

@@ -1,7 +1,7 @@
-#include "Abilities/Effects/ViewableEffect.h"
+#include "Scripts/Abilities/Effects/ViewableEffect.h"
 
-#include "Abilities/Effects/UI/ActiveEffectsView.h"
-#include "Abilities/Effects/UI/SingleEffectView.h"
+#include "Scripts/Abilities/Effects/UI/ActiveEffectsView.h"
+#include "Scripts/Abilities/Effects/UI/SingleEffectView.h"
 #include "engine/core/Log.h"
 
 namespace Abilities::Effects {

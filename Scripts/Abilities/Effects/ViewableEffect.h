@@ -1,7 +1,7 @@
 #pragma once
 // An effect that shows an icon in the active-effects view while it is applied. Subclasses override
 // Apply and Remove and call these first.
-#include "Abilities/Effects/Effect.h"
+#include "Scripts/Abilities/Effects/Effect.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Sprite.h"
 

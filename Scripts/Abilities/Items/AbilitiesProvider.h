@@ -1,8 +1,8 @@
 #pragma once
 // The ability catalogue (one in the game, held by the resource locator).
-#include "Abilities/Items/Ability.h"
-#include "Abilities/Items/AbilityAsset.h"
-#include "Items/ItemsProvider.h"
+#include "Scripts/Abilities/Items/Ability.h"
+#include "Scripts/Abilities/Items/AbilityAsset.h"
+#include "Scripts/Items/ItemsProvider.h"
 
 namespace Abilities::Items {
 

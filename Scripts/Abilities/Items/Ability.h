@@ -2,7 +2,7 @@
 // An item that names the effect owning it applies ("speedUp10P", "reincarnation").
 #include <string>
 
-#include "Items/BaseItem.h"
+#include "Scripts/Items/BaseItem.h"
 
 namespace Abilities::Items {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One ability per data asset.
-#include "Abilities/Items/Ability.h"
-#include "Items/BaseItemAsset.h"
+#include "Scripts/Abilities/Items/Ability.h"
+#include "Scripts/Items/BaseItemAsset.h"
 
 namespace Abilities::Items {
 

@@ -1,4 +1,4 @@
-#include "KorrinImplementation/AbilitiesGameplay/AbilitiesController.h"
+#include "Scripts/KorrinImplementation/AbilitiesGameplay/AbilitiesController.h"
 
 #include <algorithm>
 #include <cassert>

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Abilities/Effects/Effect.h"
-#include "Abilities/Effects/EffectsFactory.h"
-#include "Abilities/Items/AbilitiesProvider.h"
-#include "Abilities/Items/Ability.h"
+#include "Scripts/Abilities/Effects/Effect.h"
+#include "Scripts/Abilities/Effects/EffectsFactory.h"
+#include "Scripts/Abilities/Items/AbilitiesProvider.h"
+#include "Scripts/Abilities/Items/Ability.h"
 #include "Frameworks/Player/PlayerDataHolder.h"
 
 namespace KorrinImplementation::AbilitiesGameplay {

@@ -1,4 +1,4 @@
-#include "KorrinImplementation/Effects/SpeedUpEffect.h"
+#include "Scripts/KorrinImplementation/Effects/SpeedUpEffect.h"
 
 namespace KorrinImplementation::Effects {
 

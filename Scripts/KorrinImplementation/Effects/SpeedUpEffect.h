@@ -1,7 +1,7 @@
 #pragma once
 // Multiplies the target's speed while applied and divides it out again when removed.
-#include "Abilities/Effects/ViewableEffect.h"
-#include "KorrinImplementation/Effects/ISpeedUpAffectable.h"
+#include "Scripts/Abilities/Effects/ViewableEffect.h"
+#include "Scripts/KorrinImplementation/Effects/ISpeedUpAffectable.h"
 
 namespace KorrinImplementation::Effects {
 

@@ -1,9 +1,9 @@
-#include "KorrinImplementation/Effects/SpeedUpEffectBuilder.h"
+#include "Scripts/KorrinImplementation/Effects/SpeedUpEffectBuilder.h"
 
 #include <cassert>
 
-#include "Abilities/Effects/UI/ActiveEffectsView.h"
-#include "KorrinImplementation/Effects/SpeedUpEffect.h"
+#include "Scripts/Abilities/Effects/UI/ActiveEffectsView.h"
+#include "Scripts/KorrinImplementation/Effects/SpeedUpEffect.h"
 
 namespace KorrinImplementation::Effects {
 

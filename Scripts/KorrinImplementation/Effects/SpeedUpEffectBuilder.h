@@ -2,8 +2,8 @@
 // Builds speed-up effects ("speedUp10P": the avatar's move controller, 1.21).
 #include <string>
 
-#include "Abilities/Effects/IEffectBuilder.h"
-#include "KorrinImplementation/Effects/ISpeedUpAffectable.h"
+#include "Scripts/Abilities/Effects/IEffectBuilder.h"
+#include "Scripts/KorrinImplementation/Effects/ISpeedUpAffectable.h"
 #include "engine/core/Handle.h"
 
 namespace Abilities::Effects::UI {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Frameworks/Player/Player.h"
-#include "Frameworks/SaveStoreFixture.h"
+#include "tests/Frameworks/SaveStoreFixture.h"
 
 using Quarnel::CurrencyHolder::CurrencyHolder;
 using Quarnel::Player::Json;

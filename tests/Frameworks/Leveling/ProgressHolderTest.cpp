@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Frameworks/Player/Player.h"
-#include "Frameworks/SaveStoreFixture.h"
+#include "tests/Frameworks/SaveStoreFixture.h"
 
 using Quarnel::Leveling::ProgressHolder;
 using Quarnel::Player::Json;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Frameworks/Player/PlayerDataHolder.h"
-#include "Frameworks/SaveStoreFixture.h"
+#include "tests/Frameworks/SaveStoreFixture.h"
 
 using engine::LogLevel;
 using Quarnel::Player::Json;

@@ -1,7 +1,7 @@
-#include "DestroyableItems/Destroyable.h"
+#include "Scripts/DestroyableItems/Destroyable.h"
 
-#include "Scripts/MechanismTestScene.h"
-#include "Trigger/Trigger.h"
+#include "tests/Scripts/MechanismTestScene.h"
+#include "Scripts/Trigger/Trigger.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "GameplayMisc/Button.h"
+#include "Scripts/GameplayMisc/Button.h"
 
 #include <memory>
 #include <string>
 
-#include "Scripts/MechanismTestScene.h"
+#include "tests/Scripts/MechanismTestScene.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TweenAnimation.h"
 

@@ -1,7 +1,7 @@
-#include "GameplayMisc/Door.h"
+#include "Scripts/GameplayMisc/Door.h"
 
-#include "Scripts/GameplayMisc/RecordingDoorAnimator.h"
-#include "Scripts/MechanismTestScene.h"
+#include "tests/Scripts/GameplayMisc/RecordingDoorAnimator.h"
+#include "tests/Scripts/MechanismTestScene.h"
 
 namespace {
 

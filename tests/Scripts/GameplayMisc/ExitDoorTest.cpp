@@ -1,8 +1,8 @@
-#include "GameplayMisc/ExitDoor.h"
+#include "Scripts/GameplayMisc/ExitDoor.h"
 
-#include "Scripts/GameplayMisc/RecordingDoorAnimator.h"
-#include "Scripts/MechanismTestScene.h"
-#include "Trigger/Trigger.h"
+#include "tests/Scripts/GameplayMisc/RecordingDoorAnimator.h"
+#include "tests/Scripts/MechanismTestScene.h"
+#include "Scripts/Trigger/Trigger.h"
 
 namespace {
 

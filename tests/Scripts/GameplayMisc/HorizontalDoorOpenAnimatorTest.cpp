@@ -1,8 +1,8 @@
-#include "GameplayMisc/HorizontalDoorOpenAnimator.h"
+#include "Scripts/GameplayMisc/HorizontalDoorOpenAnimator.h"
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "Scripts/MechanismTestScene.h"
+#include "tests/Scripts/MechanismTestScene.h"
 
 namespace {
 

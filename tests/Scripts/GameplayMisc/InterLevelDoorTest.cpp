@@ -1,6 +1,6 @@
-#include "GameplayMisc/InterLevelDoor.h"
+#include "Scripts/GameplayMisc/InterLevelDoor.h"
 
-#include "Scripts/MechanismTestScene.h"
+#include "tests/Scripts/MechanismTestScene.h"
 
 namespace {
 

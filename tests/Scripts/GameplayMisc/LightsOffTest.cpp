@@ -1,10 +1,10 @@
-#include "GameplayMisc/LightsOff.h"
+#include "Scripts/GameplayMisc/LightsOff.h"
 
 #include <ostream>
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "Scripts/MechanismTestScene.h"
+#include "tests/Scripts/MechanismTestScene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostEffect.h"
 

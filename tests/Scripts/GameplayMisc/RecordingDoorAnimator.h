@@ -1,6 +1,6 @@
 #pragma once
 // A door animator that only counts how often the door asked it to play.
-#include "GameplayMisc/DoorOpenAnimator.h"
+#include "Scripts/GameplayMisc/DoorOpenAnimator.h"
 
 namespace mechanism_testing {
 

@@ -1,13 +1,13 @@
-#include "Items/ItemsProvider.h"
+#include "Scripts/Items/ItemsProvider.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "Abilities/AbilityTypes.h"
-#include "Abilities/Items/AbilitiesProvider.h"
-#include "Scripts/AvatarTestScene.h"
+#include "Scripts/Abilities/AbilityTypes.h"
+#include "Scripts/Abilities/Items/AbilitiesProvider.h"
+#include "tests/Scripts/AvatarTestScene.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 

@@ -1,9 +1,9 @@
-#include "RewardChest/Chest.h"
+#include "Scripts/RewardChest/Chest.h"
 
 #include <gtest/gtest.h>
 
 #include "Frameworks/njector/InjectOperations.h"
-#include "Scripts/UI/RewardTestScene.h"
+#include "tests/Scripts/UI/RewardTestScene.h"
 #include "engine/content/Copy.h"
 
 namespace {

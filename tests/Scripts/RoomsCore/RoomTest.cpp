@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/GameLoopFixture.h"
+#include "tests/Scripts/GameLoopFixture.h"
 #include "Scripts/RoomsCore/RoomEnvironmentAsset.h"
 #include "Scripts/RoomsCore/UVSwappableAsset.h"
 #include "Scripts/World.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Scripts/GameLoopFixture.h"
+#include "tests/Scripts/GameLoopFixture.h"
 #include "Scripts/RoomsCore/RoomEnvironmentAsset.h"
 #include "Scripts/RoomsCore/UVSwappableAsset.h"
 #include "Scripts/Trigger/Trigger.h"

@@ -1,11 +1,11 @@
-#include "Saw/CircleMultiSaw.h"
+#include "Scripts/Saw/CircleMultiSaw.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "Scripts/Saw/SawTestScene.h"
+#include "tests/Scripts/Saw/SawTestScene.h"
 
 namespace saw_testing {
 namespace {

@@ -1,8 +1,8 @@
-#include "Saw/PathMovingSaw.h"
+#include "Scripts/Saw/PathMovingSaw.h"
 
 #include <gtest/gtest.h>
 
-#include "Scripts/Saw/SawTestScene.h"
+#include "tests/Scripts/Saw/SawTestScene.h"
 
 namespace saw_testing {
 namespace {

@@ -1,11 +1,11 @@
-#include "Saw/PingPongSaw.h"
+#include "Scripts/Saw/PingPongSaw.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "Scripts/Saw/SawTestScene.h"
+#include "tests/Scripts/Saw/SawTestScene.h"
 
 namespace saw_testing {
 namespace {

@@ -1,8 +1,8 @@
-#include "Saw/SawJoint.h"
+#include "Scripts/Saw/SawJoint.h"
 
 #include <gtest/gtest.h>
 
-#include "Scripts/Saw/SawTestScene.h"
+#include "tests/Scripts/Saw/SawTestScene.h"
 
 namespace saw_testing {
 namespace {

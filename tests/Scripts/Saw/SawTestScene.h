@@ -10,12 +10,12 @@
 
 #include <glm/glm.hpp>
 
-#include "AutoDestroyableVFX.h"
-#include "ResourcesHelpers/ResourcesLocator.h"
-#include "ResourcesHelpers/VfxAssets.h"
-#include "Saw/SawTypes.h"
-#include "Scripts/AvatarTestScene.h"
-#include "World.h"
+#include "Scripts/AutoDestroyableVFX.h"
+#include "Scripts/ResourcesHelpers/ResourcesLocator.h"
+#include "Scripts/ResourcesHelpers/VfxAssets.h"
+#include "Scripts/Saw/SawTypes.h"
+#include "tests/Scripts/AvatarTestScene.h"
+#include "Scripts/World.h"
 #include "engine/content/Template.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"

@@ -1,15 +1,15 @@
-#include "Saw/SawsStartTrigger.h"
+#include "Scripts/Saw/SawsStartTrigger.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Saw/CircleMultiSaw.h"
-#include "Saw/PathMovingSaw.h"
-#include "Saw/PingPongSaw.h"
-#include "Scripts/Saw/SawTestScene.h"
-#include "Saw/TargetingSaw.h"
+#include "Scripts/Saw/CircleMultiSaw.h"
+#include "Scripts/Saw/PathMovingSaw.h"
+#include "Scripts/Saw/PingPongSaw.h"
+#include "tests/Scripts/Saw/SawTestScene.h"
+#include "Scripts/Saw/TargetingSaw.h"
 
 namespace saw_testing {
 namespace {

@@ -1,10 +1,10 @@
-#include "Saw/TargetingSaw.h"
+#include "Scripts/Saw/TargetingSaw.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "Scripts/Saw/SawTestScene.h"
+#include "tests/Scripts/Saw/SawTestScene.h"
 
 namespace saw_testing {
 namespace {

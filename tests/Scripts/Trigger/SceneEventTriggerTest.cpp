@@ -1,4 +1,4 @@
-#include "Trigger/SceneEventTrigger.h"
+#include "Scripts/Trigger/SceneEventTrigger.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Trigger/Trigger.h"
+#include "Scripts/Trigger/Trigger.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "UI/CurrencyView.h"
+#include "Scripts/UI/CurrencyView.h"
 
 #include <gtest/gtest.h>
 

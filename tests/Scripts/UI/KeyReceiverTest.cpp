@@ -1,8 +1,8 @@
-#include "UI/KeyReceiver.h"
+#include "Scripts/UI/KeyReceiver.h"
 
 #include <gtest/gtest.h>
 
-#include "Scripts/UI/RewardTestScene.h"
+#include "tests/Scripts/UI/RewardTestScene.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "UI/RewardUiAnimator.h"
+#include "Scripts/UI/RewardUiAnimator.h"
 
 #include <gtest/gtest.h>
 
-#include "Scripts/UI/RewardTestScene.h"
+#include "tests/Scripts/UI/RewardTestScene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "UI/TutorTween.h"
+#include "Scripts/UI/TutorTween.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestTypes.h"
+#include "tests/engine/content/TestTypes.h"
 #include "engine/content/Content.h"
 
 namespace contenttest {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ContentFixture.h"
+#include "tests/engine/content/ContentFixture.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ContentFixture.h"
+#include "tests/engine/content/ContentFixture.h"
 #include "engine/content/Copy.h"
 
 namespace contenttest {

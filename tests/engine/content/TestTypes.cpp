@@ -1,4 +1,4 @@
-#include "TestTypes.h"
+#include "tests/engine/content/TestTypes.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Engine.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestTypes.h"
+#include "tests/engine/content/TestTypes.h"
 
 namespace contenttest {
 namespace {

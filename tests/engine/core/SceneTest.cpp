@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Recorder.h"
+#include "tests/engine/core/Recorder.h"
 #include "engine/core/HeadlessRunner.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "PhysicsTestScene.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
 
 namespace engine::test {
 namespace {

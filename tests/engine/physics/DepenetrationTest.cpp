@@ -1,6 +1,6 @@
 #include "engine/physics/Depenetration.h"
 
-#include "PhysicsTestScene.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
 #include "engine/core/Engine.h"
 
 namespace engine::test {

@@ -1,6 +1,6 @@
 #include "engine/physics/RigidBody.h"
 
-#include "PhysicsTestScene.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
 
 namespace engine::test {
 namespace {

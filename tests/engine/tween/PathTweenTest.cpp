@@ -1,6 +1,6 @@
 #include "engine/tween/PathTween.h"
 
-#include "TweenTestWorld.h"
+#include "tests/engine/tween/TweenTestWorld.h"
 
 namespace engine::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "TweenTestWorld.h"
+#include "tests/engine/tween/TweenTestWorld.h"
 
 namespace engine::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "TweenTestWorld.h"
+#include "tests/engine/tween/TweenTestWorld.h"
 #include "engine/tween/FadeTarget.h"
 
 namespace engine::test {

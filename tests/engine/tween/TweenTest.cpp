@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TweenTestWorld.h"
+#include "tests/engine/tween/TweenTestWorld.h"
 
 namespace engine::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "Frameworks/njector/InjectionRunner.h"
 #include "Frameworks/njector/Injector.h"
 #include "Frameworks/njector/NjectorTypes.h"
-#include "TypesFixture.h"
+#include "tests/engine/types/TypesFixture.h"
 #include "engine/content/Codecs.h"
 #include "engine/content/Dump.h"
 #include "engine/content/TypeRegistry.h"

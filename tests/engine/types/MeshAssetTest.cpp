@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TypesFixture.h"
+#include "tests/engine/types/TypesFixture.h"
 #include "engine/content/Dump.h"
 #include "engine/types/EngineTypes.h"
 

@@ -1,4 +1,4 @@
-#include "TypesFixture.h"
+#include "tests/engine/types/TypesFixture.h"
 
 #include <fstream>
 #include <sstream>

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "UiFixture.h"
+#include "tests/engine/ui/UiFixture.h"
 
 namespace engine::testing {
 namespace {

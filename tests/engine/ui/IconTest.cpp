@@ -4,7 +4,7 @@
 
 #include <stb_image_write.h>
 
-#include "UiFixture.h"
+#include "tests/engine/ui/UiFixture.h"
 
 namespace engine::testing {
 namespace {

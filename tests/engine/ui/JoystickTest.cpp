@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
+#include "tests/engine/ui/UiFixture.h"
 
 namespace engine::testing {
 namespace {

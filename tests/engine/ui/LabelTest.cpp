@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
+#include "tests/engine/ui/UiFixture.h"
 #include "engine/core/Log.h"
 
 namespace engine::testing {

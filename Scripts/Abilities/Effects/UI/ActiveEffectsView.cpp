@@ -1,6 +1,6 @@
-#include "Abilities/Effects/UI/ActiveEffectsView.h"
+#include "Scripts/Abilities/Effects/UI/ActiveEffectsView.h"
 
-#include "Abilities/Effects/UI/SingleEffectView.h"
+#include "Scripts/Abilities/Effects/UI/SingleEffectView.h"
 #include "engine/content/Copy.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

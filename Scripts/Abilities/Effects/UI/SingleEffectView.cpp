@@ -1,4 +1,4 @@
-#include "Abilities/Effects/UI/SingleEffectView.h"
+#include "Scripts/Abilities/Effects/UI/SingleEffectView.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

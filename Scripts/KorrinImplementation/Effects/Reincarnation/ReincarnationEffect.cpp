@@ -1,10 +1,10 @@
-#include "KorrinImplementation/Effects/Reincarnation/ReincarnationEffect.h"
+#include "Scripts/KorrinImplementation/Effects/Reincarnation/ReincarnationEffect.h"
 
 #include <typeinfo>
 
-#include "AutoDestroyableVFX.h"
+#include "Scripts/AutoDestroyableVFX.h"
 #include "Frameworks/njector/TypeNames.h"
-#include "KorrinImplementation/AbilitiesGameplay/AbilitiesController.h"
+#include "Scripts/KorrinImplementation/AbilitiesGameplay/AbilitiesController.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Absorbs one death: the avatar vanishes, reappears where it died 1.3 s later (unscaled) and stays
 // untouchable for 1 s more. Used up by the death it absorbs.
-#include "Abilities/Effects/ViewableEffect.h"
-#include "PlayerCharacter.h"
+#include "Scripts/Abilities/Effects/ViewableEffect.h"
+#include "Scripts/PlayerCharacter.h"
 #include "engine/content/Asset.h"
 #include "engine/content/Template.h"
 #include "engine/core/Handle.h"

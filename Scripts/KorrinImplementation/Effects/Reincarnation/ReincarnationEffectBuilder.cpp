@@ -1,8 +1,8 @@
-#include "KorrinImplementation/Effects/Reincarnation/ReincarnationEffectBuilder.h"
+#include "Scripts/KorrinImplementation/Effects/Reincarnation/ReincarnationEffectBuilder.h"
 
-#include "Abilities/Effects/UI/ActiveEffectsView.h"
-#include "KorrinImplementation/Effects/Reincarnation/ReincarnationEffect.h"
-#include "PlayerCharacter.h"
+#include "Scripts/Abilities/Effects/UI/ActiveEffectsView.h"
+#include "Scripts/KorrinImplementation/Effects/Reincarnation/ReincarnationEffect.h"
+#include "Scripts/PlayerCharacter.h"
 
 namespace KorrinImplementation::Effects::Reincarnation {
 

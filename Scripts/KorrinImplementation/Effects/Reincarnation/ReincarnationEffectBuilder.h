@@ -2,7 +2,7 @@
 // Builds reincarnation effects ("reincarnation").
 #include <string>
 
-#include "Abilities/Effects/IEffectBuilder.h"
+#include "Scripts/Abilities/Effects/IEffectBuilder.h"
 #include "engine/content/Asset.h"
 #include "engine/content/Template.h"
 #include "engine/core/Handle.h"

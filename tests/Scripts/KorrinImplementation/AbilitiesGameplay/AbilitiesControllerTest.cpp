@@ -1,4 +1,4 @@
-#include "KorrinImplementation/AbilitiesGameplay/AbilitiesController.h"
+#include "Scripts/KorrinImplementation/AbilitiesGameplay/AbilitiesController.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Frameworks/Player/Player.h"
-#include "Scripts/AvatarTestScene.h"
+#include "tests/Scripts/AvatarTestScene.h"
 #include "engine/core/KeyValueStore.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "KorrinImplementation/Effects/SpeedUpEffectBuilder.h"
+#include "Scripts/KorrinImplementation/Effects/SpeedUpEffectBuilder.h"
 
 #include <gtest/gtest.h>
 
-#include "Abilities/Effects/UI/SingleEffectView.h"
-#include "Abilities/Effects/ViewableEffect.h"
-#include "Scripts/AvatarTestScene.h"
+#include "Scripts/Abilities/Effects/UI/SingleEffectView.h"
+#include "Scripts/Abilities/Effects/ViewableEffect.h"
+#include "tests/Scripts/AvatarTestScene.h"
 #include "engine/ui/Image.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "KorrinImplementation/Effects/Reincarnation/ReincarnationEffect.h"
+#include "Scripts/KorrinImplementation/Effects/Reincarnation/ReincarnationEffect.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "AutoDestroyableVFX.h"
-#include "Scripts/AvatarTestScene.h"
+#include "Scripts/AutoDestroyableVFX.h"
+#include "tests/Scripts/AvatarTestScene.h"
 
 namespace {
 
