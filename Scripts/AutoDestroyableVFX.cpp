@@ -35,7 +35,7 @@ engine::Routine AutoDestroyableVFX::PlayOnce() {
             return p && p->IsPlaying();
         });
     } else {
-        engine::Log::Error("AutoDestroyableVFX on " + Object().Name() + ": particleSystem is not set");
+        ReportMissing("particleSystem");
     }
     if (extraDelay > 0.0f) co_await engine::Seconds(extraDelay);
     PlaybackEnded.Invoke();

@@ -16,27 +16,27 @@
 
 void RegisterAvatarTypes(engine::TypeRegistry& types) {
     types.Component<CharacterMoveController>("CharacterMoveController")
-        .Field("joystick", &CharacterMoveController::joystick)
+        .Field("joystick", &CharacterMoveController::joystick).Required()
         .Field("baseMoveSpeed", &CharacterMoveController::baseMoveSpeed)
         .Field("animator", &CharacterMoveController::animator)
-        .Field("rb", &CharacterMoveController::rb)
+        .Field("rb", &CharacterMoveController::rb).Required()
         .Action("Activate", &CharacterMoveController::Activate);
     types.Component<CharacterDeathEffect>("CharacterDeathEffect")
-        .Field("splash", &CharacterDeathEffect::splash)
-        .Field("pool", &CharacterDeathEffect::pool)
+        .Field("splash", &CharacterDeathEffect::splash).Required()
+        .Field("pool", &CharacterDeathEffect::pool).Required()
         .Action("Play", &CharacterDeathEffect::Play);
     types.Component<PlayerCharacter>("PlayerCharacter")
         .Field("characterGeometryRoot", &PlayerCharacter::characterGeometryRoot)
-        .Field("deathVFX", &PlayerCharacter::deathVFX)
+        .Field("deathVFX", &PlayerCharacter::deathVFX).Required()
         .Field("FXRoot", &PlayerCharacter::FXRoot)
-        .Field("moveController", &PlayerCharacter::moveController)
+        .Field("moveController", &PlayerCharacter::moveController).Required()
         .Action("Kill", &PlayerCharacter::Kill)
         .Action("EnableMovement", &PlayerCharacter::EnableMovement)
         .Action("EnableMesh", &PlayerCharacter::EnableMesh)
         .Action("EnableVFX", &PlayerCharacter::EnableVFX)
         .Action("Suspend", &PlayerCharacter::Suspend);
     types.Component<AutoDestroyableVFX>("AutoDestroyableVFX")
-        .Field("particleSystem", &AutoDestroyableVFX::particleSystem)
+        .Field("particleSystem", &AutoDestroyableVFX::particleSystem).Required()
         .Field("extraDelay", &AutoDestroyableVFX::extraDelay);
 
     types
@@ -48,5 +48,5 @@ void RegisterAvatarTypes(engine::TypeRegistry& types) {
         .Field("onTriggered", &SceneEventTrigger::onTriggered);
     types.Component<DisableTutorOnPlayerMove>("DisableTutorOnPlayerMove")
         .Base<AbstractHandlerComponent>()
-        .Field("tutor", &DisableTutorOnPlayerMove::tutor);
+        .Field("tutor", &DisableTutorOnPlayerMove::tutor).Required();
 }

@@ -9,7 +9,6 @@ void CharacterDeathEffect::Play() {
         if (engine::ParticleEffect* particles = effect->Get())
             particles->Play();
         else
-            engine::Log::Error("CharacterDeathEffect on " + Object().Name() + ": " +
-                               (effect == &splash ? "splash" : "pool") + " is not set");
+            ReportMissing(effect == &splash ? "splash" : "pool");
     }
 }

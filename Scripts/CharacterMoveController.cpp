@@ -56,10 +56,10 @@ void CharacterMoveController::OnFrame() {
 void CharacterMoveController::OnPhysicsStep() {
     engine::RigidBody* body = rb.Get();
     if (!body) {
-        engine::Log::Error("CharacterMoveController on " + Object().Name() + ": rb is not set");
+        ReportMissing("rb");
         return;
     }
-    const float step = engine::Engine::Get().clock.frameDelta;
+    const float step = GetEngine().clock.frameDelta;
     body->SetPosition(body->Position() + input * (currentSpeed * step));
 
     const float s = glm::dot(input, input);
@@ -73,7 +73,7 @@ void CharacterMoveController::Activate(bool active) {
     if (engine::Joystick* stick = joystick.Get())
         stick->SetEnabled(active);
     else
-        engine::Log::Error("CharacterMoveController on " + Object().Name() + ": joystick is not set");
+        ReportMissing("joystick");
     SetAnimatorSpeed(0.0f);
     isMoving = false;
     input = glm::vec3(0.0f);
@@ -84,7 +84,7 @@ void CharacterMoveController::ForceMoveTo(const glm::vec3& worldPos, const glm::
     Activate(false);
     engine::RigidBody* body = rb.Get();
     if (!body) {
-        engine::Log::Error("CharacterMoveController on " + Object().Name() + ": rb is not set");
+        ReportMissing("rb");
         return;
     }
     const glm::vec3 start = body->Position();

@@ -10,11 +10,11 @@ void DestroyableWall::Destroy() {
     if (engine::MeshRenderer* renderer = geometry.Get())
         renderer->SetEnabled(false);
     else
-        engine::Log::Error("DestroyableWall on " + Object().Name() + ": geometry is not set");
+        ReportMissing("geometry");
     if (engine::Collider* solid = collider.Get())
         solid->SetEnabled(false);
     else
-        engine::Log::Error("DestroyableWall on " + Object().Name() + ": collider is not set");
+        ReportMissing("collider");
 }
 
 void DestroyableWall::OnCollided(const engine::Contact& contact) {

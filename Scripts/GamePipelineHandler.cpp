@@ -121,7 +121,3 @@ void GamePipelineHandler::OnDestroyed() {
         room->PlayerStartedMoving.UnsubscribeAll(this);
     }
 }
-
-void GamePipelineHandler::ReportMissing(const char* field) const {
-    engine::Log::Error("GamePipelineHandler on '" + Object().Name() + "': " + field + " is not set");
-}

@@ -59,7 +59,6 @@ private:
     void ProcessPlayerStartedMoving();
     void FadeCaption(float alpha, float delay);
     void EnableMovement(bool enable);
-    void ReportMissing(const char* field) const;
 
     RoomLoader* loader = nullptr;
     Quarnel::Leveling::ProgressHolder* progressHolder = nullptr;

@@ -37,7 +37,7 @@ void RegisterCompositionTypes(engine::TypeRegistry& types) {
         .Base<njector::BaseInjectorSetup>()
         .Field("skipLevels", &MasterInjector::skipLevels)
         .Field("characterController", &MasterInjector::characterController)
-        .Field("playerCharacter", &MasterInjector::playerCharacter)
+        .Field("playerCharacter", &MasterInjector::playerCharacter).Required()
         .Field("effectsView", &MasterInjector::effectsView)
         .Field("rewardUiAnimator", &MasterInjector::rewardUiAnimator)
         .Field("reincarnationVfx", &MasterInjector::reincarnationVfx)

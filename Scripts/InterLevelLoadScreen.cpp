@@ -16,7 +16,7 @@ constexpr int FadeOutsPerAdvert = 2;
 void InterLevelLoadScreen::Show(bool show, std::function<void()> callback) {
     engine::Group* group = canvasGroup.Get();
     if (!group) {
-        engine::Log::Error("InterLevelLoadScreen on '" + Object().Name() + "': canvasGroup is not set");
+        ReportMissing("canvasGroup");
         return;
     }
     if (show)

@@ -40,14 +40,14 @@ engine::Sprite IconOf(engine::AssetRef<engine::Icon> EffectSprites::*which) {
 MasterInjector::~MasterInjector() = default;
 
 void MasterInjector::BuildSetup() {
-    engine::Engine& engine = engine::Engine::Get();
-    // 1-2. sixty frames a second; one touch tracked (the interface routes a single finger)
+    engine::Engine& engine = GetEngine();
+    // Sixty frames a second; one touch is tracked (the interface routes a single finger).
     engine.clock.targetFrameRate = 60;
 
-    // 3. effect builders and their factory
+    // The effect builders and the factory that builds effects by id.
     effectsFactory = std::make_shared<EffectsFactory>(CreateEffectBuilders());
 
-    // 4. the save-data store
+    // The save-data store over the key-value storage.
     engine::KeyValueStore* storage = engine.Storage();
     if (!storage) {
         engine::Log::Error("MasterInjector: no key-value storage in this run");
@@ -55,7 +55,7 @@ void MasterInjector::BuildSetup() {
     }
     player = std::make_shared<Quarnel::Player::Player>(*storage);
 
-    // 5-6. progress over the catalogue
+    // The progress over the level catalogue.
     ResourcesLocator* locator = ResourcesLocator::Instance();
     if (!locator || !locator->LevelsAsset()) {
         engine::Log::Error("MasterInjector: no resource locator with a level catalogue");
@@ -64,21 +64,24 @@ void MasterInjector::BuildSetup() {
     const int total = locator->LevelsAsset()->TotalCount();
     progressHolder = std::make_shared<ProgressHolder>(0, total, skipLevels);
 
-    // 7. abilities, 8. wallet
+    // The abilities controller and the wallet.
     abilitiesController = std::make_shared<AbilitiesController>(effectsFactory.get(), locator->AbilitiesProvider());
     currencyHolder = std::make_shared<CurrencyHolder>();
 
-    // 9. the avatar reaches the abilities through itself
-    playerCharacter->SetSharedAbilitiesController(abilitiesController.get());
+    // The avatar reaches the abilities through itself.
+    if (PlayerCharacter* avatar = playerCharacter.Get())
+        avatar->SetSharedAbilitiesController(abilitiesController.get());
+    else
+        ReportMissing("playerCharacter");
 
-    // 11. load the saved document into the holders (their order is the document's order)
+    // The holders read the saved document (their order is the document's order).
     player->AddHolders({progressHolder, abilitiesController, currencyHolder});
 
-    // 12. the level loader
+    // The level loader, which copies rooms into the game scene.
     levelLoader = std::make_shared<LevelLoader<Room>>(*locator->LevelsAsset(), *progressHolder,
                                                       RoomsCore::CopyLevelIntoActiveScene);
 
-    // 14. bindings, each under its own class
+    // The shared objects, each bound under its own class.
     njector::Injector::Bind<CurrencyHolder>(currencyHolder);
     njector::Injector::Bind<engine::PostEffect>(darkenPP.Get());
     njector::Injector::Bind<LevelLoader<Room>>(levelLoader);

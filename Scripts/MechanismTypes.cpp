@@ -31,7 +31,7 @@ namespace {
 void RegisterPickupTypes(engine::TypeRegistry& types) {
     types.Component<PickableKey>("PickableKey")
         .Field("type", &PickableKey::type)
-        .Field("collectVFX", &PickableKey::collectVFX)
+        .Field("collectVFX", &PickableKey::collectVFX).Required()
         .Field("mesh", &PickableKey::mesh)
         .Field("aura", &PickableKey::aura);
     types.Component<CounterPass>("CounterPass")
@@ -40,14 +40,14 @@ void RegisterPickupTypes(engine::TypeRegistry& types) {
         .Field("onPassed", &CounterPass::onPassed);
     types.Component<DestroyableWall>("DestroyableWall")
         .Field("destroyerTag", &DestroyableWall::destroyerTag)
-        .Field("geometry", &DestroyableWall::geometry)
-        .Field("collider", &DestroyableWall::collider)
+        .Field("geometry", &DestroyableWall::geometry).Required()
+        .Field("collider", &DestroyableWall::collider).Required()
         .Field("destroyFx", &DestroyableWall::destroyFx)
         .Action("Destroy", &DestroyableWall::Destroy);
     types.Component<DestroyableItems::Destroyable>("DestroyableItems.Destroyable")
-        .Field("destroyFx", &DestroyableItems::Destroyable::destroyFx)
-        .Field("geometry", &DestroyableItems::Destroyable::geometry)
-        .Field("trigger", &DestroyableItems::Destroyable::trigger);
+        .Field("destroyFx", &DestroyableItems::Destroyable::destroyFx).Required()
+        .Field("geometry", &DestroyableItems::Destroyable::geometry).Required()
+        .Field("trigger", &DestroyableItems::Destroyable::trigger).Required();
     types.Component<LookAtCam>("LookAtCam").Field("cam", &LookAtCam::cam);
     types.Component<RotateAround>("RotateAround").Field("rotationSpeed", &RotateAround::rotationSpeed);
 }
@@ -61,36 +61,36 @@ void RegisterDoorTypes(engine::TypeRegistry& types) {
         .Action("PlayOpenAnimation", &DoorOpenAnimator::PlayOpenAnimation);
     types.Component<HorizontalDoorOpenAnimator>("GameplayMisc.HorizontalDoorOpenAnimator")
         .Base<DoorOpenAnimator>()
-        .Field("left", &HorizontalDoorOpenAnimator::left)
-        .Field("right", &HorizontalDoorOpenAnimator::right)
+        .Field("left", &HorizontalDoorOpenAnimator::left).Required()
+        .Field("right", &HorizontalDoorOpenAnimator::right).Required()
         .Field("openAngle", &HorizontalDoorOpenAnimator::openAngle)
         .Field("duration", &HorizontalDoorOpenAnimator::duration)
         .Field("onAnimationComplete", &HorizontalDoorOpenAnimator::onAnimationComplete);
     types.Component<Door>("GameplayMisc.Door")
         .Field("defaultState", &Door::defaultState)
-        .Field("doorOpenAnimator", &Door::doorOpenAnimator)
+        .Field("doorOpenAnimator", &Door::doorOpenAnimator).Required()
         .Action("OpenDoor", &Door::OpenDoor);
     types.Component<ExitDoor>("GameplayMisc.ExitDoor")
         .Base<Door>()
-        .Field("fx", &ExitDoor::fx)
-        .Field("exitTrigger", &ExitDoor::exitTrigger);
+        .Field("fx", &ExitDoor::fx).Required()
+        .Field("exitTrigger", &ExitDoor::exitTrigger).Required();
     types.Component<InterLevelDoor>("GameplayMisc.InterLevelDoor")
-        .Field("doorGeo", &InterLevelDoor::doorGeo)
-        .Field("collider", &InterLevelDoor::collider)
+        .Field("doorGeo", &InterLevelDoor::doorGeo).Required()
+        .Field("collider", &InterLevelDoor::collider).Required()
         .Field("lockGeo", &InterLevelDoor::lockGeo)
-        .Field("ps", &InterLevelDoor::ps)
+        .Field("ps", &InterLevelDoor::ps).Required()
         .Action("Open", &InterLevelDoor::Open);
     types.Component<Button>("GameplayMisc.Button")
         .Field("counterName", &Button::counterName)
-        .Field("fx", &Button::fx)
-        .Field("tween", &Button::tween)
+        .Field("fx", &Button::fx).Required()
+        .Field("tween", &Button::tween).Required()
         .Field("meshRenderer", &Button::meshRenderer)
         .Field("onButtonPushed", &Button::onButtonPushed);
     // The avatar and the camera's post effect come by injection, not from the scene.
     auto lightsOff = types.Component<LightsOff>("GameplayMisc.LightsOff")
                          .Base<AbstractHandlerComponent>()
                          .Field("viewSphere", &LightsOff::viewSphere)
-                         .Field("mask", &LightsOff::mask)
+                         .Field("mask", &LightsOff::mask).Required()
                          .Action("Disable", &LightsOff::Disable);
     njector::AddInjectOperation(lightsOff, &LightsOff::Inject);
 }

@@ -22,6 +22,6 @@ void PickableKey::Interact(PlayerCharacter& playerCharacter) {
     if (engine::ParticleEffect* burst = collectVFX.Get())
         burst->Play();
     else
-        engine::Log::Error("PickableKey on " + Object().Name() + ": collectVFX is not set");
+        ReportMissing("collectVFX");
     interacted = true;
 }

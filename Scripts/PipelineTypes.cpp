@@ -10,13 +10,13 @@
 
 void RegisterPipelineTypes(engine::TypeRegistry& types) {
     types.Component<InterLevelLoadScreen>("InterLevelLoadScreen")
-        .Field("canvasGroup", &InterLevelLoadScreen::canvasGroup)
+        .Field("canvasGroup", &InterLevelLoadScreen::canvasGroup).Required()
         .Field("fadeTime", &InterLevelLoadScreen::fadeTime);
     auto pipeline = types.Component<GamePipelineHandler>("GamePipelineHandler")
-                        .Field("playerCharacter", &GamePipelineHandler::playerCharacter)
-                        .Field("loadScreen", &GamePipelineHandler::loadScreen)
-                        .Field("levelText", &GamePipelineHandler::levelText)
-                        .Field("levelPlaceholder", &GamePipelineHandler::levelPlaceholder)
+                        .Field("playerCharacter", &GamePipelineHandler::playerCharacter).Required()
+                        .Field("loadScreen", &GamePipelineHandler::loadScreen).Required()
+                        .Field("levelText", &GamePipelineHandler::levelText).Required()
+                        .Field("levelPlaceholder", &GamePipelineHandler::levelPlaceholder).Required()
                         .Action("LoadNextLevel", &GamePipelineHandler::LoadNextLevel);
     njector::AddInjectOperation(pipeline, &GamePipelineHandler::Inject);
 }

@@ -18,7 +18,7 @@ void Activate(const engine::Handle<engine::SceneObject>& object, bool active, co
     if (engine::SceneObject* o = object.Get())
         o->Activate(active);
     else
-        engine::Log::Error("PlayerCharacter on " + owner.Object().Name() + ": " + field + " is not set");
+        owner.ReportMissing(field);
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void PlayerCharacter::Kill() {
     if (CharacterDeathEffect* splash = deathVFX.Get())
         splash->Play();
     else
-        engine::Log::Error("PlayerCharacter on " + Object().Name() + ": deathVFX is not set");
+        ReportMissing("deathVFX");
     EnableMovement(false);
     EnableMesh(false);
     if (sharedAbilitiesController)
@@ -73,7 +73,7 @@ void PlayerCharacter::EnableMovement(bool enable) {
     if (CharacterMoveController* controller = moveController.Get())
         controller->Activate(enable);
     else
-        engine::Log::Error("PlayerCharacter on " + Object().Name() + ": moveController is not set");
+        ReportMissing("moveController");
 }
 
 void PlayerCharacter::EnableMesh(bool enableMesh) {
@@ -94,7 +94,7 @@ void PlayerCharacter::MoveTo(const glm::vec3& worldPosition, const glm::vec3& fi
                              std::function<void()> callback) {
     CharacterMoveController* controller = moveController.Get();
     if (!controller) {
-        engine::Log::Error("PlayerCharacter on " + Object().Name() + ": moveController is not set");
+        ReportMissing("moveController");
         return;
     }
     blockInteractions = true;
@@ -111,7 +111,7 @@ void PlayerCharacter::SetInputType(CharacterMoveController::InputType inputType)
     if (CharacterMoveController* controller = moveController.Get())
         controller->SetCurrentInputType(inputType);
     else
-        engine::Log::Error("PlayerCharacter on " + Object().Name() + ": moveController is not set");
+        ReportMissing("moveController");
 }
 
 int PlayerCharacter::GetCount(const std::string& counter) const {

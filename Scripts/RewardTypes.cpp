@@ -16,17 +16,17 @@
 
 void RegisterRewardTypes(engine::TypeRegistry& types) {
     types.Component<UI::KeyReceiver>("UI.KeyReceiver")
-        .Field("keySpriteTemplate", &UI::KeyReceiver::keySpriteTemplate)
-        .Field("keyContainer", &UI::KeyReceiver::keyContainer);
+        .Field("keySpriteTemplate", &UI::KeyReceiver::keySpriteTemplate).Required()
+        .Field("keyContainer", &UI::KeyReceiver::keyContainer).Required();
     auto animator = types.Component<UI::RewardUiAnimator>("UI.RewardUiAnimator")
-                        .Field("chestSpriteTemplate", &UI::RewardUiAnimator::chestSpriteTemplate)
-                        .Field("chestTarget", &UI::RewardUiAnimator::chestTarget)
-                        .Field("keySpriteTemplate", &UI::RewardUiAnimator::keySpriteTemplate)
-                        .Field("keyTarget", &UI::RewardUiAnimator::keyTarget);
+                        .Field("chestSpriteTemplate", &UI::RewardUiAnimator::chestSpriteTemplate).Required()
+                        .Field("chestTarget", &UI::RewardUiAnimator::chestTarget).Required()
+                        .Field("keySpriteTemplate", &UI::RewardUiAnimator::keySpriteTemplate).Required()
+                        .Field("keyTarget", &UI::RewardUiAnimator::keyTarget).Required();
     njector::AddInjectOperation(animator, &UI::RewardUiAnimator::Inject);
     auto chest = types.Component<RewardChest::Chest>("RewardChest.Chest")
                      .Field("value", &RewardChest::Chest::value)
-                     .Field("lid", &RewardChest::Chest::lid)
+                     .Field("lid", &RewardChest::Chest::lid).Required()
                      .Field("particles", &RewardChest::Chest::particles)
                      .Action("Open", &RewardChest::Chest::Open);
     njector::AddInjectOperation(chest, &RewardChest::Chest::Inject);

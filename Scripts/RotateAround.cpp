@@ -4,6 +4,6 @@
 #include "engine/core/Transform.h"
 
 void RotateAround::OnFrame() {
-    const float degrees = rotationSpeed * engine::Engine::Get().clock.frameDelta;
+    const float degrees = rotationSpeed * GetEngine().clock.frameDelta;
     GetTransform().RotateAround(Pivot, glm::vec3(0, 1, 0), degrees);
 }

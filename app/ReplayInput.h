@@ -13,6 +13,7 @@ namespace app {
 // Writes down each frame's time, keyboard axes and pointer events.
 class InputRecorder final : public engine::FrameSystem {
 public:
+    InputRecorder() : FrameSystem(engine::FrameSlot::RecordInput) {}
     void ReadInput(engine::Engine& engine) override;
 
     // The frames so far, alike ones folded together.
@@ -26,7 +27,8 @@ private:
 // Feeds a recording's input back, one frame per input step, in place of the player's.
 class InputPlayer final : public engine::FrameSystem {
 public:
-    explicit InputPlayer(const std::vector<ReplayFrame>& frames) : frames(frames) {}
+    explicit InputPlayer(const std::vector<ReplayFrame>& frames)
+        : FrameSystem(engine::FrameSlot::ReplayInput), frames(frames) {}
 
     bool Finished() const { return entry >= frames.size(); }
     // The time the next frame must be run with; asserts when finished.

@@ -7,7 +7,8 @@
 
 namespace app {
 
-UiBridge::UiBridge(engine::Engine& engine, engine::UiSystem& ui) : engine(engine), ui(ui) {
+UiBridge::UiBridge(engine::Engine& engine, engine::UiSystem& ui)
+    : FrameSystem(engine::FrameSlot::Screen), engine(engine), ui(ui) {
     ui.SetPaintsInDrawStep(false);
     engine::Graphics::AddOverlayPainter(*this);
     engine.AddSystem(*this);

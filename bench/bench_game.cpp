@@ -31,7 +31,7 @@ struct FrameCost {
 // Stamps the end of every frame (the last frame system to draw).
 class FrameProbe final : public engine::FrameSystem {
 public:
-    explicit FrameProbe(std::vector<FrameCost>& costs) : costs(costs) { costs.reserve(4096); }
+    explicit FrameProbe(std::vector<FrameCost>& costs) : FrameSystem(engine::FrameSlot::Observer), costs(costs) { costs.reserve(4096); }
     void Draw(engine::Engine&) override {
         const Clock::time_point now = Clock::now();
         const long long count = bench::allocations.load();
@@ -51,7 +51,8 @@ private:
 
 class ProbeHolder final : public engine::FrameSystem {
 public:
-    ProbeHolder(engine::Engine& engine, std::vector<FrameCost>& costs) : engine(engine), probe(costs) {
+    ProbeHolder(engine::Engine& engine, std::vector<FrameCost>& costs)
+        : FrameSystem(engine::FrameSlot::Observer), engine(engine), probe(costs) {
         engine.AddSystem(probe);
     }
     ~ProbeHolder() override { engine.RemoveSystem(probe); }

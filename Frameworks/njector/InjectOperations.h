@@ -10,7 +10,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "Frameworks/njector/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace njector {
@@ -39,7 +39,7 @@ void AddInjectOperation(engine::TypeBuilder<T>& type, void (C::*operation)(P*...
     static_assert(std::is_same_v<C, T>, "register an operation with the type that declares it");
     InjectOperation op;
     (op.parameters.emplace_back(typeid(P)), ...);
-    (op.parameterNames.push_back(FullTypeName(typeid(P))), ...);
+    (op.parameterNames.push_back(engine::FullTypeName(typeid(P))), ...);
     op.invoke = [operation](engine::Component& component, const std::vector<void*>& args) {
         detail::Call<T, P...>(dynamic_cast<T&>(component), operation, args, std::index_sequence_for<P...>{});
     };

@@ -32,10 +32,10 @@ void RegisterAbilityTypes(engine::TypeRegistry& types) {
     using Abilities::Effects::UI::ActiveEffectsView;
     using Abilities::Effects::UI::SingleEffectView;
     types.Component<SingleEffectView>("Abilities.Effects.UI.SingleEffectView")
-        .Field("effectIcon", &SingleEffectView::effectIcon)
-        .Field("cooldownFiller", &SingleEffectView::cooldownFiller)
+        .Field("effectIcon", &SingleEffectView::effectIcon).Required()
+        .Field("cooldownFiller", &SingleEffectView::cooldownFiller).Required()
         .Action("SetCooldown01", &SingleEffectView::SetCooldown01);
     types.Component<ActiveEffectsView>("Abilities.Effects.UI.ActiveEffectsView")
-        .Field("singleEffectViewTemplate", &ActiveEffectsView::singleEffectViewTemplate)
-        .Field("root", &ActiveEffectsView::root);
+        .Field("singleEffectViewTemplate", &ActiveEffectsView::singleEffectViewTemplate).Required()
+        .Field("root", &ActiveEffectsView::root).Required();
 }

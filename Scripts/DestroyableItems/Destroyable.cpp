@@ -9,7 +9,7 @@ void Destroyable::OnCreated() {
     if (Trigger* source = trigger.Get())
         subscription = source->OnTriggered.Subscribe([this] { Break(); }, this);
     else
-        engine::Log::Error("Destroyable on " + Object().Name() + ": trigger is not set");
+        ReportMissing("trigger");
 }
 
 void Destroyable::OnDestroyed() {
@@ -21,8 +21,7 @@ void Destroyable::Break() {
     engine::SceneObject* fx = destroyFx.Get();
     engine::SceneObject* intact = geometry.Get();
     if (!fx || !intact) {
-        engine::Log::Error("Destroyable on " + Object().Name() + ": " + (fx ? "geometry" : "destroyFx") +
-                           " is not set");
+        ReportMissing(fx ? "geometry" : "destroyFx");
         return;
     }
     fx->Activate(true);

@@ -16,7 +16,7 @@ void Button::Interact(PlayerCharacter& playerCharacter) {
     onButtonPushed.Invoke();
     engine::TweenComponent* press = tween.Get();
     if (!press) {
-        engine::Log::Error("GameplayMisc.Button on " + Object().Name() + ": tween is not set");
+        ReportMissing("tween");
         return;
     }
     // The animation may sit on another object and outlive the button.
@@ -30,7 +30,7 @@ void Button::ShowPressed() {
     if (engine::ParticleEffect* burst = fx.Get())
         burst->Play();
     else
-        engine::Log::Error("GameplayMisc.Button on " + Object().Name() + ": fx is not set");
+        ReportMissing("fx");
     engine::MeshRenderer* renderer = meshRenderer.Get();
     engine::Material* own = renderer ? renderer->InstanceMaterial() : nullptr;
     if (!own) {

@@ -12,7 +12,7 @@ void Door::OpenDoor() {
     if (DoorOpenAnimator* animator = doorOpenAnimator.Get())
         animator->PlayOpenAnimation();
     else
-        engine::Log::Error("GameplayMisc.Door on " + Object().Name() + ": doorOpenAnimator is not set");
+        ReportMissing("doorOpenAnimator");
 }
 
 void Door::OnFirstFrame() {

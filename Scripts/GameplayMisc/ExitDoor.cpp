@@ -11,11 +11,11 @@ void ExitDoor::OpenDoor() {
     if (engine::ParticleEffect* confetti = fx.Get())
         confetti->Play();
     else
-        engine::Log::Error("GameplayMisc.ExitDoor on " + Object().Name() + ": fx is not set");
+        ReportMissing("fx");
     if (Trigger* exit = exitTrigger.Get())
         exit->Object().Activate(true);
     else
-        engine::Log::Error("GameplayMisc.ExitDoor on " + Object().Name() + ": exitTrigger is not set");
+        ReportMissing("exitTrigger");
     Door::OpenDoor();
 }
 

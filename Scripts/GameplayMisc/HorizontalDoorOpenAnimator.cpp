@@ -17,8 +17,7 @@ void HorizontalDoorOpenAnimator::OnCreated() {
     engine::Transform* leftLeaf = left.Get();
     engine::Transform* rightLeaf = right.Get();
     if (!leftLeaf || !rightLeaf) {
-        engine::Log::Error("GameplayMisc.HorizontalDoorOpenAnimator on " + Object().Name() + ": " +
-                           (leftLeaf ? "right" : "left") + " is not set");
+        ReportMissing(leftLeaf ? "right" : "left");
         return;
     }
     opening = engine::Tweens::NewSequence();

@@ -60,7 +60,7 @@ void LightsOff::SetMask(bool dark) {
     if (engine::SceneObject* overlay = mask.Get())
         overlay->Activate(dark);
     else
-        engine::Log::Error("GameplayMisc.LightsOff on " + Object().Name() + ": mask is not set");
+        ReportMissing("mask");
 }
 
 void LightsOff::Disable() {

@@ -22,7 +22,7 @@ void Chest::Open() {
     if (engine::SceneObject* p = particles.Get()) p->Activate(true);
     engine::Transform* l = lid.Get();
     if (!l) {
-        engine::Log::Error("Chest on " + Object().Name() + ": lid is not set");
+        ReportMissing("lid");
         return;
     }
     opening.Kill();

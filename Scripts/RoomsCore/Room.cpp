@@ -98,7 +98,3 @@ void Room::OnDestroyed() {
     if (PlayerCharacter* avatar = playerCharacter.Get()) avatar->OnKilled.UnsubscribeAll(this);
     if (Trigger* trigger = endLevelTrigger.Get()) trigger->OnTriggered.UnsubscribeAll(this);
 }
-
-void Room::ReportMissing(const char* field) const {
-    engine::Log::Error("Room '" + Object().Name() + "': " + field + " is not set");
-}

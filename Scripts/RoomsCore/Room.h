@@ -59,7 +59,6 @@ private:
     void SwapMeshUvs();
     engine::Routine ActivatePlayerBeganPlayingHandlers();
     RoomCompleteResult Result(bool win) const { return {win, isStandaloneLevel}; }
-    void ReportMissing(const char* field) const;
 
     static inline engine::Handle<RoomEnvironmentAsset> sharedEnvironment;
 

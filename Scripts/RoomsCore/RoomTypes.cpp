@@ -11,15 +11,15 @@
 void RegisterRoomTypes(engine::TypeRegistry& types) {
     types.Component<RoomEnvironmentAsset>("RoomEnvironmentAsset").Field("id", &RoomEnvironmentAsset::id);
     types.Component<RoomsCore::UVSwappableAsset>("RoomsCore.UVSwappableAsset")
-        .Field("meshFilter", &RoomsCore::UVSwappableAsset::meshFilter)
+        .Field("meshFilter", &RoomsCore::UVSwappableAsset::meshFilter).Required()
         .Field("swapUvsOnLoad", &RoomsCore::UVSwappableAsset::swapUvsOnLoad)
         .Action("SwapUVs", &RoomsCore::UVSwappableAsset::SwapUVs);
     types.Component<Room>("Room")
         .Base<Quarnel::Leveling::ALevel>()
-        .Field("environmentAsset", &Room::environmentAsset)
+        .Field("environmentAsset", &Room::environmentAsset).Required()
         .Field("swapMeshUvs", &Room::swapMeshUvs)
         .Field("playerBeganPlayingHandlers", &Room::playerBeganPlayingHandlers)
-        .Field("playerStartPoint", &Room::playerStartPoint)
-        .Field("endLevelTrigger", &Room::endLevelTrigger)
+        .Field("playerStartPoint", &Room::playerStartPoint).Required()
+        .Field("endLevelTrigger", &Room::endLevelTrigger).Required()
         .Field("isStandaloneLevel", &Room::isStandaloneLevel);
 }

@@ -16,7 +16,7 @@ void UVSwappableAsset::OnCreated() {
 void UVSwappableAsset::SwapUVs() {
     engine::MeshRenderer* renderer = meshFilter.Get();
     if (!renderer) {
-        engine::Log::Error("UVSwappableAsset on '" + Object().Name() + "': meshFilter is not set");
+        ReportMissing("meshFilter");
         return;
     }
     engine::Mesh* mesh = renderer->InstanceMesh();

@@ -20,7 +20,7 @@ void BaseSaw::Interact(PlayerCharacter& playerCharacter) {
     if (engine::SceneObject* d = dirt.Get())
         d->Activate(true);
     else
-        ReportMissing("BaseSaw", "dirt");
+        ReportMissing("dirt");
 }
 
 void BaseSaw::PlayDestroyVFX() {
@@ -42,10 +42,6 @@ void BaseSaw::OnCreated() {
 
 void BaseSaw::OnSawCreated() {
     Pause();
-}
-
-void BaseSaw::ReportMissing(const char* type, const char* field) const {
-    engine::Log::Error(std::string(type) + " on " + Object().Name() + ": " + field + " is not set");
 }
 
 }  // namespace Saw

@@ -28,8 +28,6 @@ protected:
     // Runs when the component is created; pauses the saw. Derived saws extend it and call it
     // where their own set-up needs the pause.
     virtual void OnSawCreated();
-    // For derived saws' error messages: "PingPongSaw on Blade: tr is not set".
-    void ReportMissing(const char* type, const char* field) const;
 };
 
 }  // namespace Saw

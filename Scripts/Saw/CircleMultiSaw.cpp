@@ -37,7 +37,7 @@ void CircleMultiSaw::OnCreated() {
 void CircleMultiSaw::OnFrame() {
     const std::size_t n = bodies.size();
     if (n == 0) return;
-    const float frameTime = engine::Engine::Get().clock.frameDelta;
+    const float frameTime = GetEngine().clock.frameDelta;
     phase += curRotationSpeed * DegToRad * ::World::TimeScale * frameTime;
     // Frame-count smoothing, on purpose not frozen by the world time factor.
     curTotalRad += (radiusAnimation.Evaluate(phase) * curRadius - curTotalRad) * RadiusFollow;
@@ -46,10 +46,7 @@ void CircleMultiSaw::OnFrame() {
     for (std::size_t i = 0; i < n; ++i) {
         engine::RigidBody* body = bodies[i].Get();
         if (!body) {
-            if (!reportedMissing)
-                engine::Log::Error("CircleMultiSaw on " + Object().Name() + ": body " + std::to_string(i) +
-                                   " is missing");
-            reportedMissing = true;
+            ReportMissing("bodies[" + std::to_string(i) + "]");
             continue;
         }
         const float theta = spacing * (phase + static_cast<float>(i));

@@ -42,7 +42,6 @@ public:
 
 private:
     engine::Tween opening;
-    bool reportedMissing = false;  // a missing blade is logged once, not every frame
 };
 
 }  // namespace Saw

@@ -25,7 +25,7 @@ void PathMovingSaw::OnSawCreated() {
 
 engine::PathTween* PathMovingSaw::Path() {
     engine::PathTween* p = path.Get();
-    if (!p) ReportMissing("PathMovingSaw", "path");
+    if (!p) ReportMissing("path");
     return p;
 }
 

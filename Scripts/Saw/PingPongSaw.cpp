@@ -26,7 +26,7 @@ void PingPongSaw::Pause() {
 void PingPongSaw::OnSawCreated() {
     BaseSaw::OnSawCreated();
     engine::RigidBody* body = tr.Get();
-    if (!body) ReportMissing("PingPongSaw", "tr");
+    if (!body) ReportMissing("tr");
     if (body && glm::dot(initialDirection, initialDirection) < ZeroDirectionSquared)
         initialDirection = body->GetTransform().Forward();
     wallHitTrigger = Find<Trigger>();
@@ -34,13 +34,13 @@ void PingPongSaw::OnSawCreated() {
     if (Trigger* trigger = wallHitTrigger.Get())
         wallHitSubscription = trigger->OnTriggered.Subscribe([this] { OnWallHit(); }, this);
     else
-        ReportMissing("PingPongSaw", "the Trigger on its own object (wallHitTrigger)");
+        ReportMissing("the Trigger on its own object (wallHitTrigger)");
 }
 
 void PingPongSaw::OnFrame() {
     engine::RigidBody* body = tr.Get();
     if (!body) return;  // reported at creation
-    const float frameTime = engine::Engine::Get().clock.frameDelta;
+    const float frameTime = GetEngine().clock.frameDelta;
     body->SetPosition(body->Position() + currentDirection * currSpeedInternal * frameTime * ::World::TimeScale);
 }
 

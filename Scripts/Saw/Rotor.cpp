@@ -8,11 +8,10 @@ namespace Saw {
 void Rotor::OnFrame() {
     engine::Transform* t = target.Get();
     if (!t) {
-        if (!reportedMissing) engine::Log::Error("Rotor on " + Object().Name() + ": target is not set");
-        reportedMissing = true;
+        ReportMissing("target");
         return;
     }
-    t->Rotate(glm::vec3(0.0f, 1.0f, 0.0f), angularSpeed * engine::Engine::Get().clock.frameDelta,
+    t->Rotate(glm::vec3(0.0f, 1.0f, 0.0f), angularSpeed * GetEngine().clock.frameDelta,
               engine::Space::Local);
 }
 

@@ -14,7 +14,6 @@ public:
     void OnFrame() override;
 
 private:
-    bool reportedMissing = false;  // a missing target is logged once, not every frame
 };
 
 }  // namespace Saw

@@ -19,16 +19,16 @@ void RegisterSawTypes(engine::TypeRegistry& types) {
         .Action("Play", &ASaw::Play)
         .Action("Pause", &ASaw::Pause)
         .Action("Destroy", &ASaw::Destroy);
-    types.Component<BaseSaw>("Saw.BaseSaw").Base<ASaw>().Field("dirt", &BaseSaw::dirt);
-    types.Component<Rotor>("Saw.Rotor").Field("target", &Rotor::target).Field("angularSpeed", &Rotor::angularSpeed);
+    types.Component<BaseSaw>("Saw.BaseSaw").Base<ASaw>().Field("dirt", &BaseSaw::dirt).Required();
+    types.Component<Rotor>("Saw.Rotor").Field("target", &Rotor::target).Required().Field("angularSpeed", &Rotor::angularSpeed);
     types.Component<SawJoint>("Saw.SawJoint").Field("offset", &SawJoint::offset).Field("target", &SawJoint::target);
     types.Component<SawsStartTrigger>("Saw.SawsStartTrigger")
         .Base<AbstractHandlerComponent>()
         .Field("saws", &SawsStartTrigger::saws);
-    types.Component<PathMovingSaw>("Saw.PathMovingSaw").Base<BaseSaw>().Field("path", &PathMovingSaw::path);
+    types.Component<PathMovingSaw>("Saw.PathMovingSaw").Base<BaseSaw>().Field("path", &PathMovingSaw::path).Required();
     types.Component<CircleMultiSaw>("Saw.CircleMultiSaw")
         .Base<ASaw>()
-        .Field("bodies", &CircleMultiSaw::bodies)
+        .Field("bodies", &CircleMultiSaw::bodies).Required()
         .Field("radius", &CircleMultiSaw::radius)
         .Field("rotationSpeed", &CircleMultiSaw::rotationSpeed)
         .Field("phase", &CircleMultiSaw::phase)
@@ -40,13 +40,13 @@ void RegisterSawTypes(engine::TypeRegistry& types) {
         .Field("speed", &PingPongSaw::speed)
         .Field("bounceAngleMax", &PingPongSaw::bounceAngleMax)
         .Field("bounceAngleMin", &PingPongSaw::bounceAngleMin)
-        .Field("tr", &PingPongSaw::tr);
+        .Field("tr", &PingPongSaw::tr).Required();
     auto targeting = types.Component<TargetingSaw>("Saw.TargetingSaw")
                          .Base<BaseSaw>()
                          .Field("retargetInterval", &TargetingSaw::retargetInterval)
                          .Field("speed", &TargetingSaw::speed)
-                         .Field("attackWarning", &TargetingSaw::attackWarning)
-                         .Field("rb", &TargetingSaw::rb)
+                         .Field("attackWarning", &TargetingSaw::attackWarning).Required()
+                         .Field("rb", &TargetingSaw::rb).Required()
                          .Field("timeOffset", &TargetingSaw::timeOffset);
     njector::AddInjectOperation(targeting, &TargetingSaw::Inject);
 }

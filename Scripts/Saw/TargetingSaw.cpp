@@ -39,7 +39,7 @@ void TargetingSaw::OnSawCreated() {
     if (engine::RigidBody* body = rb.Get())
         currentTarget = body->Position();
     else
-        ReportMissing("TargetingSaw", "rb");
+        ReportMissing("rb");
     originalScale = GetTransform().LocalScale();
 }
 
@@ -47,7 +47,7 @@ void TargetingSaw::OnFrame() {
     engine::RigidBody* body = rb.Get();
     if (!body) return;  // reported at creation
     const float k =
-        std::clamp(currSpeedInternal * engine::Engine::Get().clock.frameDelta * ::World::TimeScale, 0.0f, 1.0f);
+        std::clamp(currSpeedInternal * GetEngine().clock.frameDelta * ::World::TimeScale, 0.0f, 1.0f);
     glm::vec3 position = body->Position();
     position.x += (currentTarget.x - position.x) * k;
     position.z += (currentTarget.z - position.z) * k;
@@ -71,8 +71,10 @@ engine::Routine TargetingSaw::Retarget() {
             sampled = avatar->Position();
             direction = NormalizedOrZero(sampled - body->Position());
         } else {
-            engine::Log::Error("TargetingSaw on " + Object().Name() +
-                               (avatar ? ": rb is not set" : ": no avatar transform injected"));
+            if (avatar)
+                ReportMissing("rb");
+            else
+                engine::Log::Error("Saw.TargetingSaw on " + Object().Name() + ": no avatar transform injected");
         }
         co_await engine::Seconds(AimSeconds);
         if (aimed) currentTarget = sampled + Overshoot * direction;
@@ -87,7 +89,7 @@ void TargetingSaw::ShowWarning(bool show) {
     if (engine::SceneObject* warning = attackWarning.Get())
         warning->Activate(show);
     else
-        ReportMissing("TargetingSaw", "attackWarning");
+        ReportMissing("attackWarning");
 }
 
 void TargetingSaw::ScaleBodyTo(const glm::vec3& scale) {

@@ -5,7 +5,7 @@
 void DisableTutorOnPlayerMove::Handle() {
     engine::SceneObject* hint = tutor.Get();
     if (!hint) {
-        engine::Log::Error("DisableTutorOnPlayerMove on " + Object().Name() + ": tutor is not set");
+        ReportMissing("tutor");
         return;
     }
     hint->Activate(false);

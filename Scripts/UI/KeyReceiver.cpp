@@ -23,8 +23,7 @@ void KeyReceiver::Tint(engine::Image& image, const std::string& keyType) {
 engine::UiRect* KeyReceiver::MakeSlot(const std::string& keyType) {
     engine::UiRect* container = keyContainer.Get();
     if (!keySpriteTemplate || !container) {
-        engine::Log::Error("KeyReceiver on " + Object().Name() + ": " +
-                           (container ? "keySpriteTemplate" : "keyContainer") + " is not set");
+        ReportMissing(container ? "keySpriteTemplate" : "keyContainer");
         return nullptr;
     }
     engine::SceneObject* copy =

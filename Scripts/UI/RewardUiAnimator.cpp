@@ -64,7 +64,7 @@ void RewardUiAnimator::OnCounterReset() {
 engine::UiRect* RewardUiAnimator::CreateIcon(const engine::AssetRef<engine::Template>& source, const char* field,
                                              const glm::vec3& emissionPos) {
     if (!source) {
-        engine::Log::Error("RewardUiAnimator on " + Object().Name() + ": " + field + " is not set");
+        ReportMissing(field);
         return nullptr;
     }
     engine::Camera* camera = engine::Camera::Primary();
@@ -89,7 +89,7 @@ engine::UiRect* RewardUiAnimator::CreateIcon(const engine::AssetRef<engine::Temp
 void RewardUiAnimator::KeyTrigger(const glm::vec3& emissionPos, const std::string& keyType) {
     KeyReceiver* row = keyTarget.Get();
     if (!row) {
-        engine::Log::Error("RewardUiAnimator on " + Object().Name() + ": keyTarget is not set");
+        ReportMissing("keyTarget");
         return;
     }
     engine::UiRect* icon = CreateIcon(keySpriteTemplate, "keySpriteTemplate", emissionPos);
@@ -112,7 +112,7 @@ void RewardUiAnimator::KeyTrigger(const glm::vec3& emissionPos, const std::strin
 void RewardUiAnimator::ChestTrigger(const glm::vec3& emissionPos) {
     engine::UiRect* target = chestTarget.Get();
     if (!target) {
-        engine::Log::Error("RewardUiAnimator on " + Object().Name() + ": chestTarget is not set");
+        ReportMissing("chestTarget");
         return;
     }
     engine::UiRect* icon = CreateIcon(chestSpriteTemplate, "chestSpriteTemplate", emissionPos);

@@ -15,7 +15,7 @@ glm::vec3 TutorTween::OffsetAt(float t) const {
 void TutorTween::OnFirstFrame() { startPos = LocalPosition(); }
 
 void TutorTween::OnFrame() {
-    const float t = static_cast<float>(engine::Engine::Get().clock.TimeSinceSceneLoad());
+    const float t = static_cast<float>(GetEngine().clock.TimeSinceSceneLoad());
     SetLocalPosition(startPos + OffsetAt(t));
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/content/Template.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
 
@@ -358,6 +359,22 @@ void ReadRecord(const TypeInfo& info, void* object, const Json& value, LoadConte
         }
         field->Load(fieldObject, fieldValue, context);
     }
+}
+
+void CheckRequired(const TypeInfo& info, const void* object, LoadContext& context) {
+    info.ForEachField(object, [&](const Field& f, const void* o) {
+        if (!f.IsRequired() || f.IsSet(o)) return;
+        LoadContext::FieldScope scope(context, f.Name());
+        context.Error("required, but not set (" + f.KindName() + ")");
+    });
+}
+
+void RequireComplete(const Asset& asset, LoadContext& context) {
+    const auto* templ = dynamic_cast<const Template*>(&asset);
+    if (!templ || templ->OpenFields().empty()) return;
+    std::string list;
+    for (const std::string& open : templ->OpenFields()) list += (list.empty() ? "" : ", ") + open;
+    context.Error("the template leaves required fields unset: " + list);
 }
 
 void CopyRecord(const TypeInfo& info, void* target, const void* source, CopyContext& context) {

@@ -82,6 +82,11 @@ const EnumInfo& EnumOf(const TypeRegistry& types, std::type_index type);    // r
 const TypeInfo& RecordOf(const TypeRegistry& types, std::type_index type);  // registered before use
 std::string NameOf(const TypeRegistry& types, std::type_index type);
 void ReadRecord(const TypeInfo& info, void* object, const Json& value, LoadContext& context);
+// An error for every required field of the object that holds no value.
+void CheckRequired(const TypeInfo& info, const void* object, LoadContext& context);
+// A template referenced by a field is copied by code as it stands: an error if it leaves a required
+// field for an instancing file to set. Other assets pass.
+void RequireComplete(const Asset& asset, LoadContext& context);
 void CopyRecord(const TypeInfo& info, void* target, const void* source, CopyContext& context);
 Json DumpRecord(const TypeInfo& info, const void* object, DumpContext& context);
 }  // namespace codecs
@@ -307,8 +312,10 @@ struct Codec<AssetRef<T>> {
             return;
         }
         // The asset store checks the type, so the cast cannot fail on what it returns.
-        if (std::shared_ptr<Asset> asset = codecs::ReadAsset(json, context, typeid(T)))
+        if (std::shared_ptr<Asset> asset = codecs::ReadAsset(json, context, typeid(T))) {
+            codecs::RequireComplete(*asset, context);
             value = AssetRef<T>(std::dynamic_pointer_cast<T>(asset));
+        }
     }
     void Copy(AssetRef<T>& target, const AssetRef<T>& source, CopyContext&) const { target = source; }
     Json Dump(const AssetRef<T>& value, DumpContext&) const { return codecs::DumpAsset(value.Get()); }
@@ -362,6 +369,15 @@ public:
     }
     Json Dump(const void* object, DumpContext& context) const override {
         return codec.Dump(Member(const_cast<void*>(object)), context);
+    }
+    bool IsSet(const void* object) const override {
+        const M& value = Member(const_cast<void*>(object));
+        if constexpr (std::is_class_v<M> && std::is_constructible_v<bool, const M&>)
+            return static_cast<bool>(value);
+        else if constexpr (requires { value.empty(); })
+            return !value.empty();
+        else
+            return true;  // a plain value is always set
     }
 
 private:

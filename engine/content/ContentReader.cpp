@@ -99,6 +99,33 @@ public:
             if (it->instance && it->json->contains("overrides")) ApplyOverrides(*it);
     }
 
+    // Every required field left unset anywhere in the built hierarchy (instanced parts included),
+    // once the overrides are in.
+    struct OpenField {
+        std::string object;
+        std::string field;
+    };
+    std::vector<OpenField> OpenFields(const std::vector<SceneObject*>& roots) const {
+        std::vector<OpenField> open;
+        for (SceneObject* root : roots) CollectOpen(*root, root->Name(), open);
+        return open;
+    }
+
+    void CollectOpen(const SceneObject& object, const std::string& path, std::vector<OpenField>& open) const {
+        for (const auto& c : object.Components()) {
+            const TypeInfo* type = types.TypeOf(*c);
+            if (!type) continue;
+            type->ForEachField(type->CastKnown(*c), [&](const Field& f, const void* o) {
+                if (f.IsRequired() && !f.IsSet(o)) open.push_back({path, type->FullName() + "." + f.Name()});
+            });
+        }
+        const Transform& t = object.GetTransform();
+        for (int i = 0; i < t.ChildCount(); ++i) {
+            const SceneObject& child = t.ChildAt(i)->Object();
+            CollectOpen(child, path + "/" + child.Name(), open);
+        }
+    }
+
 private:
     struct ComponentEntry {
         Component* component;
@@ -278,7 +305,9 @@ std::shared_ptr<Asset> ReadTemplate(const Json& document, const std::string& pat
     context.SetHierarchy({root.get()}, false);
     reader.Fill();
     if (context.ErrorCount() != errorsBefore) return nullptr;
-    return std::make_shared<Template>(std::move(root));
+    std::vector<std::string> open;
+    for (const auto& f : reader.OpenFields({root.get()})) open.push_back(f.object + ": " + f.field);
+    return std::make_shared<Template>(std::move(root), std::move(open));
 }
 
 std::shared_ptr<Asset> ReadScene(const Json& document, LoadContext& context) {
@@ -312,6 +341,12 @@ std::shared_ptr<Asset> ReadScene(const Json& document, LoadContext& context) {
     for (const auto& r : roots) rootList.push_back(r.get());
     context.SetHierarchy(rootList, true);
     reader.Fill();
+    // A scene is what runs: nothing may be left for someone else to set.
+    for (const auto& open : reader.OpenFields(rootList)) {
+        context.SetObject(open.object);
+        LoadContext::FieldScope scope(context, open.field);
+        context.Error("required, but not set");
+    }
     if (context.ErrorCount() != errorsBefore) return nullptr;
     return std::make_shared<SceneAsset>(std::move(name), static_cast<int>(buildIndex), std::move(roots));
 }
@@ -339,6 +374,7 @@ std::shared_ptr<Asset> ReadDataAsset(const Json& document, LoadContext& context)
     context.SetHierarchy({}, false);
     if (document.contains("fields"))
         codecs::ReadRecord(*type, type->Cast(*asset), document["fields"], context);
+    codecs::CheckRequired(*type, type->Cast(*asset), context);
     if (context.ErrorCount() != errorsBefore) return nullptr;
     return asset;
 }

@@ -13,13 +13,19 @@ namespace engine {
 
 class Template final : public Asset {
 public:
-    explicit Template(std::unique_ptr<SceneObject> root) : root(std::move(root)) {}
+    explicit Template(std::unique_ptr<SceneObject> root, std::vector<std::string> openFields = {})
+        : root(std::move(root)), openFields(std::move(openFields)) {}
 
     // Read it, never change it: every copy starts from these values.
     const SceneObject& Root() const { return *root; }
 
+    // Required fields the template leaves unset ("Ring: Saw.CircleMultiSaw.bodies"), for the file
+    // that instances it to set. A template that code copies as it stands must have none.
+    const std::vector<std::string>& OpenFields() const { return openFields; }
+
 private:
     std::unique_ptr<SceneObject> root;
+    std::vector<std::string> openFields;
 };
 
 class SceneAsset final : public Asset {

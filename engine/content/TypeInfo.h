@@ -35,8 +35,15 @@ public:
     virtual void Copy(void* target, const void* source, CopyContext& context) const = 0;
     virtual Json Dump(const void* object, DumpContext& context) const = 0;
 
+    // A required field must hold a value (a reference that leads somewhere, a non-empty list) in
+    // every file that holds its type; the reader checks it once, so code may rely on it.
+    bool IsRequired() const { return required; }
+    void MarkRequired() { required = true; }
+    virtual bool IsSet(const void* object) const = 0;
+
 private:
     std::string name;
+    bool required = false;
 };
 
 // The argument an action takes, if any (written in files as "Activate(false)").

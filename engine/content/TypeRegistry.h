@@ -57,6 +57,12 @@ public:
     // A field read from files, copied into clones and dumped. `member` may belong to a base class.
     template <class C, class M>
     TypeBuilder& Field(std::string name, M C::*member);
+    // The field added last must be set in every file (see Field::IsRequired).
+    TypeBuilder& Required() {
+        assert(!info.fields.empty() && "Required() follows the Field() it marks");
+        info.fields.back()->MarkRequired();
+        return *this;
+    }
 
     // An operation that scene-editor events may call: no argument, or one bool, integer, float or string.
     template <class C, class R, class... A>

@@ -6,10 +6,24 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeNames.h"
 
 namespace engine {
 
 Component::~Component() { assert(!live && "a component is freed only after its lifecycle ended"); }
+
+Engine& Component::GetEngine() const {
+    Scene* scene = object ? object->GetScene() : nullptr;
+    assert(scene && "GetEngine() on a component outside every scene");
+    return scene->GetEngine();
+}
+
+void Component::ReportMissing(std::string_view field) const {
+    if (reportedMissing) return;
+    reportedMissing = true;
+    Log::Error(FullTypeName(typeid(*this)) + " on " + (object ? object->Name() : std::string("?")) + ": " +
+               std::string(field) + " is not set");
+}
 
 void Component::OnFrame() { frameUnused = true; }
 void Component::OnPhysicsStep() { physicsUnused = true; }

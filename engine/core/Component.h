@@ -1,10 +1,13 @@
 #pragma once
 // The base of every behaviour attached to a scene object.
+#include <string_view>
+
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
 
+class Engine;
 class SceneObject;
 class Transform;
 class Collider;
@@ -20,6 +23,9 @@ public:
 
     SceneObject& Object() const { return *object; }
     Transform& GetTransform() const;
+    // The engine that runs this component's scene; only for a component in a scene (every
+    // callback runs in one).
+    Engine& GetEngine() const;
 
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
@@ -30,6 +36,11 @@ public:
 
     template <class T>
     T* Find() const;
+
+    // For a reference this component needs and finds empty at run time (content checks required
+    // fields when it loads; objects built in code may still lack one): logs "Type on Object: field
+    // is not set" once for this component, never once per frame.
+    void ReportMissing(std::string_view field) const;
 
     // Runs the routine at once up to its first wait; ends with the object's deactivation or destruction.
     RoutineHandle StartRoutine(Routine routine);
@@ -69,6 +80,7 @@ private:
     bool hadFirstFrame = false;
     bool firstFrameQueued = false;
     bool destroying = false;
+    mutable bool reportedMissing = false;
 };
 
 }  // namespace engine

@@ -31,6 +31,12 @@ ThreadPool& Engine::Workers() {
     return *workers;
 }
 
+void Engine::AddSystem(FrameSystem& system) {
+    const auto after = std::upper_bound(systems.begin(), systems.end(), system.Slot(),
+                                        [](FrameSlot slot, const FrameSystem* s) { return slot < s->Slot(); });
+    systems.insert(after, &system);
+}
+
 void Engine::RemoveSystem(FrameSystem& system) { std::erase(systems, &system); }
 
 void Engine::Frame(float realFrameDelta) {

@@ -24,6 +24,12 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // The one engine of the process (main thread); none before one is made.
+    //
+    // Process-wide lookups are kept to those that have no scene to ask: this one (for code that
+    // runs outside a component: setups, the platform loop, tools), Content::Get() (the registry
+    // that copies and scene loads use), the injector's type map (njector::Injector) and the
+    // resource locator of the game scene (ResourcesLocator::Instance). A component reaches its
+    // engine through its scene: Component::GetEngine().
     static Engine* Current();
     static Engine& Get();
 
@@ -40,9 +46,8 @@ public:
     void Frame(float realFrameDelta);
     bool InFrame() const { return inFrame; }
 
-    void AddSystem(FrameSystem& system) { systems.push_back(&system); }
-    // Takes its turn before every system added so far (the platform: input comes first).
-    void AddSystemFirst(FrameSystem& system) { systems.insert(systems.begin(), &system); }
+    // Takes its turn by its slot (see FrameSlot), after the systems of the same slot added so far.
+    void AddSystem(FrameSystem& system);
     void RemoveSystem(FrameSystem& system);
 
     Clock clock;

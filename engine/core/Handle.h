@@ -1,5 +1,6 @@
 #pragma once
 // Weak handles to engine objects: a handle reads as none once its object is gone.
+#include <cassert>
 #include <cstdint>
 #include <type_traits>
 
@@ -51,8 +52,13 @@ public:
         else
             return static_cast<T*>(ObjectTable::Resolve(id));
     }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Only on a handle known to lead somewhere (check it first, or rely on a required field).
+    T* operator->() const {
+        T* target = Get();
+        assert(target && "-> on an empty handle");
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Handle& other) const { return id == other.id; }
     ObjectId Id() const { return id; }

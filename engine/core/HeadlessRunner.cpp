@@ -4,7 +4,7 @@
 
 namespace engine {
 
-HeadlessRunner::HeadlessRunner(float frameTime) : frameTime(frameTime) { engine.AddSystem(*this); }
+HeadlessRunner::HeadlessRunner(float frameTime) : FrameSystem(FrameSlot::Input), frameTime(frameTime) { engine.AddSystem(*this); }
 
 HeadlessRunner::~HeadlessRunner() { engine.RemoveSystem(*this); }
 

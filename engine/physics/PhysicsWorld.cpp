@@ -75,7 +75,7 @@ struct PhysicsWorld::ColliderRay : btCollisionWorld::ClosestRayResultCallback {
     bool rounded;
 };
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine(engine) {
+PhysicsWorld::PhysicsWorld(Engine& engine) : FrameSystem(FrameSlot::Physics), engine(engine) {
     assert(!Of(engine) && "an engine has one physics world");
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());

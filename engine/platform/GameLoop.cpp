@@ -13,7 +13,7 @@ constexpr int PausedPollMilliseconds = 100;
 }
 
 GameLoop::GameLoop(Engine& engine, Platform& platform) : engine(engine), platform(platform) {
-    engine.AddSystemFirst(platform);
+    engine.AddSystem(platform);
 }
 
 GameLoop::~GameLoop() { engine.RemoveSystem(platform); }

@@ -9,6 +9,7 @@ namespace engine {
 
 class Platform : public FrameSystem {
 public:
+    Platform() : FrameSystem(FrameSlot::Input) {}
     // A GL ES context is current and its functions are loaded.
     virtual bool HasGraphics() const = 0;
     // Frames follow the wall clock (and are paced to the target frame rate); false when they run

@@ -25,7 +25,7 @@ constexpr uint64_t FreeUnusedEvery = 120;
 constexpr float ShadowNormalOffsetTexels = 1.5f;
 }  // namespace
 
-Renderer::Renderer(Engine& engine) : engine(engine) {
+Renderer::Renderer(Engine& engine) : FrameSystem(FrameSlot::Scene), engine(engine) {
     assert(gles::Loaded() && "a renderer needs a GL ES context");
     engine.AddSystem(*this);
     Graphics::Attach(this, &textures);

@@ -28,7 +28,7 @@ void WalkCycle::Place(const Handle<SceneObject>& part, const glm::vec3& rest, co
 
 void WalkCycle::OnFrame() {
     const Animator* a = animator.Get();
-    const float dt = Engine::Get().clock.frameDelta * (a ? a->speed : 1.0f);
+    const float dt = GetEngine().clock.frameDelta * (a ? a->speed : 1.0f);
     const float target = a ? std::clamp(a->GetFloat(SpeedId), 0.0f, 1.0f) : 0.0f;
     amount += (target - amount) * std::min(1.0f, blendRate * dt);
     if (amount < 1e-3f && target == 0.0f) amount = 0.0f;

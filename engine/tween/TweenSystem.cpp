@@ -15,7 +15,7 @@ std::vector<TweenSystem*>& Systems() {
 }
 }  // namespace
 
-TweenSystem::TweenSystem(Engine& engine) : engine(engine) {
+TweenSystem::TweenSystem(Engine& engine) : FrameSystem(FrameSlot::Tweens), engine(engine) {
     Systems().push_back(this);
     engine.AddSystem(*this);
 }

@@ -14,7 +14,7 @@ UiSystem* currentSystem = nullptr;
 }
 
 UiSystem::UiSystem(Engine& engine, TextureStore* textures, const UiFontFiles& files)
-    : engine(engine), textures(textures), previous(currentSystem) {
+    : FrameSystem(FrameSlot::Interface), engine(engine), textures(textures), previous(currentSystem) {
     fonts.Load(FontStyle::Regular, files.regular);
     fonts.Load(FontStyle::Bold, files.bold);
     fonts.Atlas().Sync(textures);  // now, so Disc() can be handed out before the first frame

@@ -41,7 +41,8 @@ struct PlayedRun {
 // Watches the game from inside the run, frame by frame.
 class Probe final : public engine::FrameSystem {
 public:
-    Probe(engine::Engine& engine, PlayedRun& run) : engine(engine), run(run) { engine.AddSystem(*this); }
+    Probe(engine::Engine& engine, PlayedRun& run)
+        : FrameSystem(engine::FrameSlot::Observer), engine(engine), run(run) { engine.AddSystem(*this); }
     ~Probe() override { engine.RemoveSystem(*this); }
     void Draw(engine::Engine&) override {
         if (engine::SceneObject* text = engine.scenes.FindObject("Text"))

@@ -42,7 +42,8 @@ inline Room* CurrentRoom(engine::Engine& engine) {
 // Counts the rooms that came into play during a run (a reload makes a fresh one).
 class RoomWatch final : public engine::FrameSystem {
 public:
-    explicit RoomWatch(engine::Engine& engine, int& rooms) : engine(engine), rooms(rooms) { engine.AddSystem(*this); }
+    explicit RoomWatch(engine::Engine& engine, int& rooms)
+        : FrameSystem(engine::FrameSlot::Observer), engine(engine), rooms(rooms) { engine.AddSystem(*this); }
     ~RoomWatch() override { engine.RemoveSystem(*this); }
     void Draw(engine::Engine&) override {
         Room* room = CurrentRoom(engine);

@@ -159,7 +159,8 @@ TEST(RoomReplays, WinningTheLastRoomLeadsBackToRoom3UnderTheNextNumber) {
     } seen;
     class NextRoomWatch final : public engine::FrameSystem {
     public:
-        NextRoomWatch(engine::Engine& engine, Seen& seen) : engine(engine), seen(seen) { engine.AddSystem(*this); }
+        NextRoomWatch(engine::Engine& engine, Seen& seen)
+            : FrameSystem(engine::FrameSlot::Observer), engine(engine), seen(seen) { engine.AddSystem(*this); }
         ~NextRoomWatch() override { engine.RemoveSystem(*this); }
         void Draw(engine::Engine&) override {
             Room* room = CurrentRoom(engine);

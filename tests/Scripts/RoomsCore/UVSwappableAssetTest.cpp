@@ -78,7 +78,7 @@ TEST_F(UVSwappableAssetTest, WithoutARendererNothingIsSwappedAndTheFieldIsNamed)
     swappable.meshFilter = nullptr;
     swappable.SwapUVs();
     EXPECT_EQ(renderer->mesh->Uvs(0), a);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "UVSwappableAsset on 'Floor': meshFilter is not set"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "RoomsCore.UVSwappableAsset on Floor: meshFilter is not set"));
 }
 
 }  // namespace

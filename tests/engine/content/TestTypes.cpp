@@ -58,6 +58,7 @@ void RegisterTestTypes(TypeRegistry& types) {
         .Field("waypoints", &Spinner::waypoints);
     types.Component<Hazard>("test.Hazard").Field("dirt", &Hazard::dirt).Action("Arm", &Hazard::Arm);
     types.Component<Blade>("test.Blade").Base<Hazard>().Field("radius", &Blade::radius);
+    types.Component<Lamp>("test.Lamp").Field("bulb", &Lamp::bulb).Required();
     types.Component<Ring>("test.Ring")
         .Field("bodies", &Ring::bodies)
         .Field("first", &Ring::first)

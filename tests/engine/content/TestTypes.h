@@ -109,6 +109,12 @@ public:
 
 class Door;
 
+// Needs its bulb: the field is required.
+class Lamp : public Component {
+public:
+    Handle<SceneObject> bulb;
+};
+
 class Ring : public Component {
 public:
     std::vector<Handle<Blade>> bodies;

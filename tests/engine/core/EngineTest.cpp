@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <string>
+
 #include "tests/engine/core/Recorder.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Scene.h"
@@ -40,7 +45,7 @@ public:
 
 class SystemProbe : public FrameSystem {
 public:
-    explicit SystemProbe(Journal& journal) : journal(journal) {}
+    explicit SystemProbe(Journal& journal) : FrameSystem(FrameSlot::Observer), journal(journal) {}
     void ReadInput(Engine&) override { journal.push_back("input"); }
     void AfterPhysicsStep(Engine&) override { journal.push_back("contacts"); }
     void AdvanceTweens(Engine&) override { journal.push_back("tweens"); }
@@ -124,6 +129,46 @@ TEST(HeadlessRunner, FeedsScriptedInputEachFrame) {
     runner.GetEngine().scenes.CreateScene("S").CreateObject("R").Add<Reader>(seen);
     runner.RunFrames(4);
     EXPECT_EQ(seen, (std::vector<float>{0, 0, 1, 1}));
+}
+
+// Notes its slot's name in every hook.
+class SlotProbe : public FrameSystem {
+public:
+    SlotProbe(FrameSlot slot, std::string name, Journal& journal)
+        : FrameSystem(slot), name(std::move(name)), journal(journal) {}
+    void ReadInput(Engine&) override { journal.push_back("input " + name); }
+    void AfterPhysicsStep(Engine&) override { journal.push_back("contacts " + name); }
+    void AdvanceTweens(Engine&) override { journal.push_back("tweens " + name); }
+    void Draw(Engine&) override { journal.push_back("draw " + name); }
+    std::string name;
+    Journal& journal;
+};
+
+TEST(Engine, RunsItsSystemsByTheirSlotsWhateverOrderTheyWereMadeIn) {
+    const std::vector<std::pair<FrameSlot, std::string>> bySlot = {
+        {FrameSlot::ReplayInput, "replay"}, {FrameSlot::RecordInput, "record"}, {FrameSlot::Physics, "physics"},
+        {FrameSlot::Tweens, "tweens"},      {FrameSlot::Scene, "scene"},        {FrameSlot::Interface, "interface"},
+        {FrameSlot::Screen, "screen"},      {FrameSlot::Observer, "observer"}};
+    Journal expected;
+    for (const char* hook : {"input", "contacts", "tweens", "draw"})
+        for (const auto& [slot, name] : bySlot) expected.push_back(std::string(hook) + " " + name);
+
+    std::mt19937 random(7);
+    for (int order = 0; order < 5; ++order) {
+        SCOPED_TRACE(order);
+        std::vector<std::pair<FrameSlot, std::string>> made = bySlot;
+        std::shuffle(made.begin(), made.end(), random);
+        HeadlessRunner runner(0.02f);  // the input slot's own system; exactly one physics step a frame
+        Journal journal;
+        std::vector<std::unique_ptr<SlotProbe>> systems;
+        for (const auto& [slot, name] : made) {
+            systems.push_back(std::make_unique<SlotProbe>(slot, name, journal));
+            runner.GetEngine().AddSystem(*systems.back());
+        }
+        runner.RunFrames(1);
+        EXPECT_EQ(journal, expected);
+        for (auto& s : systems) runner.GetEngine().RemoveSystem(*s);
+    }
 }
 
 }  // namespace

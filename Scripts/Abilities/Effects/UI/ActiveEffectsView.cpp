@@ -10,8 +10,7 @@ namespace Abilities::Effects::UI {
 SingleEffectView* ActiveEffectsView::CreateEffectView() {
     engine::Transform* container = root.Get();
     if (!singleEffectViewTemplate || !container) {
-        engine::Log::Error("ActiveEffectsView on " + Object().Name() + ": " +
-                           (container ? "singleEffectViewTemplate" : "root") + " is not set");
+        ReportMissing(container ? "singleEffectViewTemplate" : "root");
         return nullptr;
     }
     engine::SceneObject* copy = engine::CreateCopy(*singleEffectViewTemplate, engine::Placement(container));

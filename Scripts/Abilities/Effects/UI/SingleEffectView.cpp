@@ -10,7 +10,7 @@ void SingleEffectView::Init(const engine::Sprite& sprite) {
     if (engine::Image* icon = effectIcon.Get())
         icon->sprite = sprite;
     else
-        engine::Log::Error("SingleEffectView on " + Object().Name() + ": effectIcon is not set");
+        ReportMissing("effectIcon");
     SetCooldown01(0.0f);
 }
 
@@ -18,7 +18,7 @@ void SingleEffectView::SetCooldown01(float cd01) {
     if (engine::Image* filler = cooldownFiller.Get())
         filler->SetFillAmount(cd01);
     else
-        engine::Log::Error("SingleEffectView on " + Object().Name() + ": cooldownFiller is not set");
+        ReportMissing("cooldownFiller");
 }
 
 }  // namespace Abilities::Effects::UI

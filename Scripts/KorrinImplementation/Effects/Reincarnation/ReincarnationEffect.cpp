@@ -3,7 +3,7 @@
 #include <typeinfo>
 
 #include "Scripts/AutoDestroyableVFX.h"
-#include "Frameworks/njector/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "Scripts/KorrinImplementation/AbilitiesGameplay/AbilitiesController.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -49,7 +49,7 @@ void ReincarnationEffect::Remove() {
 }
 
 void ReincarnationEffect::HandlePlayerDeath(PlayerCharacter& avatar) {
-    engine::Log::Info("Character behaviour is handled now by " + njector::FullTypeName(typeid(*this)));
+    engine::Log::Info("Character behaviour is handled now by " + engine::FullTypeName(typeid(*this)));
     // Using up the ability rebuilds the effects, which frees this one: nothing below may touch it.
     const engine::AssetRef<engine::Template> vfx = reincarnationVfx;
     if (auto* abilities = avatar.SharedAbilitiesController())

@@ -1,11 +1,11 @@
-#include "Frameworks/njector/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
 
-namespace njector {
+namespace engine {
 
 std::string FullTypeName(const std::type_info& type) {
     int status = 0;
@@ -17,4 +17,4 @@ std::string FullTypeName(const std::type_info& type) {
     return name;
 }
 
-}  // namespace njector
+}  // namespace engine
