@@ -31,6 +31,10 @@ public:
     template <class T>
     T* Find() const;
 
+    // A number a layer's common base sets, so a walk over an object's components picks out that
+    // layer's ones without a cast per component; 0 for components of no family.
+    uint8_t Family() const { return family; }
+
     // Runs the routine at once up to its first wait; ends with the object's deactivation or destruction.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle& handle);
@@ -49,6 +53,9 @@ public:
     virtual void OnTriggerEntered(Collider&) {}
     virtual void OnTriggerLeft(Collider&) {}
     virtual void OnCollided(const Contact&) {}
+
+protected:
+    explicit Component(uint8_t family) : family(family) {}
 
 private:
     friend class SceneObject;
@@ -69,6 +76,7 @@ private:
     bool hadFirstFrame = false;
     bool firstFrameQueued = false;
     bool destroying = false;
+    uint8_t family = 0;
 };
 
 }  // namespace engine
