@@ -65,6 +65,7 @@ private:
     SceneObject* object = nullptr;
     int executionOrder = 0;
     int routineCount = 0;
+    RoutineState* routines = nullptr;  // the routines it started, newest first
     int frameSlot = -1;    // index in the per-frame list while live
     int physicsSlot = -1;  // index in the physics-step list while live
     bool frameUnused = false;
