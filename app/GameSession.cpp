@@ -13,6 +13,9 @@ GameSession::GameSession(engine::Engine& engine, const std::filesystem::path& co
     : engine(engine), content(contentFolder), physics(engine), tweens(engine), ui(engine, textures) {
     RegisterAllTypes(content.types);
     engine.SetStorage(&storage);
+    // A window's bridge paints the interface into the renderer's overlay; without a window nothing
+    // would ever look at the quads, so nothing paints them.
+    ui.SetPaintsInDrawStep(false);
 }
 
 GameSession::~GameSession() {

@@ -31,7 +31,7 @@ void RoomResults::RoomEnded(bool won) {
     const GamePipelineHandler* p = pipeline.Get();
     const engine::Label* caption = p ? p->levelText.Get() : nullptr;
     if (!caption) engine::Log::Error("RoomResults: the pipeline has no caption to name the room by");
-    lines.push_back(Line(won, caption ? caption->text : std::string("Level ?")));
+    lines.push_back(Line(won, caption ? caption->Text() : std::string("Level ?")));
     if (onLine) onLine(lines.back());
 }
 

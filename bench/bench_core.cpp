@@ -1,7 +1,10 @@
 // One frame's dispatch cost of the engine against a plain virtual-call loop, routine resumes,
-// and heap allocations per frame once running.
+// heap allocations per frame once running, and how teardown grows with the number of objects.
+// Each benchmark repeats; the figures are the medians.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -31,6 +34,14 @@ public:
             benchmark::DoNotOptimize(++resumes);
         }
     }
+};
+
+// A torn-down object's usual load: a per-frame callback and a routine waiting on a timer.
+class Busy final : public engine::Component {
+public:
+    void OnCreated() override { StartRoutine(Sleep()); }
+    void OnFrame() override { benchmark::DoNotOptimize(this); }
+    engine::Routine Sleep() { co_await engine::Seconds(1000.0f); }
 };
 
 struct Figures {
@@ -80,16 +91,45 @@ void BM_RoutineResumes(benchmark::State& state) {
     for (auto _ : state) runner.RunFrames(1);
 }
 
-BENCHMARK(BM_PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EmptyEngineFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RoutineResumes)->Unit(benchmark::kMicrosecond);
+constexpr int Repetitions = 5;
+BENCHMARK(BM_PlainVirtualLoop)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EmptyEngineFrame)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RoutineResumes)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+
+// Milliseconds to destroy `count` objects in one frame (each queued by Destroy, all carried out
+// at the frame's end), the median of a few runs.
+double TeardownMs(int count, int runs) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        engine::HeadlessRunner runner;
+        engine::Scene& scene = runner.GetEngine().scenes.CreateScene("Teardown");
+        std::vector<engine::SceneObject*> objects;
+        objects.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            engine::SceneObject& o = scene.CreateObject("o");
+            o.Add<Busy>();
+            objects.push_back(&o);
+        }
+        runner.RunFrames(2);
+        const Clock::time_point start = Clock::now();
+        for (engine::SceneObject* o : objects) engine::Destroy(*o);
+        runner.RunFrames(1);
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
 
 // Collects each run's real time per iteration while still printing the usual table.
 class Collector : public benchmark::ConsoleReporter {
 public:
+    // Plain text: colour codes would end up in front of the figure lines.
+    Collector() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
             const double ns = run.GetAdjustedRealTime() * 1000.0;  // reported in microseconds
             const std::string name = run.benchmark_name();
             if (name.find("PlainVirtualLoop") != std::string::npos) figures.plainNs = ns;
@@ -111,9 +151,15 @@ int main(int argc, char** argv) {
     Collector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    const double small = TeardownMs(2500, 5);
+    const double large = TeardownMs(40000, 3);
+    std::printf("teardown-ms-2500: %.2f\n", small);
+    std::printf("teardown-ms-40000: %.2f\n", large);
     // Routine cost per resume: the frame with 10,000 waiting routines minus an empty frame.
     std::printf("dispatch-ratio: %.3f\n", figures.frameNs / figures.plainNs);
     std::printf("routine-resume-ns: %.2f\n", (figures.routineFrameNs - figures.emptyFrameNs) / Count);
     std::printf("allocations-per-frame: %.2f\n", figures.allocationsPerFrame);
+    // Linear is 16.
+    std::printf("teardown-growth-16x: %.1f\n", large / small);
     return 0;
 }

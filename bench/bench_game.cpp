@@ -1,6 +1,8 @@
 // The game's own cost per frame: every shipped room's replay played headless (simulation, physics,
 // tweens, interface; no drawing, which bench_render measures), timing each frame and counting its
 // heap allocations. A frame is measured from one end of the frame's systems to the next.
+// A second pass paints the interface each frame as a window would: the retained paint (only
+// what changed) against a full paint of the same frame (every graphic placed anew).
 // BENCH_GAME_TRACE=1 lists the walking frames that allocate (a chest's pay-out, and the wallet's
 // count-up baking each digit the first time it shows, are the expected ones).
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -60,6 +63,48 @@ public:
 private:
     engine::Engine& engine;
     FrameProbe probe;
+};
+
+// Paints the interface at the end of each frame, timing the retained paint and then a full one
+// (a screen a pixel wider moves every rectangle, so every graphic paints again).
+class UiProbe final : public engine::FrameSystem {
+public:
+    UiProbe(engine::Engine& engine, std::vector<double>& retained, std::vector<double>& full)
+        : engine(engine), retained(retained), full(full) {
+        engine.AddSystem(*this);
+    }
+    ~UiProbe() override { engine.RemoveSystem(*this); }
+    void Draw(engine::Engine&) override {
+        engine::UiSystem* ui = engine::UiSystem::Current();
+        if (!ui) return;
+        const engine::ScreenMetrics screen = ui->Screen();
+        const long long before = ui->Repaints();
+        Clock::time_point start = Clock::now();
+        ui->Paint();
+        const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        ++frames;
+        if (ui->Repaints() != before)
+            ++repaintedFrames;
+        else
+            unchanged.push_back(us);
+        retained.push_back(us);
+        engine::ScreenMetrics wider = screen;
+        wider.size.x += 1.0f;
+        ui->SetScreen(wider);
+        start = Clock::now();
+        ui->Paint();
+        full.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        ui->SetScreen(screen);
+        ui->Paint();  // back to this frame's quads, so the next retained paint starts from them
+    }
+
+    static inline long long frames = 0, repaintedFrames = 0;
+    static inline std::vector<double> unchanged;  // retained paints of frames where nothing changed
+
+private:
+    engine::Engine& engine;
+    std::vector<double>& retained;
+    std::vector<double>& full;
 };
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -125,6 +170,29 @@ int main() {
                     file.filename().c_str(), times.size(), Percentile(times, 0.5), Percentile(times, 0.99),
                     Percentile(times, 1.0), static_cast<double>(allocations) / static_cast<double>(costs.size()));
     }
+    std::vector<double> retained, full;
+    for (const std::filesystem::path& file : files) {
+        std::string error;
+        const auto replay = app::LoadReplay(file, error);
+        const app::ReplayOutcome outcome = app::RunReplayHeadless(*replay, ContentFolder(), [&](engine::Engine& engine) {
+            return std::make_unique<UiProbe>(engine, retained, full);
+        });
+        if (!outcome.failure.empty()) {
+            std::fprintf(stderr, "bench_game: %s: %s\n", file.filename().c_str(), outcome.failure.c_str());
+            return 1;
+        }
+    }
+    std::printf("headless-frame-us: %.2f\n", Percentile(all, 0.5));
+    std::printf("ui-paint-retained-us: %.2f\n", Percentile(retained, 0.5));
+    std::printf("ui-paint-full-us: %.2f\n", Percentile(full, 0.5));
+    // The interface's cost per frame kept against painting it all afresh, as every frame did.
+    std::printf("ui-frames-repainted-percent: %.1f\n",
+                100.0 * static_cast<double>(UiProbe::repaintedFrames) / static_cast<double>(std::max(1LL, UiProbe::frames)));
+    // The interface's cost in a frame where nothing changed against painting it all afresh, as
+    // every frame did; then the same over all frames (fades and count-ups included).
+    std::printf("ui-paint-unchanged-us: %.2f\n", Percentile(UiProbe::unchanged, 0.5));
+    std::printf("ui-frame-ratio: %.3f\n", Percentile(UiProbe::unchanged, 0.5) / Percentile(full, 0.5));
+    std::printf("ui-frame-ratio-all-frames: %.3f\n", Percentile(retained, 0.5) / Percentile(full, 0.5));
     std::printf("game-frame-us-median: %.1f\n", Percentile(all, 0.5));
     std::printf("game-frame-us-p99: %.1f\n", Percentile(all, 0.99));
     std::printf("game-allocations-per-frame: %.2f\n", allocationSum / static_cast<double>(all.size()));

@@ -91,6 +91,8 @@ BENCHMARK(BM_Tweeny)->Unit(benchmark::kMicrosecond)->Iterations(Frames)->Repetit
 // Keeps the fastest repetition of each benchmark, in nanoseconds per iteration (one frame).
 class FastestRecorder : public benchmark::ConsoleReporter {
 public:
+    // Plain text: colour codes would end up in front of the figure lines.
+    FastestRecorder() : ConsoleReporter(OO_Tabular) {}
     std::map<std::string, double> fastestNs;
 
     void ReportRuns(const std::vector<Run>& runs) override {

@@ -41,6 +41,9 @@ public:
     // fields when it loads; objects built in code may still lack one): logs "Type on Object: field
     // is not set" once for this component, never once per frame.
     void ReportMissing(std::string_view field) const;
+    // A number a layer's common base sets, so a walk over an object's components picks out that
+    // layer's ones without a cast per component; 0 for components of no family.
+    uint8_t Family() const { return family; }
 
     // Runs the routine at once up to its first wait; ends with the object's deactivation or destruction.
     RoutineHandle StartRoutine(Routine routine);
@@ -61,6 +64,9 @@ public:
     virtual void OnTriggerLeft(Collider&) {}
     virtual void OnCollided(const Contact&) {}
 
+protected:
+    explicit Component(uint8_t family) : family(family) {}
+
 private:
     friend class SceneObject;
     friend class Lifecycle;
@@ -69,6 +75,7 @@ private:
     SceneObject* object = nullptr;
     int executionOrder = 0;
     int routineCount = 0;
+    RoutineState* routines = nullptr;  // the routines it started, newest first
     int frameSlot = -1;    // index in the per-frame list while live
     int physicsSlot = -1;  // index in the physics-step list while live
     bool frameUnused = false;
@@ -81,6 +88,7 @@ private:
     bool firstFrameQueued = false;
     bool destroying = false;
     mutable bool reportedMissing = false;
+    uint8_t family = 0;
 };
 
 }  // namespace engine

@@ -242,22 +242,53 @@ void Lifecycle::CallbacksBeforeFree(SceneObject& object) {
         if (Component* c = handle.Get()) RetireComponent(*c);
 }
 
-void Lifecycle::DestroyNow(SceneObject& object) {
-    Handle<SceneObject> handle(&object);
+void Lifecycle::MarkDestroying(SceneObject& object) {
     object.VisitDepthFirst(true, [](const SceneObject& o) {
         const_cast<SceneObject&>(o).destroying = true;
         return true;
     });
-    CallbacksBeforeFree(object);
-    SceneObject* o = handle.Get();
-    if (!o) return;
-    Compact();
-    if (Transform* parent = o->GetTransform().Parent()) {
-        auto& siblings = parent->children;
-        siblings.erase(std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == o; }));
-    } else if (Scene* scene = o->GetScene()) {
-        scene->TakeRoot(*o);  // the returned owner frees it
+}
+
+void Lifecycle::DestroyNow(SceneObject& object) {
+    SceneObject* one[] = {&object};
+    DestroyNow(one);
+}
+
+void Lifecycle::TakeMarked(std::vector<std::unique_ptr<SceneObject>>& list,
+                           std::vector<std::unique_ptr<SceneObject>>& freed) {
+    std::size_t kept = 0;
+    for (auto& entry : list) {
+        if (entry->unlinking) {
+            entry->unlinking = false;
+            freed.push_back(std::move(entry));
+        } else {
+            list[kept++] = std::move(entry);
+        }
     }
+    list.resize(kept);
+}
+
+void Lifecycle::DestroyNow(std::span<SceneObject* const> objects) {
+    // Callbacks may destroy anything, these objects included: hold them by handles from here on.
+    std::vector<Handle<SceneObject>> handles(objects.begin(), objects.end());
+    for (SceneObject* o : objects) MarkDestroying(*o);
+    for (const auto& handle : handles)
+        if (SceneObject* o = handle.Get()) CallbacksBeforeFree(*o);
+
+    // Mark, then take each list's marked entries out in one pass over it. No callback list holds
+    // a retired component (its slot was emptied), so nothing needs compacting before the free.
+    for (const auto& handle : handles)
+        if (SceneObject* o = handle.Get(); o && (o->GetTransform().Parent() || o->GetScene())) o->unlinking = true;
+    std::vector<std::unique_ptr<SceneObject>> freed;
+    for (const auto& handle : handles) {
+        SceneObject* o = handle.Get();
+        if (!o || !o->unlinking) continue;  // gone, or already taken with its list
+        if (Transform* parent = o->GetTransform().Parent())
+            TakeMarked(parent->children, freed);
+        else
+            TakeMarked(o->GetScene()->roots, freed);
+    }
+    freed.clear();
 }
 
 void Lifecycle::RunDestructions() {
@@ -269,15 +300,15 @@ void Lifecycle::RunDestructions() {
             if (!c) continue;
             RetireComponent(*c);
             if (!handle) continue;
-            Compact();
             auto& list = c->Object().components;
             list.erase(std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }));
         }
         destroyingComponents.clear();
-        std::swap(destroyObjects, destroyingObjects);
-        for (const auto& handle : destroyingObjects)
-            if (SceneObject* o = handle.Get()) DestroyNow(*o);
         destroyingObjects.clear();
+        for (const auto& handle : destroyObjects)
+            if (SceneObject* o = handle.Get()) destroyingObjects.push_back(o);
+        destroyObjects.clear();
+        DestroyNow(destroyingObjects);
     }
 }
 

@@ -10,6 +10,7 @@
 // Destruction is deferred to the end of the frame; children are destroyed before their parents,
 // and each component gets OnDisabled (if it was live) and then OnDestroyed (if it was created).
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     void QueueDestroy(Component& component);
     // Runs the callbacks and frees the object now (scene unload, engine shutdown).
     void DestroyNow(SceneObject& object);
+    // The same for many at once: every callback first, in list order, then each parent's child
+    // list (or scene's root list) is compacted once, however many of its entries go.
+    void DestroyNow(std::span<SceneObject* const> objects);
 
     // Frame steps.
     void RunPhysicsStep();
@@ -52,6 +56,10 @@ private:
     void Activate(std::span<SceneObject* const> roots);
     void UpdateLive(Component& component);
     void CallbacksBeforeFree(SceneObject& object);
+    static void MarkDestroying(SceneObject& object);
+    // Moves the marked entries of one child or root list out into `freed`, keeping the others' order.
+    static void TakeMarked(std::vector<std::unique_ptr<SceneObject>>& list,
+                           std::vector<std::unique_ptr<SceneObject>>& freed);
     void RetireComponent(Component& component);
     void Compact();
     void AddToCallbackLists(Component& component);
@@ -74,7 +82,8 @@ private:
     std::size_t liveCount = 0;
     int iterating = 0;
     std::vector<Handle<Component>> firstFrameQueue, firstFrameRunning;
-    std::vector<Handle<SceneObject>> destroyObjects, destroyingObjects;
+    std::vector<Handle<SceneObject>> destroyObjects;
+    std::vector<SceneObject*> destroyingObjects;
     std::vector<Handle<Component>> destroyComponents, destroyingComponents;
     int batchDepth = 0;
     std::vector<Handle<SceneObject>> batchRoots;

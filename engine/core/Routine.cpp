@@ -109,7 +109,12 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     if (++slot.generation == 0) slot.generation = 1;
     state->slot = index;
     ++live;
-    if (owner) ++owner->routineCount;
+    if (owner) {
+        ++owner->routineCount;
+        state->ownerNext = owner->routines;
+        if (owner->routines) owner->routines->ownerPrevious = state;
+        owner->routines = state;
+    }
 
     RoutineHandle handle{index, slot.generation};
     Resume(*state);
@@ -137,14 +142,14 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAllOf(const Component* owner) {
-    if (!owner || owner->routineCount == 0) return;
-    for (std::size_t i = 1; i < slots.size() && owner->routineCount > 0; ++i) {
-        RoutineState* state = slots[i].state;
-        if (!state || state->owner != owner) continue;
-        if (state->running)
-            state->stopRequested = true;
-        else
-            Finish(*state);
+    if (!owner) return;
+    // Finishing one may stop others of the owner (its frame's destructors run), so each round
+    // starts again from the owner's first routine; running ones stay listed until they end.
+    for (;;) {
+        RoutineState* state = owner->routines;
+        for (; state && state->running; state = state->ownerNext) state->stopRequested = true;
+        if (!state) return;
+        Finish(*state);
     }
 }
 
@@ -168,7 +173,12 @@ void RoutineScheduler::Finish(RoutineState& state) {
     if (++slot.generation == 0) slot.generation = 1;
     freeSlots.push_back(state.slot);
     --live;
-    if (state.owner) --state.owner->routineCount;
+    if (Component* owner = state.owner) {
+        --owner->routineCount;
+        if (state.ownerPrevious) state.ownerPrevious->ownerNext = state.ownerNext;
+        else owner->routines = state.ownerNext;
+        if (state.ownerNext) state.ownerNext->ownerPrevious = state.ownerPrevious;
+    }
     Routine::HandleType top = state.top;
     state.top = {};
     delete &state;

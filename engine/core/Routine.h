@@ -112,6 +112,8 @@ struct RoutineState {
     Routine::HandleType top;      // the top-level coroutine (owned)
     Routine::HandleType current;  // the innermost running routine
     Component* owner = nullptr;
+    RoutineState* ownerPrevious = nullptr;  // the owner's other routines, so stopping them all
+    RoutineState* ownerNext = nullptr;      // reads only its own
     WaitKind wait = WaitKind::None;
     double resumeAt = 0.0;  // for timed waits, in the clock of the wait
     uint64_t suspendedInFrame = 0;

@@ -101,7 +101,12 @@ void SceneManager::Carry(const Request& request) {
 
 void SceneManager::TearDown(Scene& scene) {
     scene.loaded = false;
-    while (!scene.roots.empty()) engine.lifecycle.DestroyNow(*scene.roots.back());
+    // Last root first, as they were made; callbacks may add roots, which the next round takes.
+    while (!scene.roots.empty()) {
+        std::vector<SceneObject*> roots = scene.RootObjects();
+        std::reverse(roots.begin(), roots.end());
+        engine.lifecycle.DestroyNow(roots);
+    }
     auto it = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == &scene; });
     std::unique_ptr<Scene> owned = std::move(*it);
     scenes.erase(it);

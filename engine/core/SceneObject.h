@@ -126,6 +126,7 @@ private:
     bool activated = true;
     bool live = true;
     bool destroying = false;
+    bool unlinking = false;  // being taken out of its parent's (or scene's) list
 };
 
 // Deferred: the object (with its children) or the component is removed at the end of the frame.

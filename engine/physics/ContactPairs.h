@@ -34,6 +34,7 @@ public:
     void FinishStep(Entered&& entered, Left&& left);
 
     // A collider left the world: left(pair) for each pair it was in, which are then forgotten.
+    // A collider in no pair costs nothing here, so tearing a room down stays linear.
     template <class Left>
     void Forget(uint32_t slot, Left&& left);
 
@@ -42,7 +43,10 @@ public:
     void Reserve(std::size_t pairs);
 
 private:
+    void Count(const TouchingPair& pair, int change);
+
     std::vector<TouchingPair> previous, current;
+    std::vector<uint32_t> pairsOf;  // by slot: how many of the last step's pairs hold it
 };
 
 template <class Entered, class Left>
@@ -57,8 +61,10 @@ void ContactPairs::FinishStep(Entered&& entered, Left&& left) {
     auto c = current.begin();
     while (p != previous.end() || c != current.end()) {
         if (c == current.end() || (p != previous.end() && p->key < c->key)) {
+            Count(*p, -1);
             left(*p++);
         } else if (p == previous.end() || c->key < p->key) {
+            Count(*c, 1);
             entered(*c++);
         } else {
             if (p->kind != c->kind) {
@@ -74,8 +80,10 @@ void ContactPairs::FinishStep(Entered&& entered, Left&& left) {
 
 template <class Left>
 void ContactPairs::Forget(uint32_t slot, Left&& left) {
+    if (slot >= pairsOf.size() || pairsOf[slot] == 0) return;
     std::erase_if(previous, [&](const TouchingPair& pair) {
         if (pair.SlotA() != slot && pair.SlotB() != slot) return false;
+        Count(pair, -1);
         left(pair);
         return true;
     });

@@ -50,6 +50,30 @@ public:
         commands.back().indexCount += 6;
     }
 
+    // Adds another list's quads after these, joining its first batch to the last one here when
+    // they share a texture.
+    void Append(const ScreenQuads& other) {
+        if (other.commands.empty()) return;
+        const auto base = static_cast<uint32_t>(vertices.size());
+        const auto indexBase = static_cast<uint32_t>(indices.size());
+        vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+        const std::size_t firstIndex = indices.size();
+        indices.insert(indices.end(), other.indices.begin(), other.indices.end());
+        for (std::size_t i = firstIndex; i < indices.size(); ++i) indices[i] += base;
+        std::size_t c = 0;
+        const ScreenDrawCommand& head = other.commands.front();
+        if (!commands.empty() && commands.back().texture == head.texture &&
+            commands.back().alphaTexture == head.alphaTexture) {
+            commands.back().indexCount += head.indexCount;
+            c = 1;
+        }
+        for (; c < other.commands.size(); ++c) {
+            ScreenDrawCommand command = other.commands[c];
+            command.firstIndex += indexBase;
+            commands.push_back(command);
+        }
+    }
+
     std::vector<ScreenVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<ScreenDrawCommand> commands;

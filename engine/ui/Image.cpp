@@ -22,6 +22,26 @@ void Image::Paint(PaintContext& context) {
     AddFilledSprite(context.sink, shown, color, fillMethod, fillAmount, reverseFill);
 }
 
+void Image::WriteKey(PaintKey& key) const {
+    key.Add(color);
+    WriteSprite(key, sprite);
+    // An icon's texture is made once, so the icon itself stands for its picture.
+    key.Add(icon.Get());
+    key.Add(fillMethod);
+    key.Add(fillAmount);
+    key.Add(reverseFill);
+    key.Add(cornerRadius);
+}
+
+void TextureImage::WriteKey(PaintKey& key) const {
+    key.Add(color);
+    key.Add(texture);
+    key.Add(uvRect.x);
+    key.Add(uvRect.y);
+    key.Add(uvRect.width);
+    key.Add(uvRect.height);
+}
+
 void TextureImage::Paint(PaintContext& context) {
     // Repeats by itself: the rectangle is cut at whole-texture lines and each piece maps into 0..1,
     // so a texture store that clamps at the edges still shows an endless scroll.

@@ -24,6 +24,7 @@ public:
     void SetFillAmount(float amount) { fillAmount = glm::clamp(amount, 0.0f, 1.0f); }
 
     void Paint(PaintContext& context) override;
+    void WriteKey(PaintKey& key) const override;
     bool BlocksTouches() const override { return blocksTouches; }
 };
 
@@ -40,6 +41,7 @@ public:
     TextureRect uvRect;
 
     void Paint(PaintContext& context) override;
+    void WriteKey(PaintKey& key) const override;
 };
 
 }  // namespace engine

@@ -53,6 +53,20 @@ void Joystick::Paint(PaintContext& context) {
     draw(handleSprite, centre + handle, handleSize, handleColor);
 }
 
+void Joystick::WriteKey(PaintKey& key) const {
+    key.Add(IsHeld());
+    key.Add(hideWhenReleased);
+    if (!IsHeld() && hideWhenReleased) return;  // nothing shows
+    key.Add(base);
+    key.Add(handle);
+    key.Add(baseSize);
+    key.Add(handleSize);
+    key.Add(baseColor);
+    key.Add(handleColor);
+    WriteSprite(key, baseSprite);
+    WriteSprite(key, handleSprite);
+}
+
 void Joystick::OnEnabled() {
     if (UiSystem* current = UiSystem::Current()) current->AddJoystick(*this);
 }

@@ -41,6 +41,7 @@ public:
     void SetKeyboardAxes(glm::vec2 axes);
 
     void Paint(PaintContext& context) override;
+    void WriteKey(PaintKey& key) const override;
     void OnEnabled() override;
     void OnDisabled() override;
 

@@ -7,7 +7,7 @@ void Label::LayOut(TextFonts& fonts, glm::vec2 box, float pixelScale) {
     // punch tween) keeps the layout.
     const int bakeSize = TextFonts::BakeSizeFor(fontSize * pixelScale);
     const LayoutKey key{fontSize, lineSpacing, color, box, bakeSize, bold, wrap, horizontalAlign, verticalAlign};
-    if (hasLayout && key == laidOut && laidOutText == text) return;
+    if (hasLayout && key == laidOut && laidOutRevision == textRevision) return;
     TextStyle style;
     style.font = bold ? FontStyle::Bold : FontStyle::Regular;
     style.horizontal = horizontalAlign;
@@ -19,8 +19,21 @@ void Label::LayOut(TextFonts& fonts, glm::vec2 box, float pixelScale) {
     ParseRichText(text, color, fontSize, rich);
     LayOutText(rich, style, fonts, glyphs);
     laidOut = key;
-    laidOutText = text;  // assigned in place: the string keeps its buffer
+    laidOutRevision = textRevision;
     hasLayout = true;
+}
+
+void Label::WriteKey(PaintKey& key) const {
+    key.Add(textRevision);
+    key.Add(fontSize);
+    key.Add(color);
+    key.Add(bold);
+    key.Add(horizontalAlign);
+    key.Add(verticalAlign);
+    key.Add(lineSpacing);
+    key.Add(wrap);
+    key.Add(outlineWidth);
+    key.Add(outlineColor);
 }
 
 void Label::Paint(PaintContext& context) {

@@ -11,9 +11,13 @@
 
 namespace engine {
 
+class TypeRegistry;
+namespace types {
+void RegisterUiTypes(TypeRegistry& types);
+}
+
 class Label : public UiGraphic {
 public:
-    std::string text;
     float fontSize = 36.0f;  // canvas units (one em)
     glm::vec4 color{1.0f};
     bool bold = false;
@@ -25,7 +29,11 @@ public:
     glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.6f};
 
     const std::string& Text() const { return text; }
-    void SetText(std::string value) { text = std::move(value); }
+    // Changing the text through here is what tells the label to lay it out and paint it again.
+    void SetText(std::string value) {
+        text = std::move(value);
+        ++textRevision;
+    }
 
     // The glyphs of the latest layout, in the rectangle's own coordinates.
     const std::vector<LaidGlyph>& Glyphs() const { return glyphs; }
@@ -33,8 +41,16 @@ public:
     void LayOut(TextFonts& fonts, glm::vec2 box, float pixelScale);
 
     void Paint(PaintContext& context) override;
+    void WriteKey(PaintKey& key) const override;
 
 private:
+    friend void types::RegisterUiTypes(TypeRegistry& types);  // the field list loads `text`
+
+    std::string text;
+    // Counts the texts set, so a change is seen without comparing strings (a text loaded from
+    // content is in place before the first paint).
+    uint32_t textRevision = 0;
+
     // What the layout was made for, besides the text.
     struct LayoutKey {
         float fontSize = 0.0f, lineSpacing = 0.0f;
@@ -48,7 +64,7 @@ private:
     };
 
     LayoutKey laidOut;
-    std::string laidOutText;
+    uint32_t laidOutRevision = 0;
     bool hasLayout = false;
     std::vector<LaidGlyph> glyphs;
     std::vector<RichLine> rich;  // the parsed text, kept so that a new text reuses its buffers

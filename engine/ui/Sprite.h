@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/ScreenQuads.h"
+#include "engine/ui/PaintKey.h"
 
 namespace engine {
 
@@ -14,5 +15,12 @@ struct Sprite {
 
     bool IsSet() const { return texture != 0; }
 };
+
+inline void WriteSprite(PaintKey& key, const Sprite& sprite) {
+    key.Add(sprite.texture);
+    key.Add(sprite.uvMin);
+    key.Add(sprite.uvMax);
+    key.Add(sprite.coverage);
+}
 
 }  // namespace engine

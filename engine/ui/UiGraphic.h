@@ -1,5 +1,7 @@
 #pragma once
 // A component that draws into its object's rectangle.
+#include "engine/render/ScreenQuads.h"
+#include "engine/ui/PaintKey.h"
 #include "engine/ui/QuadSink.h"
 #include "engine/ui/UiComponent.h"
 
@@ -16,11 +18,20 @@ struct PaintContext {
 class UiGraphic : public UiComponent {
 public:
     virtual void Paint(PaintContext& context) = 0;
+    // Writes every value of its own that Paint reads (the placement, alpha and gradient are the
+    // painter's part): while they stay the same the graphic's quads are kept, not painted again.
+    virtual void WriteKey(PaintKey& key) const = 0;
     // True when touches on it stop here (nothing below gets them).
     virtual bool BlocksTouches() const { return false; }
 
 protected:
     explicit UiGraphic(UiKind kind = UiKind::Graphic) : UiComponent(kind) {}
+
+private:
+    friend class UiPainter;
+    // The quads of the latest paint and what they were made from.
+    PaintKey paintedKey;
+    ScreenQuads painted;
 };
 
 }  // namespace engine

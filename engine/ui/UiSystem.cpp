@@ -53,13 +53,18 @@ void UiSystem::RouteInput(const Input& input) {
 }
 
 void UiSystem::Paint() {
+    const std::span<Canvas* const> shown = Canvases();
+    if (record.Holds(screen, WorldToClip(), shown)) return;
+    ++repaints;
     quads.Clear();
-    Paint(quads);
+    record.Begin(screen, WorldToClip(), shown);
+    UiPainter(quads, fonts, record).Paint(shown, screen, WorldToClip(), scratch);
+    fonts.Atlas().Sync(textures);  // glyphs baked while painting
 }
 
 void UiSystem::Paint(ScreenQuads& out) {
-    UiPainter(out, fonts).Paint(Canvases(), screen, WorldToClip(), scratch);
-    fonts.Atlas().Sync(textures);  // glyphs baked while painting
+    Paint();
+    out.Append(quads);
 }
 
 std::span<Canvas* const> UiSystem::Canvases() {

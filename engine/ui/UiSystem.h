@@ -13,6 +13,7 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Input.h"
 #include "engine/render/ScreenQuads.h"
+#include "engine/ui/PaintRecord.h"
 #include "engine/ui/ScreenMetrics.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextFonts.h"
@@ -50,13 +51,17 @@ public:
     const glm::mat4* WorldToClip() const { return hasWorldToClip ? &worldToClip : nullptr; }
 
     void RouteInput(const Input& input);
-    // Fills Quads() afresh (the drawing step does this unless told not to).
+    // Brings Quads() up to date (the drawing step does this unless told not to). Only what changed
+    // since the latest paint is painted again; when nothing did, the quads stay as they are.
     void Paint();
-    // Adds the interface's quads to a list someone else draws (a renderer's overlay).
+    // Paint(), then adds the interface's quads to a list someone else draws (a renderer's overlay).
     void Paint(ScreenQuads& out);
     const ScreenQuads& Quads() const { return quads; }
-    // Off when a renderer asks for the quads itself through Paint(out), so no frame paints twice.
+    // Off when a renderer asks for the quads itself through Paint(out), so no frame paints twice,
+    // and in runs that draw nothing.
     void SetPaintsInDrawStep(bool value) { paintsInDrawStep = value; }
+    // How many times the quads were made again (not kept) so far.
+    long long Repaints() const { return repaints; }
 
     TextureStore* Textures() const { return textures; }
     TextFonts& Fonts() { return fonts; }
@@ -81,6 +86,8 @@ private:
     bool hasWorldToClip = false;
     bool paintsInDrawStep = true;
     ScreenQuads quads;
+    PaintRecord record;
+    long long repaints = 0;
     TextFonts fonts;
     TouchRouter router;
     UiWalkScratch scratch;

@@ -16,7 +16,7 @@ namespace engine {
 UiParts UiParts::Of(const SceneObject& object) {
     UiParts parts;
     for (const auto& component : object.Components()) {
-        auto* ui = dynamic_cast<UiComponent*>(component.get());
+        UiComponent* ui = UiComponent::Of(*component);
         if (!ui) continue;
         // Rectangles and buttons are taken whatever their switch: geometry has no on/off, and
         // touch routing asks a button itself whether it responds.
@@ -81,6 +81,7 @@ public:
     Walker(UiVisitor& visitor, UiWalkScratch& scratch) : visitor(visitor), scratch(scratch) {}
 
     void Walk(const SceneObject& object, const UiParts& parts, const UiPlacement& placement, float alpha) {
+        visitor.Entered(object, parts);
         if (parts.group) alpha *= parts.group->alpha;
         if (alpha < HiddenAlpha) return;
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Geometry.h"
+#include "engine/ui/PaintKey.h"
 #include "engine/ui/ScreenMetrics.h"
 
 namespace engine {
@@ -53,6 +54,8 @@ struct UiNode {
 class UiVisitor {
 public:
     virtual ~UiVisitor() = default;
+    // Every object the walk goes into, before its group alpha can hide it.
+    virtual void Entered(const SceneObject& /*object*/, const UiParts& /*parts*/) {}
     // Returns false to skip the node's children.
     virtual bool Visit(const UiNode& node) = 0;
 };
@@ -61,6 +64,7 @@ public:
 struct UiWalkScratch {
     std::vector<UiParts> parts;
     std::vector<UiRect*> rects;
+    PaintKey key;
 };
 
 // From the canvas's object down; nested canvases are roots of their own and are skipped.

@@ -332,11 +332,11 @@ protected:
 };
 
 TEST_F(PricedGate, ShowsTheRoomsPriceAboveThePost) {
-    EXPECT_EQ(Part<engine::Label>(*room, "Gate/Price/Canvas/Text").text, "×3");
+    EXPECT_EQ(Part<engine::Label>(*room, "Gate/Price/Canvas/Text").Text(), "×3");
     EXPECT_EQ(Part<CounterPass>(*gate, ".").minValue, 3);
     // The template itself still shows its own price.
     engine::SceneObject& plain = Spawn("mech/gate.json", {-3, 0, 2});
-    EXPECT_EQ(Part<engine::Label>(plain, "Price/Canvas/Text").text, "×1");
+    EXPECT_EQ(Part<engine::Label>(plain, "Price/Canvas/Text").Text(), "×1");
     // Every room keeps the plate's name: rooms open it by that path.
     EXPECT_NE(gate->GetTransform().Find("Plate"), nullptr);
     EXPECT_NEAR(Find(*gate, "Price").GetTransform().Position().y, 1.7f, 1e-5f);

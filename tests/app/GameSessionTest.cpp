@@ -24,6 +24,7 @@
 #include "engine/render/NullTextureStore.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Label.h"
 
 namespace {
@@ -78,12 +79,12 @@ protected:
         return nullptr;
     }
     std::string Caption() {
-        return runner->GetEngine().scenes.FindObject("Text")->Find<engine::Label>()->text;
+        return runner->GetEngine().scenes.FindObject("Text")->Find<engine::Label>()->Text();
     }
     UI::CurrencyView& Wallet() {
         return *runner->GetEngine().scenes.FindObject("Currency")->Find<UI::CurrencyView>();
     }
-    std::string Shown(const engine::Handle<engine::Label>& label) { return label ? label->text : "<no label>"; }
+    std::string Shown(const engine::Handle<engine::Label>& label) { return label ? label->Text() : "<no label>"; }
     nlohmann::json Saved() { return nlohmann::json::parse(store->ReadString("p", "{}")); }
 
     // Until the fade-out after a load has ended and the avatar may move.
@@ -133,6 +134,16 @@ TEST_F(GameSessionTest, AFreshSaveStartsInTheFirstRoomWithItsCaption) {
     const glm::vec3 p = Avatar().GetTransform().Position();
     EXPECT_NEAR(p.x, 0.0f, 1e-4f);
     EXPECT_NEAR(p.z, -6.0f, 1e-4f);
+}
+
+TEST_F(GameSessionTest, WithoutAWindowTheInterfaceIsNeverPainted) {
+    WaitForReveal();
+    EXPECT_EQ(session->Ui().Repaints(), 0);
+    EXPECT_TRUE(session->Ui().Quads().vertices.empty());
+    // Asked for, it paints what a window would show.
+    session->Ui().Paint();
+    EXPECT_EQ(session->Ui().Repaints(), 1);
+    EXPECT_FALSE(session->Ui().Quads().vertices.empty());
 }
 
 TEST_F(GameSessionTest, TheFirstMoveHidesTheHintAndWalkingOutWinsAndSaves) {

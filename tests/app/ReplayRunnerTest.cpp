@@ -46,7 +46,7 @@ public:
     ~Probe() override { engine.RemoveSystem(*this); }
     void Draw(engine::Engine&) override {
         if (engine::SceneObject* text = engine.scenes.FindObject("Text"))
-            run.caption = text->Find<engine::Label>()->text;
+            run.caption = text->Find<engine::Label>()->Text();
         run.hint = engine.scenes.FindObject("TutorCanvas") != nullptr;
     }
 

@@ -170,7 +170,7 @@ TEST(RoomReplays, WinningTheLastRoomLeadsBackToRoom3UnderTheNextNumber) {
                 if (++seen.rooms == 2) seen.nextIsRoom3 = room->Object().GetTransform().Find("RailMiddle") != nullptr;
             }
             // The caption as the next room shows (it is set as the room is revealed).
-            if (seen.rooms == 2) seen.caption = engine.scenes.FindObject("Text")->Find<engine::Label>()->text;
+            if (seen.rooms == 2) seen.caption = engine.scenes.FindObject("Text")->Find<engine::Label>()->Text();
         }
 
     private:

@@ -110,6 +110,51 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameChildrenFirst) {
     EXPECT_EQ(scene.RootCount(), 0);
 }
 
+TEST_F(LifecycleTest, ManyDestructionsInOneFrameLeaveTheSurvivorsInOrder) {
+    // Every other child and every third root go in one frame: one pass per list takes them out.
+    SceneObject& parent = scene.CreateObject("Parent");
+    std::vector<SceneObject*> children, roots;
+    for (int i = 0; i < 12; ++i) {
+        children.push_back(&scene.CreateObject("c" + std::to_string(i), &parent.GetTransform()));
+        children.back()->Add<Recorder>(journal, "c" + std::to_string(i));
+        roots.push_back(&scene.CreateObject("r" + std::to_string(i)));
+    }
+    runner.RunFrames(1);
+    journal.clear();
+    Journal expected;
+    for (int i = 0; i < 12; ++i) {
+        if (i % 2 == 0) {
+            Destroy(*children[static_cast<std::size_t>(i)]);
+            expected.push_back("c" + std::to_string(i) + ":disabled");
+            expected.push_back("c" + std::to_string(i) + ":destroyed");
+        }
+        if (i % 3 == 0) Destroy(*roots[static_cast<std::size_t>(i)]);
+    }
+    runner.RunFrames(1);
+    EXPECT_EQ(journal, expected);
+    std::vector<std::string> left;
+    for (int i = 0; i < parent.GetTransform().ChildCount(); ++i)
+        left.push_back(parent.GetTransform().ChildAt(i)->Object().Name());
+    EXPECT_EQ(left, (std::vector<std::string>{"c1", "c3", "c5", "c7", "c9", "c11"}));
+    left.clear();
+    for (int i = 0; i < scene.RootCount(); ++i) left.push_back(scene.GetRoot(i).Name());
+    EXPECT_EQ(left, (std::vector<std::string>{"Parent", "r1", "r2", "r4", "r5", "r7", "r8", "r10", "r11"}));
+}
+
+TEST_F(LifecycleTest, AChildAndItsParentDestroyedInOneFrameAreEachToldOnce) {
+    SceneObject& parent = scene.CreateObject("Parent");
+    parent.Add<Recorder>(journal, "parent");
+    SceneObject& child = scene.CreateObject("Child", &parent.GetTransform());
+    child.Add<Recorder>(journal, "child");
+    runner.RunFrames(1);
+    journal.clear();
+    Destroy(child);
+    Destroy(parent);
+    runner.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"child:disabled", "child:destroyed", "parent:disabled", "parent:destroyed"}));
+    EXPECT_EQ(scene.RootCount(), 0);
+}
+
 class DestroysOther : public Component {
 public:
     Handle<SceneObject> victim;

@@ -195,6 +195,30 @@ TEST_F(RoutineTest, EndWithTheirObjectsDeactivationAndDestruction) {
     EXPECT_EQ(runner.GetEngine().routines.Count(), 0u);
 }
 
+TEST_F(RoutineTest, StoppingAllOfAnOwnerEndsEachOfItsRoutinesAndNoOneElses) {
+    Host& other = scene.CreateObject("Other").Add<Host>();
+    int mine = 0, theirs = 0;
+    auto counting = [](int& ticks) -> Routine {
+        while (true) {
+            co_await NextFrame();
+            ++ticks;
+        }
+    };
+    for (int i = 0; i < 3; ++i) host.StartRoutine(counting(mine));
+    other.StartRoutine(counting(theirs));
+    host.StartRoutine(counting(mine));
+    runner.RunFrames(1);
+    EXPECT_EQ(mine, 4);
+    host.StopAllRoutines();
+    runner.RunFrames(2);
+    EXPECT_EQ(mine, 4);
+    EXPECT_EQ(theirs, 3);
+    EXPECT_EQ(runner.GetEngine().routines.Count(), 1u);
+    host.StartRoutine(counting(mine));  // the owner can start again after
+    runner.RunFrames(1);
+    EXPECT_EQ(mine, 5);
+}
+
 TEST_F(RoutineTest, DisablingTheComponentAloneKeepsItsRoutines) {
     int ticks = 0;
     auto routine = [&]() -> Routine {

@@ -314,7 +314,7 @@ TEST_F(EngineScene, InterfaceFieldsReachTheLiveInterface) {
     EXPECT_FLOAT_EQ(row.padding.bottom, 4.0f);
 
     const Label& label = Get<Label>(copy, "Canvas/Row/Score");
-    EXPECT_EQ(label.text, "Score");
+    EXPECT_EQ(label.Text(), "Score");
     EXPECT_FLOAT_EQ(label.fontSize, 48.0f);
     EXPECT_EQ(label.color, glm::vec4(1.0f, 1.0f, 0.0f, 1.0f));
     EXPECT_TRUE(label.bold);
@@ -433,11 +433,11 @@ TEST_F(EngineScene, TheButtonsListenersCallActionsOfEveryLayer) {
     SceneObject& copy = Everything();
     Button& go = Get<Button>(copy, "Canvas/Go");
     EXPECT_FALSE(go.Click()) << "written as not interactable";
-    EXPECT_EQ(Get<Label>(copy, "Canvas/Row/Score").text, "Score");
+    EXPECT_EQ(Get<Label>(copy, "Canvas/Row/Score").Text(), "Score");
 
     go.interactable = true;
     ASSERT_TRUE(go.Click());
-    EXPECT_EQ(Get<Label>(copy, "Canvas/Row/Score").text, "Go");
+    EXPECT_EQ(Get<Label>(copy, "Canvas/Row/Score").Text(), "Go");
     EXPECT_EQ(Get<ParticleEffect>(copy, "Sparks").ParticleCount(), 3);
     EXPECT_FLOAT_EQ(Get<Group>(copy, "Canvas/Panel").alpha, 0.25f);
     EXPECT_FLOAT_EQ(Get<Image>(copy, "Canvas/Panel").fillAmount, 0.5f);

@@ -1,0 +1,110 @@
+#include "engine/ui/PaintRecord.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GradientHighlight.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/RowLayout.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+namespace {
+// An object's or component's identity and switches in one word (the generation never reaches
+// the top bits in practice; a collision there would only cost a repaint).
+uint64_t Stamp(ObjectId id, unsigned flags) {
+    return (static_cast<uint64_t>(id.generation) << 32 | id.index) ^ (static_cast<uint64_t>(flags) << 60);
+}
+}  // namespace
+
+bool PaintRecord::Holds(const ScreenMetrics& screen, const glm::mat4* worldToClip,
+                        std::span<Canvas* const> canvases) {
+    if (!valid) return false;
+    now.Clear();
+    WriteFrame(now, screen, worldToClip, canvases);
+    for (const Node& node : nodes) {
+        // Gone (or its slot reused): nothing recorded about it may be read.
+        if (ObjectTable::Resolve(node.id) != static_cast<const EngineObject*>(node.object)) return false;
+        WriteNode(now, *node.object, node.parts);
+    }
+    return now == key;
+}
+
+void PaintRecord::Begin(const ScreenMetrics& screen, const glm::mat4* worldToClip,
+                        std::span<Canvas* const> canvases) {
+    nodes.clear();
+    key.Clear();
+    WriteFrame(key, screen, worldToClip, canvases);
+    valid = true;
+}
+
+void PaintRecord::Add(const SceneObject& object, const UiParts& parts) {
+    nodes.push_back({&object, object.Id(), parts});
+    WriteNode(key, object, parts);
+}
+
+void PaintRecord::WriteFrame(PaintKey& out, const ScreenMetrics& screen, const glm::mat4* worldToClip,
+                             std::span<Canvas* const> canvases) {
+    out.Add(screen.size);
+    out.Add(screen.safeArea.min);
+    out.Add(screen.safeArea.max);
+    out.Add(worldToClip != nullptr);
+    if (worldToClip) out.Add(*worldToClip);
+    out.Add(canvases.size());
+    for (const Canvas* canvas : canvases) out.Add(canvas);
+}
+
+void PaintRecord::WriteNode(PaintKey& out, const SceneObject& object, const UiParts& parts) {
+    // What the object holds: components and children, each with its switches.
+    const Transform& transform = object.GetTransform();
+    out.Add(static_cast<uint32_t>(object.Components().size()) | static_cast<uint64_t>(transform.ChildCount()) << 32);
+    for (const auto& component : object.Components()) out.Add(Stamp(component->Id(), component->IsLive() ? 1u : 0u));
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        const SceneObject& child = transform.ChildAt(i)->Object();
+        out.Add(Stamp(child.Id(), (child.IsLive() ? 1u : 0u) | (child.IsActivated() ? 2u : 0u) |
+                                      (child.IsDestroying() ? 4u : 0u)));
+    }
+    // Where it goes.
+    if (const UiRect* r = parts.rect) {
+        out.Add(r->anchorMin);
+        out.Add(r->anchorMax);
+        out.Add(r->pivot);
+        out.Add(r->position);
+        out.Add(r->size);
+        out.Add(transform.LocalScale());
+        out.Add(transform.LocalRotation());
+    }
+    if (const Button* button = parts.button) {
+        out.Add(button->IsPressed());
+        out.Add(button->pressedScale);
+    }
+    if (const Canvas* canvas = parts.canvas) {
+        out.Add(canvas->mode);
+        out.Add(canvas->scaling);
+        out.Add(canvas->referenceResolution);
+        out.Add(canvas->matchHeight);
+        out.Add(canvas->pixelScale);
+        out.Add(canvas->worldUnit);
+        if (canvas->mode == CanvasMode::World) out.Add(transform.LocalToWorld());
+    }
+    if (const Group* group = parts.group) out.Add(group->alpha);
+    if (const RowLayout* layout = parts.layout) {
+        out.Add(layout->axis);
+        out.Add(layout->alignment);
+        out.Add(layout->spacing);
+        out.Add(layout->padding.left);
+        out.Add(layout->padding.top);
+        out.Add(layout->padding.right);
+        out.Add(layout->padding.bottom);
+    }
+    if (const GradientHighlight* gradient = parts.gradient) {
+        out.Add(gradient->colorFrom);
+        out.Add(gradient->colorTo);
+        out.Add(gradient->direction);
+    }
+    // What it draws.
+    for (int i = 0; i < parts.graphicCount; ++i) parts.graphics[static_cast<std::size_t>(i)]->WriteKey(out);
+}
+
+}  // namespace engine
