@@ -13,3 +13,8 @@ void CharacterDeathEffect::Play() {
                                (effect == &splash ? "splash" : "pool") + " is not set");
     }
 }
+
+void CharacterDeathEffect::Clear() {
+    for (const auto* effect : {&splash, &pool})
+        if (engine::ParticleEffect* particles = effect->Get()) particles->Stop(true, true);
+}
