@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Scripts/CharacterDeathEffect.h"
 #include "Scripts/GamePipelineHandler.h"
 #include "Scripts/PlayerCharacter.h"
 #include "Scripts/RoomsCore/Room.h"
