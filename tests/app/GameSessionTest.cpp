@@ -12,6 +12,7 @@
 
 #include "Scripts/CharacterDeathEffect.h"
 #include "Scripts/GamePipelineHandler.h"
+#include "Scripts/InterLevelLoadScreen.h"
 #include "Scripts/PlayerCharacter.h"
 #include "Scripts/RoomsCore/Room.h"
 #include "Scripts/Trigger/DisableTutorOnPlayerMove.h"
@@ -237,7 +238,8 @@ TEST_P(DeathAfterAWin, NeverCountsInTheNextRoom) {
     EXPECT_FALSE(Pipeline().IsLoading());
     EXPECT_FALSE(Player().BlockInteractions());
     EXPECT_TRUE(Player().characterGeometryRoot->IsActivated());
-    EXPECT_FALSE(runner->GetEngine().scenes.FindObject("FadePanel")->IsActivated());
+    ASSERT_NE(Pipeline().loadScreen.Get(), nullptr);
+    EXPECT_FALSE(Pipeline().loadScreen->Object().IsActivated()) << "the panel has faded out";
     EXPECT_EQ(Player().deathVFX->pool->ParticleCount(), 0) << "no death mark from room 0";
     EXPECT_EQ(log.Count("Error! Level is already loading."), 0);
 }
