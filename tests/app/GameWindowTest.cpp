@@ -46,8 +46,8 @@ protected:
 
     static bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
-    // With `fullScreenToggles` the game runs under Xvfb and gets that many F11 presses, two seconds
-    // apart, from xdotool once its window is up.
+    // With `fullScreenToggles` the game runs under Xvfb and gets that many F11 presses, three seconds
+    // apart, from xdotool once its window is mapped.
     Picture Shoot(int frames, int fullScreenToggles = 0) {
         const std::string png = (folder / "shot.png").string();
         const bool xvfb = HaveXvfb();
@@ -59,8 +59,8 @@ protected:
             const std::filesystem::path script = folder / "toggle.sh";
             std::ofstream(script) << game << " >/dev/null 2>&1 &\n"
                                   << "game=$!\n"
-                                  << "window=$(xdotool search --sync --name Sawrooms | head -1)\n"
-                                  << "for i in $(seq " << fullScreenToggles << "); do sleep 2; "
+                                  << "window=$(xdotool search --sync --onlyvisible --name Sawrooms | head -1)\n"
+                                  << "for i in $(seq " << fullScreenToggles << "); do sleep 3; "
                                   << "xdotool key --window \"$window\" F11; done\n"
                                   << "wait $game\n";
             command = "xvfb-run -a -s '-screen 0 1280x1024x24' bash '" + script.string() + "' >/dev/null 2>&1";
@@ -122,7 +122,7 @@ TEST_F(GameWindow, TheFadePanelCoversTheWholePictureTheRoomsHintIncluded) {
 TEST_F(GameWindow, FullScreenFillsTheDisplayAndComesBack) {
     if (!HaveXvfb() || std::system("command -v xdotool >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "needs xvfb-run and xdotool";
-    constexpr int Frames = 420;  // 7 s at least at the paced 60 frames a second: both presses land
+    constexpr int Frames = 720;  // 12 s at least at the paced 60 frames a second: both presses land
     const Picture windowed = Shoot(Frames);
 
     const Picture full = Shoot(Frames, 1);
