@@ -12,3 +12,8 @@ void CharacterDeathEffect::Play() {
             ReportMissing(effect == &splash ? "splash" : "pool");
     }
 }
+
+void CharacterDeathEffect::Clear() {
+    for (const auto* effect : {&splash, &pool})
+        if (engine::ParticleEffect* particles = effect->Get()) particles->Stop(true, true);
+}

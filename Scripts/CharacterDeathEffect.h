@@ -14,4 +14,6 @@ public:
 
     // Plays splash, then pool, each with its child effects.
     void Play();
+    // Stops both and removes what is left of them: a death mark never outlives its room.
+    void Clear();
 };

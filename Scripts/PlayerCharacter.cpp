@@ -35,6 +35,9 @@ void PlayerCharacter::SetWorldPosition(const glm::vec3& position) {
 }
 
 void PlayerCharacter::Resurrect() {
+    // A death still on its way (killed just after a win) belongs to the room that is gone.
+    killedCall.Kill();
+    if (CharacterDeathEffect* death = deathVFX.Get()) death->Clear();
     World::TimeScale = 1.0f;
     if (sharedAbilitiesController)
         sharedAbilitiesController->ClearAndReapplyAllEffectsFromAbilities();

@@ -56,7 +56,8 @@ public:
 
     // Places the avatar with the identity rotation (trails are switched off across the jump).
     void SetWorldPosition(const glm::vec3& position);
-    // Back for a new room: time factor 1, effects rebuilt, counters emptied, touches open, mesh shown.
+    // Back for a new room: a pending OnKilled dropped and the death splash cleared, time factor 1,
+    // effects rebuilt, counters emptied, touches open, mesh shown.
     void Resurrect();
     // Hit by a hazard: the override takes it if one is set; otherwise the avatar dies and OnKilled
     // follows 0.8 s later in unscaled time.

@@ -5,6 +5,7 @@
 #include "Scripts/PlayerCharacter.h"
 #include "Scripts/RewardChest/Chest.h"
 #include "Scripts/SafeAreaFitter.h"
+#include "Scripts/CameraAspectFitter.h"
 #include "Scripts/UI/CurrencyView.h"
 #include "Scripts/UI/KeyReceiver.h"
 #include "Scripts/UI/RewardUiAnimator.h"
@@ -41,4 +42,6 @@ void RegisterRewardTypes(engine::TypeRegistry& types) {
         .Field("xScale", &UI::TutorTween::xScale)
         .Field("yScale", &UI::TutorTween::yScale);
     types.Component<SafeAreaFitter>("SafeAreaFitter");
+    types.Component<CameraAspectFitter>("CameraAspectFitter")
+        .Field("referenceAspect", &CameraAspectFitter::referenceAspect);
 }

@@ -15,11 +15,25 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* Usage() {
     return "usage: sawrooms [--headless] [--frames N] [--screenshot FILE] [--record FILE]\n"
-           "                [--data-dir DIR] [--seed N]\n"
+           "                [--data-dir DIR] [--seed N] [--level N] [--window WxH] [--verbose]\n"
            "       sawrooms --replay FILE [--headless]\n"
+           "  --headless      run without a window (fixed frame time)\n"
+           "  --frames N      run N frames, then quit\n"
+           "  --screenshot F  write a PNG of the last frame (needs --frames N)\n"
            "  --record FILE   play, and record each frame's time and input into FILE\n"
            "  --replay FILE   play a recording back; prints \"won Level N\" / \"lost Level N\" per room\n"
-           "                  and exits 0 when the recording's expected results all came true\n";
+           "                  and exits 0 when the recording's expected results all came true\n"
+           "  --data-dir DIR  where the save lives (default: the user data folder)\n"
+           "  --seed N        fix the random numbers\n"
+           "  --level N       start at room N (0 = the first) without touching the player's save\n"
+           "  --window WxH    the window's size in pixels (default 540x960; it can be resized)\n"
+           "  --verbose       information lines on the console too (they always go to sawrooms.log\n"
+           "                  in the data folder)\n"
+           "controls:\n"
+           "  drag            in the lower half of the window: move (the stick appears under the pointer)\n"
+           "  arrows, WASD    move\n"
+           "  F11             full screen and back\n"
+           "  Esc             quit\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -61,6 +75,27 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!value(line.replay)) return std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(line.dataDir)) return std::nullopt;
+        } else if (a == "--verbose") {
+            line.verbose = true;
+        } else if (a == "--level") {
+            int level = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, level) || level < 0) {
+                error = "--level needs a room number from 0, not '" + v + "'";
+                return std::nullopt;
+            }
+            line.level = level;
+        } else if (a == "--window") {
+            if (!value(v)) return std::nullopt;
+            const std::size_t x = v.find('x');
+            int width = 0, height = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), width) ||
+                !ParseNumber(v.substr(x + 1), height) || width < 64 || height < 64) {
+                error = "--window needs a size such as 540x960 (at least 64x64), not '" + v + "'";
+                return std::nullopt;
+            }
+            line.windowWidth = width;
+            line.windowHeight = height;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
@@ -74,6 +109,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
 }
 
 std::string ConflictingOptions(const CommandLine& line) {
+    if (line.level && !line.dataDir.empty())
+        return "--level cannot be combined with --data-dir (a --level run plays over a save of its own)";
     if (line.replay.empty()) return {};
     // A replay brings its own room, seed and length, and never touches the player's save.
     const char* clash = !line.record.empty()       ? "--record"
@@ -81,6 +118,7 @@ std::string ConflictingOptions(const CommandLine& line) {
                         : !line.screenshot.empty() ? "--screenshot"
                         : line.seed                ? "--seed"
                         : !line.dataDir.empty()    ? "--data-dir"
+                        : line.level               ? "--level"
                                                    : nullptr;
     if (!clash) return {};
     return std::string("--replay cannot be combined with ") + clash +

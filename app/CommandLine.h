@@ -15,6 +15,13 @@ struct CommandLine {
     std::string replay;
     std::string dataDir;
     std::optional<uint32_t> seed;
+    // Starts at this room (0 = the first) over a save of its own; the player's save is not touched.
+    std::optional<int> level;
+    // The window's size in pixels (a portrait phone's 540 x 960 unless given).
+    int windowWidth = 540;
+    int windowHeight = 960;
+    // Information lines on the console too (they always go to the log file).
+    bool verbose = false;
     bool help = false;
 };
 

@@ -11,6 +11,7 @@
 #include "app/GameSession.h"
 #include "app/ReplayInput.h"
 #include "app/StartSave.h"
+#include "app/TemporaryFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Random.h"
@@ -22,26 +23,6 @@
 namespace app {
 
 namespace {
-
-// A data folder of its own for one run, removed afterwards.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        static std::atomic<int> runs{0};
-        path = std::filesystem::temp_directory_path() /
-               ("sawrooms-replay-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    std::filesystem::path path;
-};
 
 // Adds a frame system for a scope.
 class SystemScope {

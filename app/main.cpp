@@ -15,6 +15,7 @@
 #include "app/ReplayRunner.h"
 #include "app/RoomResults.h"
 #include "app/StartSave.h"
+#include "app/TemporaryFolder.h"
 #include "app/UiBridge.h"
 #include "engine/core/Engine.h"
 #include "engine/core/KeyValueStore.h"
@@ -68,7 +69,12 @@ int Play(const app::CommandLine& line, engine::Engine& engine, engine::Platform&
     const uint32_t seed = line.seed.value_or(engine::RandomStream::kDefaultSeed);
     if (line.seed || recording) engine::Random::Seed(seed);
 
-    engine::KeyValueStore storage(engine::KeyValueStore::ResolveFolder(line.dataDir, UserDataFolder()));
+    // A --level run plays over a save of its own, made fresh for that room.
+    std::optional<app::TemporaryFolder> scratch;
+    if (line.level) scratch.emplace("level");
+    engine::KeyValueStore storage(scratch ? scratch->path
+                                          : engine::KeyValueStore::ResolveFolder(line.dataDir, UserDataFolder()));
+    if (line.level) app::WriteFreshSave(storage, {*line.level, *line.level + 1});
     const app::StartLevel start = app::ReadStartLevel(storage);
 
     engine::LoopOptions options;
@@ -143,6 +149,15 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Warnings and errors on the console; everything in the data folder's log file.
+    engine::Log::SetConsoleLevel(line->verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    {
+        const std::filesystem::path folder = engine::KeyValueStore::ResolveFolder(line->dataDir, UserDataFolder());
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        engine::Log::OpenFile(folder / "sawrooms.log");
+    }
+
     engine::Engine engine;
     engine.clock.targetFrameRate = 60;
     std::unique_ptr<engine::Platform> platform;
@@ -150,6 +165,8 @@ int main(int argc, char** argv) {
         platform = std::make_unique<engine::NullPlatform>();
     } else {
         engine::WindowSettings window;
+        window.width = line->windowWidth;
+        window.height = line->windowHeight;
         // A picture run must not wait for a focus it may never get.
         window.pauseWhenUnfocused = line->screenshot.empty();
         platform = engine::SdlPlatform::Create(window, error);

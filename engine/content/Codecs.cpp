@@ -244,8 +244,13 @@ Component* ReadComponent(const Json& value, LoadContext& context, std::type_inde
     if (!object) return nullptr;
     for (const auto& c : object->Components())
         if (fits(*c) && (!chosen || chosen->IsInstance(*c))) return c.get();
-    context.Error("'" + PathForMessage(*object) + "' has no " +
-                  (chosen ? chosen->FullName() : NameOf(types, fieldType)) + " component");
+    // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on a literal + string temporary here.
+    std::string message(1, '\'');
+    message += PathForMessage(*object);
+    message += "' has no ";
+    message += chosen ? chosen->FullName() : NameOf(types, fieldType);
+    message += " component";
+    context.Error(message);
     return nullptr;
 }
 

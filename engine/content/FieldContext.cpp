@@ -100,7 +100,8 @@ SceneObject* LoadContext::FindObject(const Json& value, SceneObject* from) {
             return nullptr;
         }
         node = found;
-        walked += (walked.empty() ? "" : "/") + std::string(step);
+        if (!walked.empty()) walked += '/';
+        walked += step;
         start = slash + 1;
     }
     return node;

@@ -9,6 +9,8 @@ namespace {
 std::mutex sinksMutex;
 std::vector<LogCapture*> sinks;
 bool echo = true;
+LogLevel consoleLevel = LogLevel::Info;
+std::FILE* file = nullptr;
 
 const char* Prefix(LogLevel level) {
     switch (level) {
@@ -23,8 +25,35 @@ const char* Prefix(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(sinksMutex);
     for (LogCapture* sink : sinks) sink->Add(level, text);
-    if (echo || sinks.empty())
+    if ((echo || sinks.empty()) && level >= consoleLevel)
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    if (file) {
+        std::fprintf(file, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+        std::fflush(file);  // a crash keeps what came before it
+    }
+}
+
+void Log::SetConsoleLevel(LogLevel lowest) {
+    std::lock_guard lock(sinksMutex);
+    consoleLevel = lowest;
+}
+
+bool Log::OpenFile(const std::filesystem::path& path) {
+    CloseFile();
+    std::FILE* opened = std::fopen(path.string().c_str(), "w");
+    if (!opened) {
+        Warning("The log file " + path.string() + " could not be opened; the log goes to the console only");
+        return false;
+    }
+    std::lock_guard lock(sinksMutex);
+    file = opened;
+    return true;
+}
+
+void Log::CloseFile() {
+    std::lock_guard lock(sinksMutex);
+    if (file) std::fclose(file);
+    file = nullptr;
 }
 
 void Log::SetEcho(bool value) {

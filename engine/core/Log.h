@@ -1,5 +1,7 @@
 #pragma once
-// The engine's log: three levels to standard error, and a capture sink for tests.
+// The engine's log: three levels to standard error (from a lowest level on), every line to a log file
+// when one is open, and a capture sink for tests.
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -24,6 +26,12 @@ public:
 
     // While any capture is alive, lines still go to standard error unless echo is turned off.
     static void SetEcho(bool echo);
+    // Lines below this level stay off standard error (they still reach the file and the captures).
+    static void SetConsoleLevel(LogLevel lowest);
+    // Every line from now on is appended to this file, which is emptied first; false (and a warning)
+    // when it cannot be opened. CloseFile ends it.
+    static bool OpenFile(const std::filesystem::path& path);
+    static void CloseFile();
 };
 
 // Collects every line written while it lives (thread-safe; worker threads may log).

@@ -63,7 +63,6 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowSettings& settings,
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     auto open = [&](int samples) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
@@ -91,8 +90,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowSettings& settings,
 
     platform->events.SetPauseWhenUnfocused(settings.pauseWhenUnfocused);
     Screen::SetInsets(settings.safeAreaInsets);
-    Screen::SetFullScreen(settings.fullScreen);
+    Screen::SetFullScreen(false);
     platform->UpdateSize();
+    if (settings.fullScreen) platform->SetFullScreen(true);
     Log::Info(std::string("Window open: ") + reinterpret_cast<const char*>(gles::glGetString(GL_VERSION)) + ", " +
               std::to_string(Screen::Width()) + "x" + std::to_string(Screen::Height()));
     return platform;
@@ -151,11 +151,26 @@ bool SdlPlatform::CaptureScreen(Picture& picture) {
 }
 
 void SdlPlatform::SetFullScreen(bool fullScreen) {
-    if (SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Log::Warning(std::string("Full screen could not be switched: ") + SDL_GetError());
-        return;
+    if (fullScreen == Screen::FullScreen()) return;
+    if (fullScreen) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) != 0) {
+            Log::Warning(std::string("Full screen could not be switched: ") + SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(window, &windowedX, &windowedY);
+        SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+        SDL_RaiseWindow(window);
+    } else {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, windowedWidth, windowedHeight);
+        SDL_SetWindowPosition(window, windowedX, windowedY);
     }
     Screen::SetFullScreen(fullScreen);
+    // Read again here and at the size-change event that follows.
     UpdateSize();
 }
 

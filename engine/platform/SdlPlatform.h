@@ -40,6 +40,9 @@ public:
     bool QuitRequested() const override { return events.QuitRequested(); }
     void Present() override;
     bool CaptureScreen(Picture& picture) override;
+    // A borderless window over the whole display, and back to the windowed place and size. Done by
+    // hand rather than through the window manager's full-screen state: without a manager (a virtual
+    // display) that state changes nothing but the size SDL reports, and leaving it does not restore it.
     void SetFullScreen(bool fullScreen) override;
 
     void ReadInput(Engine& engine) override;
@@ -53,6 +56,7 @@ private:
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    int windowedX = 0, windowedY = 0, windowedWidth = 0, windowedHeight = 0;  // before full screen
     EventTranslator events;
 };
 

@@ -32,12 +32,49 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
         {{"--seed", "1x"}, "--seed needs a whole number, not '1x'"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
         {{"--fly"}, "unknown option '--fly'"},
+        {{"--level", "-1"}, "--level needs a room number from 0, not '-1'"},
+        {{"--level", "two"}, "--level needs a room number from 0, not 'two'"},
+        {{"--window", "540"}, "--window needs a size such as 540x960 (at least 64x64), not '540'"},
+        {{"--window", "10x10"}, "--window needs a size such as 540x960 (at least 64x64), not '10x10'"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(ParseCommandLine(c.args, error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(CommandLine, ReadsTheDesignersOptions) {
+    std::string error;
+    auto line = ParseCommandLine({"--level", "5", "--window", "1080x2340", "--verbose"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->level, 5);
+    EXPECT_EQ(line->windowWidth, 1080);
+    EXPECT_EQ(line->windowHeight, 2340);
+    EXPECT_TRUE(line->verbose);
+
+    auto plain = ParseCommandLine({}, error);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->level);
+    EXPECT_EQ(plain->windowWidth, 540) << "a portrait phone's window";
+    EXPECT_EQ(plain->windowHeight, 960);
+    EXPECT_FALSE(plain->verbose);
+}
+
+TEST(CommandLine, ALevelRunKeepsOffThePlayersSave) {
+    std::string error;
+    auto line = ParseCommandLine({"--level", "2", "--data-dir", "/tmp/x"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_NE(app::ConflictingOptions(*line).find("--level cannot be combined with --data-dir"), std::string::npos);
+    line = ParseCommandLine({"--level", "2", "--replay", "a.replay.json"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_NE(app::ConflictingOptions(*line).find("--replay cannot be combined with --level"), std::string::npos);
+}
+
+TEST(CommandLine, TheHelpListsTheControls) {
+    const std::string usage = app::Usage();
+    for (const char* control : {"drag", "arrows, WASD", "F11", "Esc", "--level N", "--verbose", "--window WxH"})
+        EXPECT_NE(usage.find(control), std::string::npos) << control;
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Scripts/CharacterDeathEffect.h"
 #include "Scripts/GamePipelineHandler.h"
+#include "Scripts/InterLevelLoadScreen.h"
 #include "Scripts/PlayerCharacter.h"
 #include "Scripts/RoomsCore/Room.h"
 #include "Scripts/Trigger/DisableTutorOnPlayerMove.h"
@@ -20,6 +22,8 @@
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullTextureStore.h"
 #include "engine/render/ParticleEffect.h"
@@ -211,6 +215,101 @@ TEST_F(GameSessionTest, ProgressSurvivesARestart) {
     EXPECT_EQ(Caption(), "Level 2");
     EXPECT_EQ(CurrentRoom()->Object().GetTransform().Find("TutorCanvas"), nullptr);
 }
+
+// Won room 0, then killed: the win stands, room 1 is loaded once and never reports a loss, and the
+// avatar plays it alive with no death mark left. Killed in the very physics step that reaches the
+// exit, and 0.1 s and 0.5 s later (the panel takes 0.6 s to fade in).
+class DeathAfterAWin : public GameSessionTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(DeathAfterAWin, NeverCountsInTheNextRoom) {
+    const float killAfter = GetParam();
+    std::vector<bool> ends;
+    Pipeline().LevelEnd.Subscribe([&](bool win) {
+        ends.push_back(win);
+        if (killAfter == 0.0f && ends.size() == 1) Player().Kill();
+    });
+    WaitForReveal();
+    const engine::Handle<Room> first(CurrentRoom());
+    ASSERT_TRUE(WinFirstRoom());
+    if (killAfter > 0.0f) {
+        runner->RunSeconds(killAfter);
+        ASSERT_TRUE(first) << "killed while the won room is still there";
+        Player().Kill();
+    }
+    ASSERT_TRUE(runner->RunUntil([&] { return !first && CurrentRoom() != nullptr; }, 120));
+    const engine::Handle<Room> next(CurrentRoom());
+    WaitForReveal();
+    runner->RunSeconds(1.5f);  // well past any death delay
+
+    EXPECT_EQ(ends, std::vector<bool>{true});
+    EXPECT_EQ(Saved().value("cl", -1), 1);
+    EXPECT_TRUE(next) << "room 1 was loaded once";
+    EXPECT_EQ(CurrentRoom(), next.Get());
+    EXPECT_EQ(Caption(), "Level 2");
+    EXPECT_FALSE(Pipeline().IsLoading());
+    EXPECT_FALSE(Player().BlockInteractions());
+    EXPECT_TRUE(Player().characterGeometryRoot->IsActivated());
+    ASSERT_NE(Pipeline().loadScreen.Get(), nullptr);
+    EXPECT_FALSE(Pipeline().loadScreen->Object().IsActivated()) << "the panel has faded out";
+    EXPECT_EQ(Player().deathVFX->pool->ParticleCount(), 0) << "no death mark from room 0";
+    EXPECT_EQ(log.Count("Error! Level is already loading."), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameSessionTest, DeathAfterAWin, ::testing::Values(0.0f, 0.1f, 0.5f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             return "KilledAfter" + std::to_string(static_cast<int>(info.param * 1000)) + "ms";
+                         });
+
+// The death mark lies flat on the floor and is gone within the death delay, before the room reloads.
+TEST_F(GameSessionTest, TheDeathMarkIsFlatAndFadesWithinTheDeathDelay) {
+    WaitForReveal();
+    ASSERT_TRUE(Walk({{3, 0, -4}}));
+    engine::ParticleEffect& pool = *Player().deathVFX->pool;
+    ASSERT_NE(pool.mesh, nullptr);
+    const engine::Bounds bounds = pool.mesh->GetBounds();
+    EXPECT_LT(bounds.max.y - bounds.min.y, 0.01f) << "flat";
+    EXPECT_GT(bounds.max.x - bounds.min.x, 0.9f);
+    Player().Kill();
+    runner->RunSeconds(0.4f);
+    ASSERT_EQ(pool.ParticleCount(), 1);
+    EXPECT_NEAR(pool.SizeOf(pool.Particles()[0]), 2.4f, 0.1f) << "grown to r 1.2";
+    EXPECT_LT(pool.Particles()[0].position.y, 0.05f) << "on the floor";
+    runner->RunSeconds(0.3f);
+    ASSERT_EQ(pool.ParticleCount(), 1);
+    EXPECT_LT(pool.ColorOf(pool.Particles()[0]).a, 0.3f) << "fading out";
+    runner->RunSeconds(PlayerCharacter::DeathDelay - 0.7f);
+    EXPECT_EQ(pool.ParticleCount(), 0) << "gone when the room reports the death";
+}
+
+// The whole wall ring, the exit niche included, stays on screen at every shape of phone and tablet.
+class RoomFraming : public GameSessionTest, public ::testing::WithParamInterface<glm::ivec2> {
+protected:
+    ~RoomFraming() override { engine::Screen::Reset(); }
+};
+
+TEST_P(RoomFraming, TheCameraKeepsTheWholeRoomInView) {
+    const glm::ivec2 size = GetParam();
+    engine::Screen::SetSize(size.x, size.y);
+    runner->RunFrames(2);
+    const engine::Camera* camera = engine::Camera::Primary();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec3 corners[] = {{-7.5f, 0, -7.5f}, {7.5f, 0, -7.5f}, {-7.5f, 1, -7.5f}, {7.5f, 1, -7.5f},
+                                 {-7.5f, 1, 7.5f},  {7.5f, 1, 7.5f},  {-2.5f, 1, 9.5f},  {2.5f, 1, 9.5f}};
+    for (const glm::vec3& corner : corners) {
+        const glm::vec3 p = camera->Project(corner);
+        EXPECT_GE(p.x, 0.0f) << corner.x << ", " << corner.y << ", " << corner.z;
+        EXPECT_LE(p.x, static_cast<float>(size.x)) << corner.x << ", " << corner.y << ", " << corner.z;
+        EXPECT_GE(p.y, 0.0f) << corner.x << ", " << corner.y << ", " << corner.z;
+        EXPECT_LE(p.y, static_cast<float>(size.y)) << corner.x << ", " << corner.y << ", " << corner.z;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GameSessionTest, RoomFraming,
+                         ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 2340), glm::ivec2(1080, 2520),
+                                           glm::ivec2(1536, 2048), glm::ivec2(1080, 1350)),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 // What a room holds while it is played: every count a leak across reloads would grow.
 struct Footprint {

@@ -1,12 +1,16 @@
 // The real game in a real window (under Xvfb where it is installed, else SDL's offscreen driver):
-// its screenshot of the first room after the reveal shows the caption, the avatar and shadows.
+// its screenshot of the first room after the reveal shows the caption, the avatar and shadows; the
+// fade panel covers everything, the room's hint included; F11 fills the display and comes back.
 #include <gtest/gtest.h>
 
 #include <stb_image.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,13 +44,27 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    Picture Shoot(int frames) {
+    static bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+    // With `fullScreenToggles` the game runs under Xvfb and gets that many F11 presses, three seconds
+    // apart, from xdotool once its window is mapped.
+    Picture Shoot(int frames, int fullScreenToggles = 0) {
         const std::string png = (folder / "shot.png").string();
-        const bool xvfb = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+        const bool xvfb = HaveXvfb();
         const std::string game = std::string("'") + SAWROOMS_GAME + "' --frames " + std::to_string(frames) +
                                  " --screenshot '" + png + "' --data-dir '" + (folder / "data").string() + "'";
-        const std::string command = xvfb ? "xvfb-run -a -s '-screen 0 1280x1024x24' " + game + " >/dev/null 2>&1"
-                                         : "SDL_VIDEODRIVER=offscreen " + game + " >/dev/null 2>&1";
+        std::string command = xvfb ? "xvfb-run -a -s '-screen 0 1280x1024x24' " + game + " >/dev/null 2>&1"
+                                   : "SDL_VIDEODRIVER=offscreen " + game + " >/dev/null 2>&1";
+        if (fullScreenToggles > 0) {
+            const std::filesystem::path script = folder / "toggle.sh";
+            std::ofstream(script) << game << " >/dev/null 2>&1 &\n"
+                                  << "game=$!\n"
+                                  << "window=$(xdotool search --sync --onlyvisible --name Sawrooms | head -1)\n"
+                                  << "for i in $(seq " << fullScreenToggles << "); do sleep 3; "
+                                  << "xdotool key --window \"$window\" F11; done\n"
+                                  << "wait $game\n";
+            command = "xvfb-run -a -s '-screen 0 1280x1024x24' bash '" + script.string() + "' >/dev/null 2>&1";
+        }
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         Picture picture;
         int channels = 0;
@@ -68,13 +86,15 @@ TEST_F(GameWindow, ShowsTheFirstRoomWithItsCaptionTheAvatarAndShadows) {
     ASSERT_EQ(p.width, 540);
     ASSERT_EQ(p.height, 960);
 
-    // "Level 1" in white on its dark plate, centred at (270, 380).
-    const int white = p.Count(150, 350, 400, 410, [](const unsigned char* c) {
+    // "Level 1" in white on its dark plate in the HUD band, centred at (228, 55), above the room.
+    const int white = p.Count(110, 30, 345, 82, [](const unsigned char* c) {
         return c[0] > 235 && c[1] > 235 && c[2] > 235;
     });
     EXPECT_GT(white, 300) << "caption text";
     const double floor = p.Brightness(200, 470, 400, 600);
-    EXPECT_LT(p.Brightness(116, 345, 135, 360), floor * 0.8) << "caption plate over the floor";
+    EXPECT_LT(p.Brightness(100, 30, 108, 80), 110.0) << "caption plate";
+    // Where the caption used to sit, over the north of the room, the floor shows while it is playable.
+    EXPECT_GT(p.Brightness(150, 345, 400, 410), floor * 0.9) << "nothing over the room";
 
     // The teal avatar at its start point.
     const int teal = p.Count(245, 625, 295, 668, [](const unsigned char* c) {
@@ -84,6 +104,51 @@ TEST_F(GameWindow, ShowsTheFirstRoomWithItsCaptionTheAvatarAndShadows) {
 
     // The west wall's shadow falls east onto the floor: darker than the open floor.
     EXPECT_LT(p.Brightness(49, 470, 56, 620), floor * 0.85) << "wall shadow";
+}
+
+TEST_F(GameWindow, TheFadePanelCoversTheWholePictureTheRoomsHintIncluded) {
+    const Picture p = Shoot(5);  // the first room is made, the panel has not begun to fade out
+    ASSERT_EQ(p.width, 540);
+    // The panel's #0E0F14 everywhere: no hand, no hint text, no room.
+    const int bright = p.Count(0, 0, p.width - 1, p.height - 1, [](const unsigned char* c) {
+        return c[0] > 40 || c[1] > 40 || c[2] > 40;
+    });
+    EXPECT_EQ(bright, 0);
+    EXPECT_LT(p.Brightness(190, 650, 350, 850), 20.0) << "the hint's hand and text under the panel";
+}
+
+// F11 makes the window fill the virtual display, with the room and the HUD drawn over all of it; a
+// second F11 brings back the 540 x 960 window with the same picture as a run without either.
+TEST_F(GameWindow, FullScreenFillsTheDisplayAndComesBack) {
+    if (!HaveXvfb() || std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs xvfb-run and xdotool";
+    constexpr int Frames = 720;  // 12 s at least at the paced 60 frames a second: both presses land
+    const Picture windowed = Shoot(Frames);
+
+    const Picture full = Shoot(Frames, 1);
+    ASSERT_EQ(full.width, 1280);
+    ASSERT_EQ(full.height, 1024);
+    // Drawn everywhere: the clear colour or the yard at the edges, never an undrawn white or black.
+    for (const auto& [x, y] : {std::pair(5, 5), std::pair(1274, 5), std::pair(5, 1018), std::pair(1274, 1018)}) {
+        const unsigned char* c = full.At(x, y);
+        EXPECT_TRUE(c[1] > c[0] && c[1] > c[2] && c[1] > 40) << "corner " << x << ", " << y;
+    }
+    // The wallet's gold coin near the top right, where the HUD puts it on this wider screen.
+    const int gold = full.Count(800, 0, 1279, 200, [](const unsigned char* c) {
+        return c[0] > 200 && c[1] > 150 && c[2] < 120;
+    });
+    EXPECT_GT(gold, 200) << "the HUD in full screen";
+
+    const Picture back = Shoot(Frames, 2);
+    ASSERT_EQ(back.width, 540);
+    ASSERT_EQ(back.height, 960);
+    ASSERT_EQ(windowed.rgb.size(), back.rgb.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < back.rgb.size(); i += 3)
+        differing += std::abs(back.rgb[i] - windowed.rgb[i]) + std::abs(back.rgb[i + 1] - windowed.rgb[i + 1]) +
+                             std::abs(back.rgb[i + 2] - windowed.rgb[i + 2]) >
+                     30;
+    EXPECT_LT(differing, 540 * 960 / 100) << "the same picture as without full screen";
 }
 
 }  // namespace

@@ -91,4 +91,32 @@ TEST_F(ReplayCommand, ARecordingOfHeadlessPlayReplaysToTheSameResults) {
     EXPECT_NE(Read(file).find("\"n\":100"), std::string::npos) << "100 still frames in one entry";
 }
 
+// The game's own command: --level starts at a room over a save of its own, and the console keeps to
+// warnings and errors while the information lines go to the data folder's log file.
+TEST_F(ReplayCommand, ALevelRunLeavesThePlayersSaveAsItWasAndLogsIntoTheDataFolder) {
+    const std::filesystem::path data = folder / "data";
+    std::filesystem::create_directories(data);
+    const std::string save = "{\n  \"p\": \"{\\\"cl\\\":1,\\\"gl\\\":2}\"\n}\n";
+    Write("data/store.json", save);
+    const std::string env = "SAWROOMS_DATA_DIR='" + data.string() + "' ";
+    const int raw = std::system((env + "'" + SAWROOMS_GAME + "' --headless --frames 90 --level 3 >'" +
+                                 (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'")
+                                    .c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << Read(folder / "err");
+    EXPECT_EQ(Read(data / "store.json"), save) << "the player's save is untouched";
+    EXPECT_EQ(Read(folder / "err").find("[info]"), std::string::npos) << "no information lines on the console";
+    const std::string log = Read(data / "sawrooms.log");
+    EXPECT_NE(log.find("[info] Loading player: "), std::string::npos) << log;
+    EXPECT_NE(log.find("Ran 90 frames headless"), std::string::npos) << log;
+}
+
+TEST_F(ReplayCommand, VerboseShowsTheInformationLinesOnTheConsole) {
+    const std::string env = "SAWROOMS_DATA_DIR='" + (folder / "data").string() + "' ";
+    const int raw = std::system((env + "'" + SAWROOMS_GAME + "' --headless --frames 5 --verbose >/dev/null 2>'" +
+                                 (folder / "err").string() + "'")
+                                    .c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0);
+    EXPECT_NE(Read(folder / "err").find("[info] Ran 5 frames headless"), std::string::npos);
+}
+
 }  // namespace

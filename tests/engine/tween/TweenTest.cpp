@@ -388,7 +388,7 @@ TEST_F(Tweening, AThrowingCallbackIsLoggedStopsItsTweenAndTheOthersGoOn) {
     Counter good;
     good.Start();
     int failures = 0;
-    Tween bad = Tweens::FromTo(0.0f, 1.0f, 1.0f, [&](float) {
+    [[maybe_unused]] Tween bad = Tweens::FromTo(0.0f, 1.0f, 1.0f, [&](float) {
         ++failures;
         throw std::runtime_error("broken callback");
     });
