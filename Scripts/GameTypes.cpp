@@ -4,6 +4,7 @@
 #include "Scripts/Abilities/Effects/UI/ActiveEffectsView.h"
 #include "Scripts/AvatarTypes.h"
 #include "Scripts/MechanismTypes.h"
+#include "Scripts/Missions/MissionTypes.h"
 #include "Scripts/RewardTypes.h"
 #include "Scripts/Saw/SawTypes.h"
 #include "Scripts/UI/RewardUiAnimator.h"
@@ -55,4 +56,5 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterRoomTypes(types);
     RegisterPipelineTypes(types);
     RegisterCompositionTypes(types);
+    RegisterMissionTypes(types);
 }
