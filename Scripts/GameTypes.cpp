@@ -8,6 +8,7 @@
 #include "Scripts/RewardTypes.h"
 #include "Scripts/Saw/SawTypes.h"
 #include "Scripts/UI/RewardUiAnimator.h"
+#include "Scripts/UI/SettingsTypes.h"
 #include "Scripts/CharacterMoveController.h"
 #include "Frameworks/njector/InjectOperations.h"
 #include "Frameworks/njector/Injector.h"
@@ -57,4 +58,5 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterPipelineTypes(types);
     RegisterCompositionTypes(types);
     RegisterMissionTypes(types);
+    RegisterSettingsTypes(types);
 }
