@@ -25,7 +25,9 @@ void CollectMission::StartMission() {
     // Started twice, it must still count each change once.
     Unsubscribe();
     counterSubscription = avatar->OnCounterChanged.Subscribe(
-        [this](const std::string& name, int value, engine::EngineObject* dealer) { Refresh(name, value, dealer); },
+        [this](const std::string& name, int value, engine::EngineObject* dealer) {
+            Refresh(name, value, dealer);
+        },
         this);
 }
 
@@ -52,7 +54,8 @@ void CollectMission::ShowLabel(int val) {
 
 void CollectMission::Unsubscribe() {
     if (counterSubscription == 0) return;
-    if (PlayerCharacter* avatar = playerCharacter.Get()) avatar->OnCounterChanged.Unsubscribe(counterSubscription);
+    if (PlayerCharacter* avatar = playerCharacter.Get())
+        avatar->OnCounterChanged.Unsubscribe(counterSubscription);
     counterSubscription = 0;
 }
 

@@ -10,7 +10,8 @@ void MissionsStartTrigger::Handle() {
         if (BaseMission* mission = handle.Get())
             mission->StartMission();
         else
-            engine::Log::Error("MissionsStartTrigger on " + Object().Name() + ": a mission of the list is missing");
+            engine::Log::Error("MissionsStartTrigger on " + Object().Name() +
+                               ": a mission of the list is missing");
     }
 }
 

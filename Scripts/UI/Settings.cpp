@@ -25,7 +25,8 @@ void OnClick(const engine::Handle<engine::Button>& button, Settings& settings, c
 // The button takes presses exactly when `pressable`; its highlight shows exactly when it does not.
 void ShowMode(engine::Button& button, bool pressable) {
     button.SetEnabled(pressable);
-    if (auto* highlight = button.Object().Find<engine::GradientHighlight>()) highlight->SetEnabled(!pressable);
+    if (auto* highlight = button.Object().Find<engine::GradientHighlight>())
+        highlight->SetEnabled(!pressable);
 }
 
 }  // namespace

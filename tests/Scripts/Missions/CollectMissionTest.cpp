@@ -3,15 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/Scripts/Missions/MissionTestScene.h"
 #include "Scripts/Missions/StaticMissionLabelBuilder.h"
 #include "engine/ui/RichText.h"
+#include "tests/Scripts/Missions/MissionTestScene.h"
 
 namespace {
 
 using Missions::CollectMission;
 
-std::string DefaultLabel(int left, const std::string& action = "collect", const std::string& item = "chests") {
+std::string DefaultLabel(int left, const std::string& action = "collect",
+                         const std::string& item = "chests") {
     return action + "<color=white>\n" + std::to_string(left) + "</color>\n<size=28> " + item;
 }
 
@@ -73,7 +74,8 @@ TEST_P(Counting, SubtractsEveryChangeOfItsKeyWithItsSignAndCompletesAtZeroOrBelo
     EXPECT_EQ(Shown(), DefaultLabel(c.count)) << "starting does not rewrite the label";
     for (std::size_t i = 0; i < c.changes.size(); ++i) {
         const Change& change = c.changes[i];
-        SCOPED_TRACE("change " + std::to_string(i + 1) + ": " + change.counter + " " + std::to_string(change.value));
+        SCOPED_TRACE("change " + std::to_string(i + 1) + ": " + change.counter + " " +
+                     std::to_string(change.value));
         avatar->IncrementCounter(change.counter, change.value, nullptr);
         EXPECT_EQ(Shown(), DefaultLabel(change.leftShown));
         EXPECT_EQ(mission.itemsLeft, change.leftShown);
@@ -81,22 +83,35 @@ TEST_P(Counting, SubtractsEveryChangeOfItsKeyWithItsSignAndCompletesAtZeroOrBelo
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Counting,
-    ::testing::Values(
-        // Completes on the third chest; a fourth shows -1 and completes again.
-        CountingCase{"ThreeChestsThenAFourth", 3, "default_chest",
-                     {{"default_chest", 1, 2, 0}, {"default_chest", 1, 1, 0}, {"default_chest", 1, 0, 1},
-                      {"default_chest", 1, -1, 2}}},
-        // A gate spending two of the counted keys gives the count back.
-        CountingCase{"AGateSpendingTwoRaisesTheCountAgain", 4, "silver_key",
-                     {{"silver_key", 1, 3, 0}, {"silver_key", 1, 2, 0}, {"silver_key", -2, 4, 0},
-                      {"silver_key", 1, 3, 0}}},
-        // Other keys, and the same name in other letters, are not its key.
-        CountingCase{"OtherKeysAreIgnored", 2, "default_chest",
-                     {{"golden_key", 1, 2, 0}, {"Default_chest", 1, 2, 0}, {"default_chest", 2, 0, 1},
-                      {"boss_heart", -3, 0, 1}}}),
-    [](const ::testing::TestParamInfo<CountingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Counting,
+                         ::testing::Values(
+                             // Completes on the third chest; a fourth shows -1 and completes again.
+                             CountingCase{"ThreeChestsThenAFourth",
+                                          3,
+                                          "default_chest",
+                                          {{"default_chest", 1, 2, 0},
+                                           {"default_chest", 1, 1, 0},
+                                           {"default_chest", 1, 0, 1},
+                                           {"default_chest", 1, -1, 2}}},
+                             // A gate spending two of the counted keys gives the count back.
+                             CountingCase{"AGateSpendingTwoRaisesTheCountAgain",
+                                          4,
+                                          "silver_key",
+                                          {{"silver_key", 1, 3, 0},
+                                           {"silver_key", 1, 2, 0},
+                                           {"silver_key", -2, 4, 0},
+                                           {"silver_key", 1, 3, 0}}},
+                             // Other keys, and the same name in other letters, are not its key.
+                             CountingCase{"OtherKeysAreIgnored",
+                                          2,
+                                          "default_chest",
+                                          {{"golden_key", 1, 2, 0},
+                                           {"Default_chest", 1, 2, 0},
+                                           {"default_chest", 2, 0, 1},
+                                           {"boss_heart", -3, 0, 1}}}),
+                         [](const ::testing::TestParamInfo<CountingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(CollectMissionTest, CountsNothingBeforeItIsStarted) {
     CollectMission& mission = Collect(1, "default_chest");

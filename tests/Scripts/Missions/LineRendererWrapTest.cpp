@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
-#include "tests/Scripts/MechanismTestScene.h"
 #include "engine/render/LineRenderer.h"
+#include "tests/Scripts/MechanismTestScene.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ TEST_F(LineRendererWrapTest, LaysTheLineThroughThePointsWorldPositionsWhenCreate
     engine::SceneObject& holder = scene.CreateObject("Holder");
     holder.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
     engine::Transform& a = Point({1.0f, 0.0f, 2.0f});
-    engine::Transform& b = Point({3.0f, 0.0f, 2.0f}, &holder.GetTransform());  // a child: its world place counts
+    engine::Transform& b =
+        Point({3.0f, 0.0f, 2.0f}, &holder.GetTransform());  // a child: its world place counts
     engine::Transform& c = Point({3.0f, 0.5f, -4.0f});
 
     engine::SceneObject& object = scene.CreateObject("Line");

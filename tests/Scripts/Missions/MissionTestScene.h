@@ -3,9 +3,9 @@
 // count of completion events.
 #include <string>
 
-#include "tests/Scripts/MechanismTestScene.h"
 #include "Scripts/Missions/BaseMission.h"
 #include "engine/ui/Label.h"
+#include "tests/Scripts/MechanismTestScene.h"
 
 namespace mission_testing {
 

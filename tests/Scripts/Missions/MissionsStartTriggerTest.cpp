@@ -38,7 +38,8 @@ TEST_F(MissionsStartTriggerTest, AMissingMissionIsNamedAndTheRestStillStart) {
     runner.RunFrames(1);
     trigger.Handle();
     EXPECT_EQ(Started(), (std::vector<std::string>{"First", "Last"}));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "MissionsStartTrigger on Room: a mission of the list is missing"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "MissionsStartTrigger on Room: a mission of the list is missing"));
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <locale>
 #include <string>
 
-#include "tests/Scripts/Missions/MissionTestScene.h"
 #include "Scripts/World.h"
 #include "engine/core/Engine.h"
+#include "tests/Scripts/Missions/MissionTestScene.h"
 
 namespace {
 
@@ -128,13 +128,16 @@ TEST_P(Frozen, StandsStillAndGoesOnWhenTimeRunsAgain) {
     Set(1.0f);
     runner.RunFrames(Frames(0.5f));
     EXPECT_EQ(Shown(), TimerLabel("0.5"));
-    runner.RunFrames(Frames(0.5f) + 1);
+    runner.RunFrames(Frames(0.5f) + 2);  // the sums of frame times may leave a hair of time over
     EXPECT_EQ(completions, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Frozen,
-                         ::testing::Values(Freeze{"WhileTheAvatarIsDead", true}, Freeze{"WhileTheGameIsPaused", false}),
-                         [](const ::testing::TestParamInfo<Freeze>& info) { return std::string(info.param.name); });
+                         ::testing::Values(Freeze{"WhileTheAvatarIsDead", true},
+                                           Freeze{"WhileTheGameIsPaused", false}),
+                         [](const ::testing::TestParamInfo<Freeze>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(TimerMissionTest, AStartWhileRunningBeginsAgainFromTheFullTime) {
     TimerMission& timer = Timer(1.0f);

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/Scripts/AvatarTestScene.h"
 #include "Scripts/UI/SettingsBackKey.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/platform/Keys.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GradientHighlight.h"
+#include "tests/Scripts/AvatarTestScene.h"
 
 namespace {
 
@@ -242,12 +242,11 @@ TEST_P(StoredMode, IsReadBackWithTheDefaultForNothingAndForAnUnknownMode) {
     ExpectShowing(static_cast<InputType>(c.read));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StoredMode,
-                         ::testing::Values(StoredCase{"Absent", false, 0, 0, false},
-                                           StoredCase{"Normalized", true, 0, 0, false},
-                                           StoredCase{"Raw", true, 1, 1, false},
-                                           StoredCase{"Unknown", true, 7, 0, true},
-                                           StoredCase{"Negative", true, -1, 0, true}),
-                         [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, StoredMode,
+    ::testing::Values(StoredCase{"Absent", false, 0, 0, false}, StoredCase{"Normalized", true, 0, 0, false},
+                      StoredCase{"Raw", true, 1, 1, false}, StoredCase{"Unknown", true, 7, 0, true},
+                      StoredCase{"Negative", true, -1, 0, true}),
+    [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.what); });
 
 }  // namespace
