@@ -4,9 +4,11 @@
 #include "Scripts/Abilities/Effects/UI/ActiveEffectsView.h"
 #include "Scripts/AvatarTypes.h"
 #include "Scripts/MechanismTypes.h"
+#include "Scripts/Missions/MissionTypes.h"
 #include "Scripts/RewardTypes.h"
 #include "Scripts/Saw/SawTypes.h"
 #include "Scripts/UI/RewardUiAnimator.h"
+#include "Scripts/UI/SettingsTypes.h"
 #include "Scripts/CharacterMoveController.h"
 #include "Frameworks/njector/InjectOperations.h"
 #include "Frameworks/njector/Injector.h"
@@ -55,4 +57,6 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterRoomTypes(types);
     RegisterPipelineTypes(types);
     RegisterCompositionTypes(types);
+    RegisterMissionTypes(types);
+    RegisterSettingsTypes(types);
 }

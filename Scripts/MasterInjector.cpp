@@ -16,6 +16,7 @@
 #include "Scripts/RoomsCore/LevelInstancing.h"
 #include "Scripts/RoomsCore/Room.h"
 #include "Scripts/UI/RewardUiAnimator.h"
+#include "Scripts/UI/Settings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
@@ -41,8 +42,10 @@ MasterInjector::~MasterInjector() = default;
 
 void MasterInjector::BuildSetup() {
     engine::Engine& engine = GetEngine();
-    // Sixty frames a second; one touch is tracked (the interface routes a single finger).
+    // Sixty frames a second.
     engine.clock.targetFrameRate = 60;
+    // One finger at a time: a second finger neither steers nor presses while the first is down.
+    engine.input.multiTouchEnabled = false;
 
     // The effect builders and the factory that builds effects by id.
     effectsFactory = std::make_shared<EffectsFactory>(CreateEffectBuilders());
@@ -73,6 +76,11 @@ void MasterInjector::BuildSetup() {
         avatar->SetSharedAbilitiesController(abilitiesController.get());
     else
         ReportMissing("playerCharacter");
+
+    // The stored steering mode is in force before the first room shows (the avatar hands it to
+    // the controller it references).
+    if (PlayerCharacter* avatar = playerCharacter.Get())
+        avatar->SetInputType(static_cast<CharacterMoveController::InputType>(UI::Settings::GetInputType(*storage)));
 
     // The holders read the saved document (their order is the document's order).
     player->AddHolders({progressHolder, abilitiesController, currencyHolder});

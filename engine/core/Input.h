@@ -22,6 +22,9 @@ struct Input {
     std::vector<PointerEvent> pointerEvents;  // this frame's, in order
     std::vector<int> keysPressed;             // key codes pressed this frame
     bool quitRequested = false;
+    // A setting, not this frame's: off, only the first finger down is followed until it comes up;
+    // other fingers neither steer nor press meanwhile.
+    bool multiTouchEnabled = true;
 
     void BeginFrame() {
         pointerEvents.clear();

@@ -8,12 +8,15 @@
 namespace engine {
 
 void TouchRouter::Route(const std::vector<PointerEvent>& events, std::span<Canvas* const> ordered,
-                        const ScreenMetrics& metrics, UiWalkScratch& walkScratch) {
+                        const ScreenMetrics& metrics, UiWalkScratch& walkScratch, bool multiTouch) {
+    singleTouch = !multiTouch;
+    if (!singleTouch) followed = -1;
     canvases = ordered;
     screen = &metrics;
     scratch = &walkScratch;
     stale = true;  // the scene may have changed since the last frame
     for (const PointerEvent& event : events) {
+        if (!Follows(event)) continue;
         switch (event.phase) {
             case PointerPhase::Down:
                 Down(event);
@@ -30,6 +33,18 @@ void TouchRouter::Route(const std::vector<PointerEvent>& events, std::span<Canva
 
 void TouchRouter::ReleaseAll() {
     while (!captures.empty()) Drop(captures.size() - 1);
+    followed = -1;
+}
+
+bool TouchRouter::Follows(const PointerEvent& event) {
+    if (!singleTouch) return true;
+    // The "up" of a finger taken before multi-touch went off still lets go of what it holds.
+    if (event.id != followed && !(event.phase == PointerPhase::Up && CaptureOf(event.id))) {
+        if (followed >= 0 || event.phase != PointerPhase::Down) return false;
+        followed = event.id;
+    }
+    if (event.phase == PointerPhase::Up && event.id == followed) followed = -1;
+    return true;
 }
 
 bool TouchRouter::Visit(const UiNode& node) {

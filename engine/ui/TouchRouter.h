@@ -3,7 +3,8 @@
 // button (or a touch-blocking image, which swallows it); one that no button takes reaches the
 // top-most free joystick under it. The finger then stays with what took it until it comes up.
 // A button clicks when the finger comes up on it. Clicks are raised after the event has been
-// routed, never during a walk.
+// routed, never during a walk. With multi-touch off only one finger is followed: while it is down,
+// the others go nowhere.
 #include <span>
 #include <vector>
 
@@ -20,7 +21,7 @@ class Canvas;
 class TouchRouter : private UiVisitor {
 public:
     void Route(const std::vector<PointerEvent>& events, std::span<Canvas* const> canvases,
-               const ScreenMetrics& screen, UiWalkScratch& scratch);
+               const ScreenMetrics& screen, UiWalkScratch& scratch, bool multiTouch = true);
     // Lets go of every finger (the interface is shutting down or was reset).
     void ReleaseAll();
 
@@ -45,6 +46,8 @@ private:
     void Move(const PointerEvent& event);
     void Up(const PointerEvent& event);
     void Drop(std::size_t captureIndex);
+    // False for an event of a finger other than the one followed (single touch).
+    bool Follows(const PointerEvent& event);
     Capture* CaptureOf(int pointer);
 
     std::span<Canvas* const> canvases;
@@ -53,6 +56,8 @@ private:
     std::vector<Target> targets;
     bool stale = true;
     std::vector<Capture> captures;
+    bool singleTouch = false;
+    int followed = -1;  // the one finger followed, or none
 };
 
 }  // namespace engine

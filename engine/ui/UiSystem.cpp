@@ -48,7 +48,7 @@ void UiSystem::Draw(Engine&) {
 }
 
 void UiSystem::RouteInput(const Input& input) {
-    if (!input.pointerEvents.empty()) router.Route(input.pointerEvents, Canvases(), screen, scratch);
+    if (!input.pointerEvents.empty()) router.Route(input.pointerEvents, Canvases(), screen, scratch, input.multiTouchEnabled);
     for (Joystick* joystick : joysticks) joystick->SetKeyboardAxes({input.horizontal, input.vertical});
 }
 

@@ -11,13 +11,16 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/CharacterDeathEffect.h"
+#include "Scripts/GameplayMisc/ExitDoor.h"
 #include "Scripts/GamePipelineHandler.h"
 #include "Scripts/InterLevelLoadScreen.h"
 #include "Scripts/PlayerCharacter.h"
+#include "Scripts/RewardChest/Chest.h"
 #include "Scripts/RoomsCore/Room.h"
 #include "Scripts/Trigger/DisableTutorOnPlayerMove.h"
 #include "Frameworks/CurrencyHolder/CurrencyHolder.h"
 #include "Scripts/UI/CurrencyView.h"
+#include "Scripts/UI/Settings.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
@@ -29,6 +32,9 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/platform/Keys.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 
 namespace {
@@ -56,6 +62,10 @@ protected:
         session = std::make_unique<app::GameSession>(runner->GetEngine(), ContentFolder(), *store, &textures);
         ASSERT_TRUE(session->Start());
         runner->SetInputScript([this](uint64_t, engine::Input& input) {
+            input.pointerEvents.insert(input.pointerEvents.end(), pointers.begin(), pointers.end());
+            input.keysPressed.insert(input.keysPressed.end(), keys.begin(), keys.end());
+            pointers.clear();
+            keys.clear();
             if (!steering) return;
             const glm::vec3 p = Avatar().GetTransform().Position();
             glm::vec2 d(target.x - p.x, target.z - p.z);
@@ -127,6 +137,8 @@ protected:
     engine::LogCapture log;
     glm::vec3 target{0.0f};
     bool steering = false;
+    std::vector<engine::PointerEvent> pointers;  // for the next frame, window pixels
+    std::vector<int> keys;
 };
 
 TEST_F(GameSessionTest, AFreshSaveStartsInTheFirstRoomWithItsCaption) {
@@ -329,7 +341,7 @@ int CountBelow(const engine::Transform& t) {
     return count;
 }
 
-class RoomReloads : public GameSessionTest, public ::testing::WithParamInterface<int> {
+class Footprints : public GameSessionTest {
 protected:
     Footprint Measure() {
         engine::Engine& engine = runner->GetEngine();
@@ -342,20 +354,25 @@ protected:
         f.particleEffects = engine::ParticleEffect::All().size();
         return f;
     }
+    // Starts over at `level` from a save holding only that progress.
+    void OpenAt(int level) {
+        Close();
+        {
+            engine::KeyValueStore seed(folder);
+            seed.WriteString("p", nlohmann::json{{"cl", level}, {"gl", level + 1}}.dump());
+            seed.Flush();
+        }
+        Open();
+    }
 };
+
+class RoomReloads : public Footprints, public ::testing::WithParamInterface<int> {};
 
 // Dying reloads the room from a fresh copy; five deaths in a row, each a step into the room with its
 // hazards playing, leave the game holding exactly what it held the first time the room was shown
 // (objects, colliders, tweens, routines, drawables).
 TEST_P(RoomReloads, RepeatedDeathsLeaveNothingBehind) {
-    const int level = GetParam();
-    Close();
-    {
-        engine::KeyValueStore seed(folder);
-        seed.WriteString("p", nlohmann::json{{"cl", level}, {"gl", level + 1}}.dump());
-        seed.Flush();
-    }
-    Open();
+    OpenAt(GetParam());
     WaitForReveal();
     ASSERT_NE(CurrentRoom(), nullptr);
     const Footprint first = Measure();
@@ -373,7 +390,187 @@ TEST_P(RoomReloads, RepeatedDeathsLeaveNothingBehind) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GameSessionTest, RoomReloads, ::testing::Values(0, 5, 6, 7),
+INSTANTIATE_TEST_SUITE_P(GameSessionTest, RoomReloads, ::testing::Values(0, 5, 6, 7, 8),
                          [](const ::testing::TestParamInfo<int>& info) { return "Room" + std::to_string(info.param); });
+
+// ---- the settings window in the shipped scene ----
+
+UI::Settings& SettingsOf(engine::Engine& engine) {
+    return *engine.scenes.FindObject("Settings")->Find<UI::Settings>();
+}
+
+class SettingsWindow : public Footprints {
+protected:
+    // Window pixels of the 540 × 960 screen (the canvas is drawn at half its 1080 × 1920).
+    static constexpr glm::vec2 SettingsButton{55, 55};
+    static constexpr glm::vec2 CloseButton{467, 232};
+    static constexpr glm::vec2 StickArea{270, 800};
+
+    UI::Settings& Window() { return SettingsOf(runner->GetEngine()); }
+    bool WindowOpen() const { return runner->GetEngine().scenes.FindObject("Window") != nullptr; }
+    engine::Joystick& Stick() { return *runner->GetEngine().scenes.FindObject("Joystick")->Find<engine::Joystick>(); }
+    float Scale() { return runner->GetClock().timeScale; }
+    void Press(int finger, glm::vec2 at) {
+        pointers.push_back({finger, engine::PointerPhase::Down, at});
+        runner->RunFrames(1);
+    }
+    void Lift(int finger, glm::vec2 at) {
+        pointers.push_back({finger, engine::PointerPhase::Up, at});
+        runner->RunFrames(1);
+    }
+    void Tap(glm::vec2 at, int finger = 0) {
+        Press(finger, at);
+        Lift(finger, at);
+    }
+    // Every subscription the scene's shared objects hold, summed.
+    std::size_t Subscriptions() {
+        return Player().OnCounterChanged.SubscriberCount() + Player().OnKilled.SubscriberCount() +
+               Pipeline().LevelEnd.SubscriberCount() + Pipeline().LevelStart.SubscriberCount();
+    }
+};
+
+TEST_F(SettingsWindow, TheButtonOpensItOverAFrozenRoomAndOnlyTheWindowTakesTouches) {
+    WaitForReveal();
+    Tap(SettingsButton);
+    ASSERT_TRUE(WindowOpen());
+    EXPECT_EQ(Scale(), 0.0f);
+    const glm::vec3 before = Avatar().GetTransform().Position();
+    Press(1, StickArea);
+    pointers.push_back({1, engine::PointerPhase::Move, StickArea + glm::vec2(80, -80)});
+    runner->RunSeconds(0.5f);
+    EXPECT_FALSE(Stick().IsHeld()) << "the backdrop takes the touch";
+    Lift(1, StickArea);
+    Tap(SettingsButton);  // under the backdrop
+    EXPECT_EQ(Avatar().GetTransform().Position(), before);
+    Tap(CloseButton);
+    EXPECT_FALSE(WindowOpen());
+    EXPECT_EQ(Scale(), 1.0f);
+    Press(1, StickArea);
+    EXPECT_TRUE(Stick().IsHeld()) << "the stick is back";
+}
+
+TEST_F(SettingsWindow, WhileOneFingerSteersASecondCannotOpenIt) {
+    WaitForReveal();
+    Press(1, StickArea);
+    ASSERT_TRUE(Stick().IsHeld());
+    Tap(SettingsButton, 2);
+    EXPECT_FALSE(WindowOpen());
+    Lift(1, StickArea);
+    Tap(SettingsButton, 2);
+    EXPECT_TRUE(WindowOpen()) << "the next finger is followed once the first is up";
+}
+
+TEST_F(SettingsWindow, EscapeOpensAndClosesIt) {
+    WaitForReveal();
+    keys.push_back(engine::Key::Escape);
+    runner->RunFrames(1);
+    EXPECT_TRUE(WindowOpen());
+    keys.push_back(engine::Key::Escape);
+    runner->RunFrames(1);
+    EXPECT_FALSE(WindowOpen());
+}
+
+// RESTART rebuilds the game scene: none of the old scene's objects lives on, and the new one holds
+// what the first showing of the room held (objects, colliders, tweens, routines, drawables and the
+// shared objects' subscriptions), unfrozen and with the window closed.
+TEST_F(SettingsWindow, RestartRebuildsTheGameSceneWithNothingOfTheOldOneLeft) {
+    OpenAt(8);
+    WaitForReveal();
+    const Footprint first = Measure();
+    const std::size_t subscriptions = Subscriptions();
+    const std::size_t liveObjects = engine::ObjectTable::LiveCount();
+    ASSERT_TRUE(Walk({{0, 0, -5.5f}}));  // the room's hazards and mission are running
+    const engine::Handle<engine::SceneObject> oldAvatar(&Avatar());
+    const engine::Handle<UI::Settings> oldSettings(&Window());
+    const engine::Handle<Room> oldRoom(CurrentRoom());
+
+    Window().Show(true);
+    ASSERT_EQ(Scale(), 0.0f);
+    ASSERT_TRUE(runner->GetEngine().scenes.FindObject("Restart")->Find<engine::Button>()->Click());
+    EXPECT_EQ(Scale(), 1.0f) << "restored before the reload";
+    ASSERT_TRUE(runner->RunUntil([&] { return !oldAvatar && CurrentRoom() != nullptr; }, 120));
+    WaitForReveal();
+
+    EXPECT_FALSE(oldSettings);
+    EXPECT_FALSE(oldRoom);
+    EXPECT_EQ(Measure(), first);
+    EXPECT_EQ(Subscriptions(), subscriptions);
+    EXPECT_EQ(engine::ObjectTable::LiveCount(), liveObjects);
+    EXPECT_EQ(Scale(), 1.0f);
+    EXPECT_FALSE(WindowOpen());
+    EXPECT_EQ(Caption(), "Level 9") << "the same room again";
+    ASSERT_TRUE(Walk({{0, 0, -5.5f}})) << "the rebuilt room plays";
+}
+
+TEST_F(SettingsWindow, QuitRestoresTheTimeScaleAndEndsTheGame) {
+    WaitForReveal();
+    Tap(SettingsButton);
+    ASSERT_TRUE(runner->GetEngine().scenes.FindObject("Quit")->Find<engine::Button>()->Click());
+    EXPECT_EQ(Scale(), 1.0f);
+    EXPECT_TRUE(runner->GetEngine().input.quitRequested);
+}
+
+// The composition root hands the stored mode to the avatar before the first room: a half stick
+// runs at full speed normalized (nothing stored, or 0) and at half speed raw (1).
+struct StartMode {
+    const char* what;
+    int stored;  // -1: nothing
+    float speed;
+};
+
+class StoredModeAtStart : public SettingsWindow, public ::testing::WithParamInterface<StartMode> {};
+
+TEST_P(StoredModeAtStart, SteersTheFirstRoom) {
+    Close();
+    if (GetParam().stored >= 0) {
+        engine::KeyValueStore seed(folder);
+        seed.WriteInt(UI::Settings::PREF_KEY, GetParam().stored);
+        seed.Flush();
+    }
+    Open();
+    WaitForReveal();
+    runner->SetAxes(0.5f, 0.0f);
+    runner->RunFrames(1);
+    const float x = Avatar().GetTransform().Position().x;
+    runner->RunSeconds(0.5f);
+    runner->SetAxes(0.0f, 0.0f);
+    EXPECT_NEAR((Avatar().GetTransform().Position().x - x) / 0.5f, GetParam().speed, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameSessionTest, StoredModeAtStart,
+                         ::testing::Values(StartMode{"Absent", -1, 6.0f}, StartMode{"Normalized", 0, 6.0f},
+                                           StartMode{"Raw", 1, 3.0f}),
+                         [](const ::testing::TestParamInfo<StartMode>& info) { return std::string(info.param.what); });
+
+// ---- room 8, Chest Hunt ----
+
+// The collect mission counts the room's chests and its completion, wired in the room's content,
+// opens the exit door: shut after two chests, open on the third.
+TEST_F(Footprints, ChestHuntOpensItsExitDoorOnTheThirdChest) {
+    OpenAt(8);
+    WaitForReveal();
+    Room* room = CurrentRoom();
+    ASSERT_NE(room, nullptr);
+    engine::Transform& root = room->Object().GetTransform();
+    auto* label = root.Find("MissionLabel/Canvas/Text")->Object().Find<engine::Label>();
+    auto* door = root.Find("ExitDoor")->Object().Find<GameplayMisc::ExitDoor>();
+    engine::SceneObject& exit = root.Find("EndTrigger")->Object();
+    const auto labelFor = [](int left) {
+        return "collect<color=white>\n" + std::to_string(left) + "</color>\n<size=28> chests";
+    };
+    EXPECT_EQ(label->Text(), labelFor(3)) << "the full count from the load";
+    ASSERT_TRUE(Walk({{0, 0, -5.5f}}));  // the first move starts the mission
+
+    const char* chests[] = {"ChestWest", "ChestEast", "ChestMiddle"};
+    for (int taken = 1; taken <= 3; ++taken) {
+        SCOPED_TRACE(chests[taken - 1]);
+        root.Find(chests[taken - 1])->Object().Find<RewardChest::Chest>()->Interact(Player());
+        runner->RunFrames(1);
+        EXPECT_EQ(label->Text(), labelFor(3 - taken));
+        const bool open = taken == 3;
+        EXPECT_EQ(door->CurrentState(), open ? GameplayMisc::DoorState::Open : GameplayMisc::DoorState::Closed);
+        EXPECT_EQ(exit.IsActivated(), open);
+    }
+}
 
 }  // namespace

@@ -5,10 +5,14 @@
 // reloaded from a fresh copy and then won.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/app/ReplayHarness.h"
 #include "tests/app/RoomRecording.h"
@@ -66,6 +70,9 @@ const std::vector<RoomRoute>& Routes() {
                                     {{-2, 5.5f}}, {{0, 6}}, {{0, 7}}}},
         {"room-07.replay.json", 7, {{{-5, -5}}, {{-5, -2}}, {{-6, -2}}, {{-3.3f, -2.05f}}, {{-1.15f, -2.05f}, 3.52f},
                                     {{3.4f, -2.05f}}, {{5, 2}}, {{5.5f, 3.8f}}, {{6, 4}}, {{1, 6.3f}}, {{0, 7}}}},
+        {"room-08.replay.json", 8, {{{-2.5f, -3}, 1.2f}, {{-6, -3}}, {{-5.5f, -3}, 3.1f}, {{-2.4f, -2.5f}},
+                                    {{2.4f, -2.5f}, 4.9f}, {{6, -3}}, {{5.5f, -3}}, {{2.5f, -1}}, {{0, 0.3f}},
+                                    {{0, 3.5f}, 7.7f}, {{0, 6}}, {{0, 7}}}},
     };
     return routes;
 }
@@ -142,11 +149,28 @@ TEST(RoomReplays, WalkingIntoABladeLosesRoom1WhichReloadsAndCanThenBeWon) {
     EXPECT_EQ(run.rooms, 2) << "room 1, then its fresh copy after the loss (the run ends before room 2 shows)";
 }
 
+// The rooms the shipped catalogue lists, over all its biomes.
+int CatalogueSize() {
+    int total = 0;
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return nlohmann::json::parse(in, nullptr, true, true);  // content files carry comments
+    };
+    const nlohmann::json catalogue = read(ContentFolder() / "levels" / "levels.json");
+    for (const auto& biome : catalogue["fields"]["biomes"])
+        total += static_cast<int>(read(ContentFolder() / biome.get<std::string>())["fields"]["levels"].size());
+    return total;
+}
+
 // After the last room of the catalogue the game goes on with room 3 (the first three are played
-// once), numbering on: the room after "Level 8" is room 3's layout under "Level 9".
+// once), numbering on: the room after the last one's "Level N" is room 3's layout under N + 1.
 TEST(RoomReplays, WinningTheLastRoomLeadsBackToRoom3UnderTheNextNumber) {
+    const int last = CatalogueSize() - 1;
+    ASSERT_GE(last, 3);
+    char file[32];
+    std::snprintf(file, sizeof file, "room-%02d.replay.json", last);
     std::string error;
-    auto replay = app::LoadReplay(ContentFolder() / "rooms" / "room-07.replay.json", error);
+    auto replay = app::LoadReplay(ContentFolder() / "rooms" / file, error);
     ASSERT_TRUE(replay) << error;
     app::ReplayFrame idle;
     idle.count = 180;  // the fade, the load and the reveal of the next room
@@ -181,9 +205,9 @@ TEST(RoomReplays, WinningTheLastRoomLeadsBackToRoom3UnderTheNextNumber) {
     const app::ReplayOutcome outcome = replay_testing::PlayHeadless(
         *replay, [&](engine::Engine& engine) { return std::make_unique<NextRoomWatch>(engine, seen); });
     EXPECT_EQ(outcome.failure, "");
-    ASSERT_EQ(seen.rooms, 2) << "room 7, then the next room";
+    ASSERT_EQ(seen.rooms, 2) << "the last room, then the next room";
     EXPECT_TRUE(seen.nextIsRoom3);
-    EXPECT_EQ(seen.caption, "Level 9");
+    EXPECT_EQ(seen.caption, "Level " + std::to_string(last + 2));
 }
 
 }  // namespace

@@ -185,5 +185,47 @@ TEST_F(TouchRouting, APressedButtonShrinksToItsPressedScale) {
     EXPECT_EQ(clicks, std::vector<std::string>{"Lower"});
 }
 
+// With multi-touch off a second finger neither steers nor presses while the first is down; once
+// the first is up, the next finger down is followed.
+TEST_F(TouchRouting, WithMultiTouchOffOnlyTheFirstFingerDownIsFollowed) {
+    runner.GetEngine().input.multiTouchEnabled = false;
+    struct Case {
+        const char* what;
+        glm::vec2 first;  // where the first finger holds
+    };
+    const Case cases[] = {{"the first finger steers", kNeither}, {"the first finger presses", kLowerOnly}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clicks.clear();
+        Touch(1, PointerPhase::Down, c.first);
+        runner.RunFrames(1);
+        const bool steering = joystick->IsHeld();
+        Tap(kBoth, 2);  // a second finger taps a button
+        EXPECT_EQ(clicks, std::vector<std::string>{}) << "the second finger pressed";
+        Touch(2, PointerPhase::Down, kNeither);
+        Touch(2, PointerPhase::Move, kNeither + glm::vec2(60, 0));
+        runner.RunFrames(1);
+        EXPECT_EQ(joystick->IsHeld(), steering) << "the second finger took the stick";
+        if (steering) {
+            EXPECT_EQ(joystick->Pointer(), 1);
+        }
+        Touch(2, PointerPhase::Up, kNeither);
+        Touch(1, PointerPhase::Up, c.first);
+        runner.RunFrames(1);
+        EXPECT_FALSE(joystick->IsHeld());
+        clicks.clear();
+        Tap(kBoth, 2);
+        EXPECT_EQ(clicks, std::vector<std::string>{"Upper"}) << "with the first finger up, the next one is followed";
+    }
+}
+
+TEST_F(TouchRouting, WithMultiTouchOnTwoFingersAreFollowedAtOnce) {
+    Touch(1, PointerPhase::Down, kNeither);
+    runner.RunFrames(1);
+    Tap(kBoth, 2);
+    EXPECT_TRUE(joystick->IsHeld());
+    EXPECT_EQ(clicks, std::vector<std::string>{"Upper"});
+}
+
 }  // namespace
 }  // namespace engine::testing
