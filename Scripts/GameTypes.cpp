@@ -6,6 +6,7 @@
 #include "Scripts/MechanismTypes.h"
 #include "Scripts/RewardTypes.h"
 #include "Scripts/Saw/SawTypes.h"
+#include "Scripts/ShopTypes.h"
 #include "Scripts/UI/RewardUiAnimator.h"
 #include "Scripts/CharacterMoveController.h"
 #include "Frameworks/njector/InjectOperations.h"
@@ -52,6 +53,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterMechanismTypes(types);
     RegisterSawTypes(types);
     RegisterRewardTypes(types);
+    RegisterShopTypes(types);
     RegisterRoomTypes(types);
     RegisterPipelineTypes(types);
     RegisterCompositionTypes(types);
