@@ -7,6 +7,7 @@
 #include "Scripts/Missions/MissionTypes.h"
 #include "Scripts/RewardTypes.h"
 #include "Scripts/Saw/SawTypes.h"
+#include "Scripts/ShopTypes.h"
 #include "Scripts/UI/RewardUiAnimator.h"
 #include "Scripts/UI/SettingsTypes.h"
 #include "Scripts/CharacterMoveController.h"
@@ -54,6 +55,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterMechanismTypes(types);
     RegisterSawTypes(types);
     RegisterRewardTypes(types);
+    RegisterShopTypes(types);
     RegisterRoomTypes(types);
     RegisterPipelineTypes(types);
     RegisterCompositionTypes(types);

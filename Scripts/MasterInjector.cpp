@@ -9,12 +9,14 @@
 #include "Frameworks/Player/Player.h"
 #include "Frameworks/njector/Injector.h"
 #include "Scripts/KorrinImplementation/AbilitiesGameplay/AbilitiesController.h"
+#include "Scripts/KorrinImplementation/BuyProcessors/AbilityBuyProcessor.h"
 #include "Scripts/KorrinImplementation/Effects/Reincarnation/ReincarnationEffectBuilder.h"
 #include "Scripts/KorrinImplementation/Effects/SpeedUpEffectBuilder.h"
 #include "Scripts/PlayerCharacter.h"
 #include "Scripts/ResourcesHelpers/ResourcesLocator.h"
 #include "Scripts/RoomsCore/LevelInstancing.h"
 #include "Scripts/RoomsCore/Room.h"
+#include "Scripts/ShopCore/BuyProcessorProvider.h"
 #include "Scripts/UI/RewardUiAnimator.h"
 #include "Scripts/UI/Settings.h"
 #include "engine/core/Engine.h"
@@ -89,11 +91,19 @@ void MasterInjector::BuildSetup() {
     levelLoader = std::make_shared<LevelLoader<Room>>(*locator->LevelsAsset(), *progressHolder,
                                                       RoomsCore::CopyLevelIntoActiveScene);
 
+    // The purchase processors by the item class they sell: abilities, paid from the wallet.
+    ShopCore::BuyProcessorProvider::Map processors;
+    processors.emplace(typeid(Abilities::Items::Ability),
+                       std::make_shared<KorrinImplementation::BuyProcessors::AbilityBuyProcessor>(
+                           *abilitiesController, *currencyHolder));
+    buyProcessorProvider = std::make_shared<ShopCore::BuyProcessorProvider>(std::move(processors));
+
     // The shared objects, each bound under its own class.
     njector::Injector::Bind<CurrencyHolder>(currencyHolder);
     njector::Injector::Bind<engine::PostEffect>(darkenPP.Get());
     njector::Injector::Bind<LevelLoader<Room>>(levelLoader);
     njector::Injector::Bind<ProgressHolder>(progressHolder);
+    njector::Injector::Bind<ShopCore::BuyProcessorProvider>(buyProcessorProvider);
     njector::Injector::Bind<PlayerCharacter>(playerCharacter.Get());
     njector::Injector::Bind<UI::RewardUiAnimator>(rewardUiAnimator.Get());
 }

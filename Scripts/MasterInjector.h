@@ -34,6 +34,9 @@ class LevelLoader;
 namespace engine {
 class PostEffect;
 }
+namespace ShopCore {
+class BuyProcessorProvider;
+}
 namespace UI {
 class RewardUiAnimator;
 }
@@ -63,4 +66,5 @@ private:
     std::shared_ptr<KorrinImplementation::AbilitiesGameplay::AbilitiesController> abilitiesController;
     std::shared_ptr<Quarnel::CurrencyHolder::CurrencyHolder> currencyHolder;
     std::shared_ptr<Quarnel::Leveling::LevelLoader<Room>> levelLoader;
+    std::shared_ptr<ShopCore::BuyProcessorProvider> buyProcessorProvider;
 };

@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 #include <system_error>
+#include <tuple>
+#include <utility>
 
 namespace app {
 
@@ -116,6 +118,16 @@ bool ReadPointer(const json& item, const std::string& path, engine::PointerEvent
     return true;
 }
 
+bool ReadPointers(const json& list, const std::string& path, std::vector<engine::PointerEvent>& out,
+                  std::string& error) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        engine::PointerEvent event;
+        if (!ReadPointer(list[i], path + "[" + std::to_string(i) + "]", event, error)) return false;
+        out.push_back(event);
+    }
+    return true;
+}
+
 bool ReadFrame(const json& item, const std::string& path, ReplayFrame& out, std::string& error) {
     if (!item.is_object()) {
         error = path + ": must be an object";
@@ -123,21 +135,43 @@ bool ReadFrame(const json& item, const std::string& path, ReplayFrame& out, std:
     }
     FieldReader r(item, path, error);
     long long count = 1;
-    if (!r.Only({"dt", "h", "v", "n", "pointers"}) || !r.Float("dt", 0.0f, MaxFrameTime, true, out.frameTime, true) ||
+    if (!r.Only({"dt", "h", "v", "n", "pointers", "touches"}) || !r.Float("dt", 0.0f, MaxFrameTime, true, out.frameTime, true) ||
         !r.Float("h", -1.0f, 1.0f, false, out.horizontal, false) ||
         !r.Float("v", -1.0f, 1.0f, false, out.vertical, false) ||
         !r.Int("n", 1, std::numeric_limits<int>::max(), count, false))
         return false;
     out.count = static_cast<int>(count);
-    const json* pointers = r.Array("pointers", false);
-    if (!r.Ok()) return false;
-    if (pointers) {
-        if (out.count > 1) return r.Fail("pointers", "cannot repeat: a frame with pointer events has no \"n\"");
-        for (std::size_t i = 0; i < pointers->size(); ++i) {
-            engine::PointerEvent event;
-            if (!ReadPointer((*pointers)[i], r.Field("pointers") + "[" + std::to_string(i) + "]", event, error))
-                return false;
-            out.pointers.push_back(event);
+    for (const auto& [key, target] : {std::pair{"pointers", &out.pointers}, std::pair{"touches", &out.touches}}) {
+        const json* list = r.Array(key, false);
+        if (!r.Ok()) return false;
+        if (!list) continue;
+        if (out.count > 1) return r.Fail(key, "cannot repeat: a frame with pointer events has no \"n\"");
+        if (!ReadPointers(*list, r.Field(key), *target, error)) return false;
+    }
+    return true;
+}
+
+json PointersToJson(const std::vector<engine::PointerEvent>& events) {
+    json list = json::array();
+    for (const engine::PointerEvent& p : events)
+        list.push_back({{"id", p.id}, {"phase", PhaseName(p.phase)}, {"x", p.position.x}, {"y", p.position.y}});
+    return list;
+}
+
+// A carried save must not contradict the progress the replay names.
+bool CheckSave(const json& save, long long levelIndex, long long shownLevel, std::string& error) {
+    if (!save.is_object()) {
+        error = std::string("save: must be an object (the player document), not ") + save.type_name();
+        return false;
+    }
+    for (const auto& [key, wanted, field] : {std::tuple{"cl", levelIndex, "levelIndex"},
+                                             std::tuple{"gl", shownLevel, "shownLevel"}}) {
+        const auto it = save.find(key);
+        if (it == save.end()) continue;
+        if (!it->is_number_integer() || it->get<long long>() != wanted) {
+            error = std::string("save.") + key + ": must agree with " + field + " (" + std::to_string(wanted) +
+                    "), not " + it->dump();
+            return false;
         }
     }
     return true;
@@ -149,12 +183,8 @@ json FrameToJson(const ReplayFrame& frame) {
     if (frame.horizontal != 0.0f) out["h"] = frame.horizontal;
     if (frame.vertical != 0.0f) out["v"] = frame.vertical;
     if (frame.count > 1) out["n"] = frame.count;
-    if (!frame.pointers.empty()) {
-        json list = json::array();
-        for (const engine::PointerEvent& p : frame.pointers)
-            list.push_back({{"id", p.id}, {"phase", PhaseName(p.phase)}, {"x", p.position.x}, {"y", p.position.y}});
-        out["pointers"] = std::move(list);
-    }
+    if (!frame.pointers.empty()) out["pointers"] = PointersToJson(frame.pointers);
+    if (!frame.touches.empty()) out["touches"] = PointersToJson(frame.touches);
     return out;
 }
 
@@ -162,7 +192,7 @@ json FrameToJson(const ReplayFrame& frame) {
 
 bool ReplayFrame::SameAs(const ReplayFrame& other) const {
     return frameTime == other.frameTime && horizontal == other.horizontal && vertical == other.vertical &&
-           pointers.empty() && other.pointers.empty();
+           pointers.empty() && other.pointers.empty() && touches.empty() && other.touches.empty();
 }
 
 std::size_t Replay::FrameCount() const {
@@ -187,6 +217,7 @@ json ReplayToJson(const Replay& replay) {
     if (replay.shownLevel) out["shownLevel"] = *replay.shownLevel;
     out["seed"] = replay.seed;
     out["expected"] = replay.expected;
+    if (replay.save) out["save"] = *replay.save;
     json frames = json::array();
     for (const ReplayFrame& f : replay.frames) frames.push_back(FrameToJson(f));
     out["frames"] = std::move(frames);
@@ -208,16 +239,21 @@ std::optional<Replay> ReplayFromJson(const json& document, const std::string& na
     if (format && *format != Replay::Format)
         r.Fail("format", std::string("must be \"") + Replay::Format + "\", not " + format->dump());
     r.Int("version", Replay::Version, Replay::Version, version);
-    r.Only({"format", "version", "levelIndex", "shownLevel", "seed", "expected", "frames"});
+    r.Only({"format", "version", "levelIndex", "shownLevel", "seed", "expected", "save", "frames"});
     r.Int("levelIndex", 0, std::numeric_limits<int>::max() - 1, levelIndex);
     const bool hasShown = r.Ok() && r.Find("shownLevel", false);
     r.Int("shownLevel", 1, std::numeric_limits<int>::max(), shown, false);
     r.Int("seed", 0, std::numeric_limits<uint32_t>::max(), seed);
     const json* expected = r.Array("expected", true);
     const json* frames = r.Array("frames", true);
+    const json* save = r.Find("save", false);
     if (!r.Ok()) return fail(problem);
     replay.levelIndex = static_cast<int>(levelIndex);
     if (hasShown) replay.shownLevel = static_cast<int>(shown);
+    if (save) {
+        if (!CheckSave(*save, levelIndex, replay.ShownLevel(), problem)) return fail(problem);
+        replay.save = *save;
+    }
     replay.seed = static_cast<uint32_t>(seed);
 
     for (std::size_t i = 0; i < expected->size(); ++i) {
@@ -261,7 +297,7 @@ bool SaveReplay(const std::filesystem::path& file, const Replay& replay, std::st
     const json document = ReplayToJson(replay);
     std::string text = "{\n";
     bool first = true;
-    for (const char* key : {"format", "version", "levelIndex", "shownLevel", "seed", "expected"}) {
+    for (const char* key : {"format", "version", "levelIndex", "shownLevel", "seed", "expected", "save"}) {
         if (!document.contains(key)) continue;
         text += std::string(first ? "" : ",\n") + "  \"" + key + "\": " + document[key].dump();
         first = false;

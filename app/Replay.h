@@ -7,11 +7,17 @@
 //    "shownLevel": 1,            optional: the number the caption shows ("gl"; default levelIndex + 1)
 //    "seed": 1517801485,         the random numbers' seed
 //    "expected": ["won Level 1"],
+//    "save": {"c": 100},         optional: the player document the run starts from ("p" in the
+//                                store); its "cl" and "gl", if written, agree with the two above
 //    "frames": [{"dt": 0.016666668, "h": 0, "v": 1, "n": 90},
-//               {"dt": 0.016666668, "pointers": [{"id": 0, "phase": "down", "x": 270, "y": 800}]}]}
+//               {"dt": 0.016666668, "touches": [{"id": 0, "phase": "down", "x": 825, "y": 1245}]},
+//               {"dt": 0.016666668, "pointers": [{"id": 0, "phase": "up", "x": 412.5, "y": 622.5}]}]}
 //
 // A frame entry is one frame (frame time in seconds, keyboard axes, pointer events), or `n` frames
-// in a row alike (without pointer events) when "n" is given.
+// in a row alike (without pointer events) when "n" is given. "touches" are pointer events in the
+// interface's reference canvas (1080 wide, origin at the top left, y down; see ReferenceCanvas.h),
+// so they land on the same button whatever the screen; "pointers" are screen pixels (older
+// recordings). A frame with both plays its "pointers" first.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -28,8 +34,9 @@ struct ReplayFrame {
     float frameTime = 1.0f / 60.0f;
     float horizontal = 0.0f;
     float vertical = 0.0f;
-    std::vector<engine::PointerEvent> pointers;
+    std::vector<engine::PointerEvent> pointers;  // screen pixels
     int count = 1;  // this many frames alike in a row
+    std::vector<engine::PointerEvent> touches;   // reference-canvas units
 
     // Same time and axes, and neither has pointer events: the two can share one entry.
     bool SameAs(const ReplayFrame& other) const;
@@ -43,6 +50,7 @@ struct Replay {
     std::optional<int> shownLevel;  // none: levelIndex + 1 (a first pass)
     uint32_t seed = 0;
     std::vector<std::string> expected;
+    std::optional<nlohmann::json> save;  // none: a fresh save holding only the progress
     std::vector<ReplayFrame> frames;
 
     int ShownLevel() const { return shownLevel ? *shownLevel : levelIndex + 1; }

@@ -3,7 +3,9 @@
 #include <cassert>
 
 #include "engine/core/Engine.h"
+#include "app/ReferenceCanvas.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
 
 namespace app {
 
@@ -12,7 +14,11 @@ void InputRecorder::ReadInput(engine::Engine& engine) {
     frame.frameTime = engine.clock.realFrameDelta;
     frame.horizontal = engine.input.horizontal;
     frame.vertical = engine.input.vertical;
-    frame.pointers = engine.input.pointerEvents;
+    // In reference-canvas units: played back on another screen, a touch still hits its button.
+    const float width = static_cast<float>(engine::Screen::Width());
+    frame.touches = engine.input.pointerEvents;
+    for (engine::PointerEvent& touch : frame.touches)
+        touch.position = ReferenceCanvas::FromScreen(touch.position, width);
     recorded.AddFrame(frame);
 }
 
@@ -38,6 +44,11 @@ void InputPlayer::ReadInput(engine::Engine& engine) {
     input.horizontal = frame.horizontal;
     input.vertical = frame.vertical;
     input.pointerEvents = frame.pointers;
+    const float width = static_cast<float>(engine::Screen::Width());
+    for (engine::PointerEvent touch : frame.touches) {
+        touch.position = ReferenceCanvas::ToScreen(touch.position, width);
+        input.pointerEvents.push_back(touch);
+    }
     ++played;
     if (++repeat >= frame.count) {
         ++entry;

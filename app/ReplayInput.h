@@ -10,7 +10,8 @@
 
 namespace app {
 
-// Writes down each frame's time, keyboard axes and pointer events.
+// Writes down each frame's time, keyboard axes and pointer events (as touches in the reference
+// canvas, see ReferenceCanvas.h).
 class InputRecorder final : public engine::FrameSystem {
 public:
     InputRecorder() : FrameSystem(engine::FrameSlot::RecordInput) {}

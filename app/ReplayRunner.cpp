@@ -70,7 +70,8 @@ ReplayOutcome RunReplay(const Replay& replay, engine::Engine& engine, engine::Pl
     TemporaryFolder folder;
     {
         engine::KeyValueStore storage(folder.path);
-        WriteFreshSave(storage, {replay.levelIndex, replay.ShownLevel()});
+        WriteStartSave(storage, {replay.levelIndex, replay.ShownLevel()},
+                       replay.save ? *replay.save : nlohmann::json::object());
         engine::Random::Seed(replay.seed);
 
         InputPlayer player(replay.frames);

@@ -1,6 +1,6 @@
 #pragma once
-// Plays a replay on an engine: a fresh save at the replay's level in a temporary data folder (never
-// the player's), the replay's seed, its frames with their own frame times and input, and the room
+// Plays a replay on an engine: a save at the replay's level (its carried save, or a fresh one) in a
+// temporary data folder (never the player's), the replay's seed, its frames with their own frame times and input, and the room
 // results checked against the ones it expects.
 #include <filesystem>
 #include <functional>

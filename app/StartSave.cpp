@@ -25,8 +25,13 @@ StartLevel ReadStartLevel(const engine::KeyValueStore& store) {
 }
 
 void WriteFreshSave(engine::KeyValueStore& store, const StartLevel& start) {
-    const nlohmann::json document = {{ProgressHolder::CurrentLevelKey, start.levelIndex},
-                                     {ProgressHolder::GlobalLevelKey, start.shownLevel}};
+    WriteStartSave(store, start, nlohmann::json::object());
+}
+
+void WriteStartSave(engine::KeyValueStore& store, const StartLevel& start, const nlohmann::json& from) {
+    nlohmann::json document = from.is_object() ? from : nlohmann::json::object();
+    document[ProgressHolder::CurrentLevelKey] = start.levelIndex;
+    document[ProgressHolder::GlobalLevelKey] = start.shownLevel;
     store.Clear();
     store.WriteString(Player::DocumentKey, document.dump(2));
     store.Flush();

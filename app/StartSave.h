@@ -3,6 +3,8 @@
 // shows ("gl") in the player document.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 class KeyValueStore;
 }
@@ -18,5 +20,7 @@ struct StartLevel {
 StartLevel ReadStartLevel(const engine::KeyValueStore& store);
 // Replaces the player document by a fresh one holding only this progress, and writes the store.
 void WriteFreshSave(engine::KeyValueStore& store, const StartLevel& start);
+// The same from a given player document (a replay's carried save): its members, with this progress.
+void WriteStartSave(engine::KeyValueStore& store, const StartLevel& start, const nlohmann::json& document);
 
 }  // namespace app

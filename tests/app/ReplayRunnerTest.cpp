@@ -157,7 +157,7 @@ TEST(ReplayRunner, AScriptedRunRecordedFrameByFrameReplaysToItsOwnResult) {
 TEST(ReplayRunner, AReplayThatNeverReachesTheExitFailsItsExpectation) {
     app::Replay replay = ShippedRoom0();
     // Only the wait for the reveal and the first steps east: the exit is never reached.
-    replay.frames = {{1.0f / 60.0f, 0.0f, 0.0f, {}, 80}, {1.0f / 60.0f, 1.0f, 0.0f, {}, 30}};
+    replay.frames = {{1.0f / 60.0f, 0.0f, 0.0f, {}, 80, {}}, {1.0f / 60.0f, 1.0f, 0.0f, {}, 30, {}}};
     const PlayedRun run = Play(replay);
     EXPECT_TRUE(run.outcome.results.empty());
     EXPECT_TRUE(run.printed.empty());
@@ -177,7 +177,7 @@ TEST(ReplayRunner, AReplayStartsInTheRoomItNamesWithTheCaptionItsSaveShows) {
         app::Replay replay;
         replay.levelIndex = c.levelIndex;
         replay.shownLevel = c.shownLevel;
-        replay.frames = {{1.0f / 60.0f, 0.0f, 0.0f, {}, 90}};
+        replay.frames = {{1.0f / 60.0f, 0.0f, 0.0f, {}, 90, {}}};
         const PlayedRun run = Play(replay);
         EXPECT_EQ(run.outcome.failure, "") << c.caption << ": nothing was expected and nothing ended";
         EXPECT_EQ(run.caption, c.caption);

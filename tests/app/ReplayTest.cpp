@@ -32,6 +32,7 @@ app::Replay Sample() {
     replay.shownLevel = 12;
     replay.seed = 4000000000u;
     replay.expected = {"lost Level 12", "won Level 12"};
+    replay.save = {{"c", 100}, {"CAAB", {"speed_up"}}, {"cl", 3}};
     app::ReplayFrame still;
     still.frameTime = 1.0f / 60.0f;
     replay.AddFrame(still);
@@ -41,6 +42,7 @@ app::Replay Sample() {
     touch.horizontal = 0.70710677f;
     touch.vertical = -1.0f / 3.0f;
     touch.pointers = {{0, engine::PointerPhase::Down, {270.5f, 801.0f}}, {2, engine::PointerPhase::Up, {1.0f, 2.0f}}};
+    touch.touches = {{1, engine::PointerPhase::Move, {825.0f, 1245.5f}}};
     replay.AddFrame(touch);
     replay.AddFrame(touch);  // pointer events never fold
     return replay;
@@ -59,6 +61,7 @@ TEST_F(ReplayFileTest, WhatIsSavedLoadsBackExactly) {
     EXPECT_EQ(loaded->ShownLevel(), 12);
     EXPECT_EQ(loaded->seed, 4000000000u);
     EXPECT_EQ(loaded->expected, original.expected);
+    EXPECT_EQ(loaded->save, original.save);
     ASSERT_EQ(loaded->frames.size(), original.frames.size());
     for (std::size_t i = 0; i < original.frames.size(); ++i) {
         const app::ReplayFrame& a = original.frames[i];
@@ -68,11 +71,13 @@ TEST_F(ReplayFileTest, WhatIsSavedLoadsBackExactly) {
         EXPECT_EQ(a.horizontal, b.horizontal) << i;
         EXPECT_EQ(a.vertical, b.vertical) << i;
         EXPECT_EQ(a.count, b.count) << i;
-        ASSERT_EQ(a.pointers.size(), b.pointers.size()) << i;
-        for (std::size_t p = 0; p < a.pointers.size(); ++p) {
-            EXPECT_EQ(a.pointers[p].id, b.pointers[p].id);
-            EXPECT_EQ(a.pointers[p].phase, b.pointers[p].phase);
-            EXPECT_EQ(a.pointers[p].position, b.pointers[p].position);
+        for (const auto& [x, y] : {std::pair{&a.pointers, &b.pointers}, std::pair{&a.touches, &b.touches}}) {
+            ASSERT_EQ(x->size(), y->size()) << i;
+            for (std::size_t p = 0; p < x->size(); ++p) {
+                EXPECT_EQ((*x)[p].id, (*y)[p].id);
+                EXPECT_EQ((*x)[p].phase, (*y)[p].phase);
+                EXPECT_EQ((*x)[p].position, (*y)[p].position);
+            }
         }
     }
 }
@@ -82,6 +87,7 @@ TEST_F(ReplayFileTest, AFirstPassReplayLeavesTheShownLevelOut) {
     replay.levelIndex = 2;
     replay.frames.push_back({});
     EXPECT_FALSE(app::ReplayToJson(replay).contains("shownLevel"));
+    EXPECT_FALSE(app::ReplayToJson(replay).contains("save")) << "no carried save: a fresh one";
     std::string error;
     const auto back = app::ReplayFromJson(app::ReplayToJson(replay), "r", error);
     ASSERT_TRUE(back) << error;
@@ -117,6 +123,13 @@ TEST_F(ReplayFileTest, BrokenFilesAreRefusedNamingFileAndField) {
         {"{" + head + R"(, "frames": [{"dt": 0.02, "h": "left"}]})", "frames[0].h: must be a number"},
         {"{" + head + R"(, "frames": [{"dt": 0.02, "n": 0}]})", "frames[0].n: must be from 1 to 2147483647, not 0"},
         {"{" + head + R"(, "frames": [{"dt": 0.02, "x": 0}]})", "frames[0].x: is not a replay field"},
+        {"{" + head + R"(, "frames": [{"dt": 0.02, "n": 2, "touches": []}]})",
+         "frames[0].touches: cannot repeat: a frame with pointer events has no \"n\""},
+        {"{" + head + R"(, "frames": [{"dt": 0.02, "touches": [{"id": 0, "phase": "down", "y": 1}]}]})",
+         "frames[0].touches[0].x: is missing"},
+        {"{" + head + R"(, "save": [1], "frames": [{"dt": 0.02}]})", "save: must be an object (the player document), not array"},
+        {"{" + head + R"(, "save": {"cl": 4}, "frames": [{"dt": 0.02}]})", "save.cl: must agree with levelIndex (0), not 4"},
+        {"{" + head + R"(, "save": {"gl": 9}, "frames": [{"dt": 0.02}]})", "save.gl: must agree with shownLevel (1), not 9"},
         {"{" + head + R"(, "frames": [{"dt": 0.02, "n": 2, "pointers": []}]})",
          "frames[0].pointers: cannot repeat: a frame with pointer events has no \"n\""},
         {"{" + head + R"(, "frames": [{"dt": 0.02, "pointers": [{"id": 0, "phase": "tap", "x": 1, "y": 2}]}]})",

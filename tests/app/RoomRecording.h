@@ -16,12 +16,14 @@
 #include "Scripts/Saw/BaseSaw.h"
 #include "app/GameSession.h"
 #include "app/Replay.h"
+#include "app/ReferenceCanvas.h"
 #include "app/ReplayInput.h"
 #include "app/RoomResults.h"
 #include "app/StartSave.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/NullTextureStore.h"
 
 namespace replay_testing {
@@ -93,6 +95,8 @@ using Route = std::vector<Leg>;  // the last leg runs on north into the exit
 class RouteSteering {
 public:
     RouteSteering(Route route, float frameTime) : route(std::move(route)), frameTime(frameTime) {}
+    // Every waypoint reached.
+    bool Done() const { return next >= route.size(); }
     // The stick for this frame; past the last waypoint it keeps heading the same way.
     glm::vec2 Stick(glm::vec2 position) {
         if (begun) time += frameTime;
@@ -130,18 +134,19 @@ private:
     glm::vec2 direction{0.0f, 1.0f};
 };
 
-// A recording session: the game from a fresh save at `levelIndex`, the recorder on, and a script
-// that sets the stick each frame.
+// A recording session: the game from a save at `levelIndex` (fresh, or the player document given),
+// the recorder on, and a script that sets the stick and the touches each frame.
 class Recording {
 public:
-    explicit Recording(int levelIndex)
+    explicit Recording(int levelIndex, const nlohmann::json& save = nlohmann::json::object())
         : folder(std::filesystem::temp_directory_path() /
                  ("sawrooms-rooms-" + std::to_string(::getpid()) + "-" + std::to_string(levelIndex))) {
         std::filesystem::remove_all(folder);
         replay.levelIndex = levelIndex;
         replay.seed = engine::RandomStream::kDefaultSeed;
+        if (!save.empty()) replay.save = save;
         store = std::make_unique<engine::KeyValueStore>(folder);
-        app::WriteFreshSave(*store, {levelIndex, levelIndex + 1});
+        app::WriteStartSave(*store, {levelIndex, levelIndex + 1}, save);
         engine::Random::Seed(replay.seed);
         runner = std::make_unique<engine::HeadlessRunner>();  // first: it plays the part of the platform
         runner->GetEngine().AddSystem(recorder);
@@ -149,6 +154,8 @@ public:
         results = std::make_unique<app::RoomResults>();
         started = session->Start() && results->Follow(runner->GetEngine());
         runner->SetInputScript([this](uint64_t frame, engine::Input& input) {
+            input.pointerEvents.insert(input.pointerEvents.end(), touches.begin(), touches.end());
+            touches.clear();
             if (!stick) return;
             const glm::vec3 p = Avatar(runner->GetEngine())->GetTransform().Position();
             const glm::vec2 s = stick({p.x, p.z});
@@ -183,6 +190,39 @@ public:
         stick = nullptr;
         return ended;
     }
+    // Waits for the reveal, then walks the route to its last waypoint (or until `until` holds).
+    bool WalkTo(const Route& route, const std::function<bool()>& until) {
+        runner->RunSeconds(RevealSeconds);
+        RouteSteering steering(route, runner->FrameTime());
+        stick = [&](glm::vec2 p) { return steering.Stick(p); };
+        const bool ended = runner->RunUntil([&] { return steering.Done() || until(); },
+                                            FramesPerLeg * static_cast<int>(route.size()));
+        stick = nullptr;
+        runner->SetAxes(0.0f, 0.0f);
+        return ended;
+    }
+    // With the stick let go, until `condition` holds.
+    bool WaitUntil(const std::function<bool()>& condition, int maxFrames = FramesPerLeg) {
+        return runner->RunUntil(condition, maxFrames);
+    }
+    // A finger's tap at a point of the reference canvas: down for one frame, up on the next.
+    void Tap(glm::vec2 canvasPoint) {
+        const glm::vec2 pixel = app::ReferenceCanvas::ToScreen(canvasPoint, static_cast<float>(engine::Screen::Width()));
+        touches = {{0, engine::PointerPhase::Down, pixel}};
+        runner->RunFrames(1);
+        touches = {{0, engine::PointerPhase::Up, pixel}};
+        runner->RunFrames(1);
+    }
+    // From where the avatar stands, the route until `lines` room results have come (no reveal).
+    bool WalkOn(const Route& route, std::size_t lines) {
+        RouteSteering steering(route, runner->FrameTime());
+        stick = [&](glm::vec2 p) { return steering.Stick(p); };
+        const bool ended = RunUntilResults(lines, FramesPerLeg * static_cast<int>(route.size()));
+        stick = nullptr;
+        return ended;
+    }
+    engine::Engine& GetEngine() { return runner->GetEngine(); }
+
     // Lets go of the stick until a fresh copy of the room is in play.
     bool WaitForReload() {
         engine::Handle<Room> old(CurrentRoom(runner->GetEngine()));
@@ -215,6 +255,7 @@ private:
     std::unique_ptr<app::GameSession> session;
     std::unique_ptr<app::RoomResults> results;
     std::function<glm::vec2(glm::vec2)> stick;
+    std::vector<engine::PointerEvent> touches;  // for the next frame, in screen pixels
     std::string trace;
 };
 

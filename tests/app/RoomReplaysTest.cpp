@@ -2,13 +2,14 @@
 // expects. The replays are recorded from each room's scripted route (straight legs at full stick
 // after the reveal); SAWROOMS_WRITE_REPLAYS=<folder> writes the fresh recordings there (how the
 // checked-in files are made). A walk straight into a blade of room 1 loses the room, which is
-// reloaded from a fresh copy and then won.
+// reloaded from a fresh copy and then won. Room 9's replay shops: it starts with the coins of the
+// rooms before, takes the chest, buys Quick Feet from the merchant and wins.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,11 @@
 #include "app/ReplayRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameSystem.h"
+#include "engine/core/KeyValueStore.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -149,29 +154,24 @@ TEST(RoomReplays, WalkingIntoABladeLosesRoom1WhichReloadsAndCanThenBeWon) {
     EXPECT_EQ(run.rooms, 2) << "room 1, then its fresh copy after the loss (the run ends before room 2 shows)";
 }
 
-// The rooms the shipped catalogue lists, over all its biomes.
-int CatalogueSize() {
-    int total = 0;
-    const auto read = [](const std::filesystem::path& file) {
-        std::ifstream in(file);
-        return nlohmann::json::parse(in, nullptr, true, true);  // content files carry comments
-    };
-    const nlohmann::json catalogue = read(ContentFolder() / "levels" / "levels.json");
-    for (const auto& biome : catalogue["fields"]["biomes"])
-        total += static_cast<int>(read(ContentFolder() / biome.get<std::string>())["fields"]["levels"].size());
-    return total;
+// The checked-in replay of the catalogue's last room (the highest level index).
+std::optional<app::Replay> LastRoomReplay() {
+    std::optional<app::Replay> last;
+    for (const auto& entry : std::filesystem::directory_iterator(ContentFolder() / "rooms")) {
+        if (!entry.path().filename().string().ends_with(".replay.json")) continue;
+        std::string error;
+        auto replay = app::LoadReplay(entry.path(), error);
+        EXPECT_TRUE(replay) << error;
+        if (replay && (!last || replay->levelIndex > last->levelIndex)) last = std::move(replay);
+    }
+    return last;
 }
 
 // After the last room of the catalogue the game goes on with room 3 (the first three are played
 // once), numbering on: the room after the last one's "Level N" is room 3's layout under N + 1.
 TEST(RoomReplays, WinningTheLastRoomLeadsBackToRoom3UnderTheNextNumber) {
-    const int last = CatalogueSize() - 1;
-    ASSERT_GE(last, 3);
-    char file[32];
-    std::snprintf(file, sizeof file, "room-%02d.replay.json", last);
-    std::string error;
-    auto replay = app::LoadReplay(ContentFolder() / "rooms" / file, error);
-    ASSERT_TRUE(replay) << error;
+    auto replay = LastRoomReplay();
+    ASSERT_TRUE(replay);
     app::ReplayFrame idle;
     idle.count = 180;  // the fade, the load and the reveal of the next room
     replay->frames.push_back(idle);
@@ -207,7 +207,107 @@ TEST(RoomReplays, WinningTheLastRoomLeadsBackToRoom3UnderTheNextNumber) {
     EXPECT_EQ(outcome.failure, "");
     ASSERT_EQ(seen.rooms, 2) << "the last room, then the next room";
     EXPECT_TRUE(seen.nextIsRoom3);
-    EXPECT_EQ(seen.caption, "Level " + std::to_string(last + 2));
+    EXPECT_EQ(seen.caption, "Level " + std::to_string(replay->ShownLevel() + 1));
+}
+
+// ---- room 9, the merchant ----
+
+constexpr int Room9Index = 9;  // its place in the catalogue
+const glm::vec2 BuyFirstRow{825.0f, 1245.0f};  // reference canvas: the first row's BUY
+const glm::vec2 CloseShop{985.0f, 1065.0f};
+
+engine::Group* ShopWindow(engine::Engine& engine) {
+    Room* room = CurrentRoom(engine);
+    engine::Transform* window = room ? room->Object().GetTransform().Find("Merchant/ShopCanvas/Window") : nullptr;
+    return window ? window->Object().Find<engine::Group>() : nullptr;
+}
+
+// What room 9's run shows: the HUD's balance and effect icons, and the last save written.
+struct ShopSeen {
+    std::string balance;
+    int effectIcons = 0;
+    bool shopOpened = false;
+    nlohmann::json save;
+};
+
+class ShopProbe final : public engine::FrameSystem {
+public:
+    ShopProbe(engine::Engine& engine, ShopSeen& seen)
+        : FrameSystem(engine::FrameSlot::Observer), engine(engine), seen(seen) { engine.AddSystem(*this); }
+    ~ShopProbe() override { engine.RemoveSystem(*this); }
+    void Draw(engine::Engine&) override {
+        if (engine::SceneObject* amount = engine.scenes.FindObject("Amount"))
+            seen.balance = amount->Find<engine::Label>()->Text();
+        if (engine::SceneObject* effects = engine.scenes.FindObject("Effects"))
+            seen.effectIcons = effects->GetTransform().ChildCount();
+        if (engine::Group* window = ShopWindow(engine); window && window->Object().IsActivated() && window->alpha == 1.0f)
+            seen.shopOpened = true;
+        if (engine::KeyValueStore* store = engine.Storage())
+            seen.save = nlohmann::json::parse(store->ReadString("p", "{}"), nullptr, false);
+    }
+
+private:
+    engine::Engine& engine;
+    ShopSeen& seen;
+};
+
+void ExpectQuickFeetBought(const app::Replay& replay) {
+    ShopSeen seen;
+    const app::ReplayOutcome outcome = replay_testing::PlayHeadless(
+        replay, [&](engine::Engine& engine) { return std::make_unique<ShopProbe>(engine, seen); });
+    EXPECT_EQ(outcome.failure, "");
+    EXPECT_EQ(outcome.results, std::vector<std::string>{WonLine(Room9Index)});
+    EXPECT_TRUE(seen.shopOpened);
+    EXPECT_EQ(seen.balance, "20") << "100 carried + 10 from the chest - 90 for Quick Feet";
+    EXPECT_EQ(seen.effectIcons, 1) << "Quick Feet's speed-up icon in the HUD";
+    EXPECT_EQ(seen.save.value("c", -1), 20) << seen.save.dump();
+    EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), nlohmann::json::array({"speed_up"})) << seen.save.dump();
+    EXPECT_EQ(seen.save.value("cl", -1), Room9Index + 1) << "saved at the win";
+}
+
+TEST(RoomReplays, Room9ScriptedRouteBuysQuickFeetFromTheMerchantAndWins) {
+    const char* out = std::getenv("SAWROOMS_WRITE_REPLAYS");
+    app::Replay recorded;
+    std::string trace;
+    {
+        // The coins that the rooms before pay, carried in the save.
+        Recording recording(Room9Index, {{"c", 100}});
+        ASSERT_TRUE(recording.started);
+        engine::Engine& engine = recording.GetEngine();
+        auto shopOpen = [&] {
+            engine::Group* window = ShopWindow(engine);
+            return window && window->Object().IsActivated() && window->alpha == 1.0f;
+        };
+        // Wait for the ring to pass, the chest in its eye, past R1 to the stall.
+        EXPECT_TRUE(recording.WalkTo({{{0, -5.7f}, 1.7f}, {{0, -1}}, {{-1.5f, 0.8f}}, {{-3, 1.5f}}, {{-3, 3.7f}}},
+                                     shopOpen));
+        ASSERT_TRUE(recording.WaitUntil(shopOpen, 300)) << "the merchant never opened his shop";
+        recording.WaitUntil([] { return false; }, 30);
+        recording.Tap(BuyFirstRow);
+        recording.WaitUntil([] { return false; }, 40);
+        recording.Tap(CloseShop);
+        ASSERT_TRUE(recording.WaitUntil([&] { return !ShopWindow(engine)->Object().IsActivated(); }, 120))
+            << "the shop never closed";
+        recording.WaitUntil([] { return false; }, 30);
+        EXPECT_TRUE(recording.WalkOn({{{-1.5f, 3.8f}}, {{-1.2f, 5.6f}}, {{0, 6.2f}}, {{0, 7}}}, 1));
+        recorded = recording.Finish();
+        trace = recording.Trace();
+    }
+    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(Room9Index)}) << "the avatar went:\n" << trace;
+    if (out) {
+        std::string error;
+        EXPECT_TRUE(app::SaveReplay(std::filesystem::path(out) / "room-09.replay.json", recorded, error)) << error;
+    }
+    ExpectQuickFeetBought(recorded);
+}
+
+TEST(RoomReplays, Room9CheckedInReplayBuysQuickFeetAndWins) {
+    std::string error;
+    const auto replay = app::LoadReplay(ContentFolder() / "rooms" / "room-09.replay.json", error);
+    ASSERT_TRUE(replay) << error;
+    ASSERT_TRUE(replay->save);
+    EXPECT_EQ(replay->save->value("c", -1), 100);
+    ExpectQuickFeetBought(*replay);
 }
 
 }  // namespace

@@ -58,3 +58,17 @@ TEST_F(StartSaveTest, AFreshSaveHoldsOnlyTheProgressAndIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartSaveTest, ACarriedSaveKeepsItsMembersUnderTheGivenProgress) {
+    store.WriteString("other", "kept out");
+    app::WriteStartSave(store, {8, 9}, {{"c", 100}, {"CAAB", {"speed_up"}}, {"cl", 0}});
+    const nlohmann::json document = nlohmann::json::parse(store.ReadString("p", "{}"));
+    EXPECT_EQ(document, (nlohmann::json{{"c", 100}, {"CAAB", {"speed_up"}}, {"cl", 8}, {"gl", 9}}));
+    EXPECT_FALSE(store.Contains("other")) << "the rest of the store starts empty too";
+    engine::KeyValueStore reread(folder);
+    EXPECT_EQ(reread.ReadString("p", ""), store.ReadString("p", "")) << "written to the file";
+}
+
+}  // namespace
