@@ -15,6 +15,7 @@
 #include "Scripts/PlayerCharacter.h"
 #include "Scripts/ResourcesHelpers/ResourcesLocator.h"
 #include "Scripts/RoomsCore/RoomTypes.h"
+#include "Scripts/StartupTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/PostEffect.h"
 
@@ -55,4 +56,5 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterRoomTypes(types);
     RegisterPipelineTypes(types);
     RegisterCompositionTypes(types);
+    RegisterStartupTypes(types);
 }

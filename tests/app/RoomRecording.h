@@ -147,7 +147,7 @@ public:
         runner->GetEngine().AddSystem(recorder);
         session = std::make_unique<app::GameSession>(runner->GetEngine(), ContentFolder(), *store, &textures);
         results = std::make_unique<app::RoomResults>();
-        started = session->Start() && results->Follow(runner->GetEngine());
+        started = session->Start(app::GameSession::Opening::GameScene) && results->Follow(runner->GetEngine());
         runner->SetInputScript([this](uint64_t frame, engine::Input& input) {
             if (!stick) return;
             const glm::vec3 p = Avatar(runner->GetEngine())->GetTransform().Position();
