@@ -69,8 +69,6 @@ class SteadyRateTest : public PerformanceOptimizerTest, public ::testing::WithPa
 
 TEST_P(SteadyRateTest, KeepsOrSwitchesOnceAtTheFirstCheck) {
     const SteadyRate& c = GetParam();
-    // The thresholds themselves are met exactly: the sample is one frame's duration.
-    ASSERT_EQ(1.0f / (1.0f / c.framesPerSecond), c.framesPerSecond);
     RunAtRate(30.0f, c.framesPerSecond);
     EXPECT_EQ(optimizer->CurrentTier(), c.tier);
     EXPECT_EQ(PresetLines(), c.lines);
@@ -78,17 +76,20 @@ TEST_P(SteadyRateTest, KeepsOrSwitchesOnceAtTheFirstCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PerformanceOptimizer, SteadyRateTest,
+                         // 31 is met exactly (1 / (1 / 31) is 31 in floats); 28 cannot be: the
+                         // nearest frame time reads as 27.9999981 frames per second.
                          ::testing::Values(SteadyRate{60.0f, 1, {}}, SteadyRate{30.0f, 1, {}},
-                                           SteadyRate{31.0f, 1, {}}, SteadyRate{28.0f, 1, {}},
+                                           SteadyRate{31.0f, 1, {}}, SteadyRate{28.5f, 1, {}},
                                            SteadyRate{25.0f, 2, {ToTier2}}, SteadyRate{10.0f, 2, {ToTier2}}),
                          [](const ::testing::TestParamInfo<SteadyRate>& info) {
-                             return "At" + std::to_string(static_cast<int>(info.param.framesPerSecond)) + "Fps";
+                             return "At" + std::to_string(static_cast<int>(info.param.framesPerSecond * 10.0f)) + "TenthsFps";
                          });
 
 TEST_F(PerformanceOptimizerTest, BackAboveThirtyOneFramesASecondTier1ReturnsWithItsShadowsAndItsLine) {
     RunAtRate(5.1f, 20.0f);
     ASSERT_EQ(optimizer->CurrentTier(), 2);
     ASSERT_FALSE(Shadows());
+    ASSERT_EQ(1.0f / (1.0f / 31.0f), 31.0f);
     RunAtRate(5.0f, 31.0f);
     EXPECT_EQ(optimizer->CurrentTier(), 2) << "exactly 31 is not above it";
     RunAtRate(5.0f, 40.0f);
