@@ -18,6 +18,7 @@
 #include "Scripts/PlayerCharacter.h"
 #include "Scripts/ResourcesHelpers/ResourcesLocator.h"
 #include "Scripts/RoomsCore/RoomTypes.h"
+#include "Scripts/StartupTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/PostEffect.h"
 
@@ -61,4 +62,5 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterCompositionTypes(types);
     RegisterMissionTypes(types);
     RegisterSettingsTypes(types);
+    RegisterStartupTypes(types);
 }

@@ -24,16 +24,17 @@ GameSession::~GameSession() {
     engine.SetStorage(nullptr);
 }
 
-bool GameSession::Start() {
-    // The start-up scene (build index 0) comes with the loading sequence; until then the game
-    // scene is opened directly.
+bool GameSession::Start(Opening opening) {
+    const std::shared_ptr<const engine::SceneAsset> loading =
+        content.assets.Load<engine::SceneAsset>("scenes/loading.json").Shared();
     const std::shared_ptr<const engine::SceneAsset> game =
         content.assets.Load<engine::SceneAsset>("scenes/game.json").Shared();
-    if (!game) return false;
+    if (!loading || !game) return false;
     std::vector<engine::SceneDefinition> list(GameSceneIndex + 1);
+    list[LoadingSceneIndex] = engine::MakeSceneDefinition(content.types, loading);
     list[GameSceneIndex] = engine::MakeSceneDefinition(content.types, game);
     engine.scenes.SetBuildList(std::move(list));
-    engine.scenes.Load(GameSceneIndex);
+    engine.scenes.Load(opening == Opening::LoadingScene ? LoadingSceneIndex : GameSceneIndex);
     return engine.scenes.ActiveScene() != nullptr;
 }
 

@@ -20,7 +20,12 @@ namespace app {
 
 class GameSession {
 public:
+    static constexpr int LoadingSceneIndex = 0;
     static constexpr int GameSceneIndex = 1;
+
+    // The game opens on the loading scene, which loads the game scene beside itself. Recordings and
+    // their replays open the game scene directly, so a replay starts where its recording did.
+    enum class Opening { LoadingScene, GameScene };
 
     // `textures` is the renderer's store, or none headless.
     GameSession(engine::Engine& engine, const std::filesystem::path& contentFolder, engine::KeyValueStore& storage,
@@ -29,8 +34,8 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Loads the game scene; false (with the errors logged) when its file cannot be used.
-    bool Start();
+    // Loads the first scene; false (with the errors logged) when a scene file cannot be used.
+    bool Start(Opening opening = Opening::LoadingScene);
 
     engine::Content& GetContent() { return content; }
     engine::UiSystem& Ui() { return ui; }

@@ -81,7 +81,7 @@ ReplayOutcome RunReplay(const Replay& replay, engine::Engine& engine, engine::Pl
             GameSession session(engine, stage.contentFolder, storage, stage.textures);
             std::unique_ptr<engine::FrameSystem> extras;
             RoomResults results(stage.onLine);
-            if (!session.Start()) {
+            if (!session.Start(GameSession::Opening::GameScene)) {
                 outcome.failure = "the game scene could not be loaded";
                 return outcome;
             }

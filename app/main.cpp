@@ -95,7 +95,9 @@ int Play(const app::CommandLine& line, engine::Engine& engine, engine::Platform&
             std::unique_ptr<app::UiBridge> bridge;
             if (platform.HasGraphics()) bridge = std::make_unique<app::UiBridge>(engine, session.Ui());
             app::RoomResults results;  // what the recording will expect
-            if (session.Start()) {
+            // A recording opens where its replay will: on the game scene.
+            if (session.Start(recording ? app::GameSession::Opening::GameScene
+                                        : app::GameSession::Opening::LoadingScene)) {
                 if (recording) results.Follow(engine);
                 result = loop.Run(options);
                 if (line.headless)

@@ -201,6 +201,22 @@ void RoutineScheduler::Suspend(RoutineState& state, WaitKind kind, std::function
     waiting.push_back({state.slot, slots[state.slot].generation});
 }
 
+RoutineHandle RoutineScheduler::SuspendForOperation(RoutineState& state) {
+    state.wait = WaitKind::Operation;
+    state.suspendedInFrame = frame;
+    return {state.slot, slots[state.slot].generation};
+}
+
+void RoutineScheduler::Wake(RoutineHandle handle) {
+    RoutineState* state = Resolve(handle);
+    if (!state || state->running || state->wait != WaitKind::Operation) return;
+    if (state->stopRequested) {
+        Finish(*state);
+        return;
+    }
+    Resume(*state);
+}
+
 void RoutineScheduler::ResumeWaiting(double scaledTime, double realTime) {
     SetClocks(scaledTime, realTime);
     std::swap(waiting, resuming);

@@ -18,7 +18,7 @@ class Component;
 class RoutineScheduler;
 struct RoutineState;
 
-enum class WaitKind : uint8_t { None, NextFrame, Seconds, RealSeconds, EndOfFrame, Until, While };
+enum class WaitKind : uint8_t { None, NextFrame, Seconds, RealSeconds, EndOfFrame, Until, While, Operation };
 
 class Routine {
 public:
@@ -151,6 +151,10 @@ public:
     // Called by the awaiters.
     void Suspend(RoutineState& state, WaitKind kind, float seconds);
     void Suspend(RoutineState& state, WaitKind kind, std::function<bool()> condition);
+    // A wait that no frame step ends: the awaited work calls Wake with the handle returned.
+    RoutineHandle SuspendForOperation(RoutineState& state);
+    // Resumes the routine at once if it still waits for its operation (a stopped one is gone).
+    void Wake(RoutineHandle handle);
     void SetClocks(double scaledTime, double realTime) {
         scaled = scaledTime;
         real = realTime;

@@ -16,6 +16,7 @@ AsyncOperationPtr SceneManager::Load(int buildIndex, LoadMode mode) {
         return operation;  // never completes, like a load that cannot start
     }
     Request request{true, buildIndex, mode, operation};
+    if (mode == LoadMode::Additive) request.notBeforeFrame = engine.clock.frameCount + 1;
     if (engine.InFrame())
         requests.push_back(std::move(request));
     else
@@ -71,10 +72,18 @@ SceneObject* SceneManager::FindObject(std::string_view name) const {
 }
 
 void SceneManager::ProcessRequests() {
-    // Requests made while carrying one out wait for the next frame.
+    // Requests made while carrying one out wait for the next frame, and so do additive loads
+    // asked for in this one.
     std::vector<Request> pending;
     pending.swap(requests);
-    for (const Request& r : pending) Carry(r);
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (pending[i].notBeforeFrame > engine.clock.frameCount) {
+            // Later requests keep their order behind it.
+            requests.insert(requests.begin(), pending.begin() + static_cast<std::ptrdiff_t>(i), pending.end());
+            return;
+        }
+        Carry(pending[i]);
+    }
 }
 
 void SceneManager::Carry(const Request& request) {

@@ -3,6 +3,9 @@
 //
 // Loads and unloads are carried out at the end of a frame (after deferred destructions), so an
 // object may ask for the scene it lives in to be replaced; outside a frame they happen at once.
+// An additive load asked for during a frame waits for the end of the next one: the frame that
+// asked is drawn and shown first (a loading picture is on screen while the scene is built).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,8 +32,10 @@ public:
     void SetBuildList(std::vector<SceneDefinition> list) { buildList = std::move(list); }
     int BuildCount() const { return static_cast<int>(buildList.size()); }
 
-    // Single mode replaces every loaded scene; additive adds one beside them.
+    // Single mode replaces every loaded scene; additive adds one beside them and leaves the active
+    // scene as it is. The operation can be awaited by a routine (`co_await *operation`).
     AsyncOperationPtr Load(int buildIndex, LoadMode mode = LoadMode::Single);
+    // The scene is torn down at the end of the frame; nothing needs to wait for it.
     AsyncOperationPtr Unload(int buildIndex);
 
     // An empty scene made at run time (tests, tools); it becomes active if none is.
@@ -57,6 +62,7 @@ private:
         int buildIndex;
         LoadMode mode;
         AsyncOperationPtr operation;
+        uint64_t notBeforeFrame = 0;
     };
     void Carry(const Request& request);
     void TearDown(Scene& scene);

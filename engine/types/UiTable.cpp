@@ -83,6 +83,7 @@ void RegisterUiTypes(TypeRegistry& types) {
         .Action("SetFillAmount", &Image::SetFillAmount);
     types.Component<TextureImage>("TextureImage")
         .Field("color", &TextureImage::color)
+        .Field("icon", &TextureImage::icon)
         .Field("uvRect", &TextureImage::uvRect);
     types.Component<Label>("Label")
         .Field("text", &Label::text)

@@ -45,12 +45,14 @@ void TextureImage::WriteKey(PaintKey& key) const {
 void TextureImage::Paint(PaintContext& context) {
     // Repeats by itself: the rectangle is cut at whole-texture lines and each piece maps into 0..1,
     // so a texture store that clamps at the edges still shows an endless scroll.
+    TextureId shown = texture;
+    if (shown == 0 && icon) shown = icon->GetSprite().texture;  // made once, in the interface's store
     const glm::vec2 uvMin{uvRect.x, uvRect.y}, uvSize{uvRect.width, uvRect.height};
     const glm::vec2 size = context.sink.Size();
     const glm::vec2 first = glm::floor(uvMin), last = glm::ceil(uvMin + uvSize) - 1.0f;
     const glm::vec2 tiles = last - first + 1.0f;
     if (uvSize.x <= 0.0f || uvSize.y <= 0.0f || tiles.x * tiles.y > 64.0f) {
-        context.sink.AddRect({0.0f, 0.0f}, size, uvMin, uvMin + uvSize, color, texture, false);
+        context.sink.AddRect({0.0f, 0.0f}, size, uvMin, uvMin + uvSize, color, shown, false);
         return;
     }
     for (float ty = first.y; ty <= last.y; ++ty)
@@ -59,7 +61,7 @@ void TextureImage::Paint(PaintContext& context) {
             const glm::vec2 from = glm::max(uvMin, tile), to = glm::min(uvMin + uvSize, tile + 1.0f);
             if (to.x <= from.x || to.y <= from.y) continue;
             context.sink.AddRect((from - uvMin) / uvSize * size, (to - uvMin) / uvSize * size, from - tile,
-                                 to - tile, color, texture, false);
+                                 to - tile, color, shown, false);
         }
 }
 

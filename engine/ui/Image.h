@@ -38,6 +38,7 @@ class TextureImage : public UiGraphic {
 public:
     glm::vec4 color{1.0f};
     TextureId texture = 0;
+    AssetRef<Icon> icon;  // a picture from content, shown when code has set no texture
     TextureRect uvRect;
 
     void Paint(PaintContext& context) override;

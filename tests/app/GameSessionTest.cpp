@@ -60,7 +60,7 @@ protected:
         store = std::make_unique<engine::KeyValueStore>(folder);
         runner = std::make_unique<engine::HeadlessRunner>();
         session = std::make_unique<app::GameSession>(runner->GetEngine(), ContentFolder(), *store, &textures);
-        ASSERT_TRUE(session->Start());
+        ASSERT_TRUE(session->Start(app::GameSession::Opening::GameScene));  // the rooms, without the start-up
         runner->SetInputScript([this](uint64_t, engine::Input& input) {
             input.pointerEvents.insert(input.pointerEvents.end(), pointers.begin(), pointers.end());
             input.keysPressed.insert(input.keysPressed.end(), keys.begin(), keys.end());

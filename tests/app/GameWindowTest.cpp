@@ -1,6 +1,8 @@
 // The real game in a real window (under Xvfb where it is installed, else SDL's offscreen driver):
-// its screenshot of the first room after the reveal shows the caption, the avatar and shadows; the
-// fade panel covers everything, the room's hint included; F11 fills the display and comes back.
+// its first frame is the loading picture; once the loading scene has handed over, the first room
+// shows the avatar and shadows with nothing over the room; the fade panel covers everything, the
+// room's hint included; F11 fills the display and comes back. (Room 0's caption comes and goes
+// behind the loading picture; the headless game tests read it.)
 #include <gtest/gtest.h>
 
 #include <stb_image.h>
@@ -81,19 +83,29 @@ protected:
     std::filesystem::path folder;
 };
 
-TEST_F(GameWindow, ShowsTheFirstRoomWithItsCaptionTheAvatarAndShadows) {
-    const Picture p = Shoot(100);  // the reveal is over; the caption still shows
+bool Amber(const unsigned char* c) { return c[0] > 200 && c[1] > 130 && c[1] < 190 && c[2] < 90; }
+
+TEST_F(GameWindow, TheFirstFrameIsTheLoadingPicture) {
+    const Picture p = Shoot(1);
     ASSERT_EQ(p.width, 540);
     ASSERT_EQ(p.height, 960);
+    // "SAWROOMS" in amber across the middle, on the fade panel's near-black.
+    EXPECT_GT(p.Count(20, 405, 520, 475, Amber), 2000) << "title";
+    EXPECT_LT(p.Brightness(20, 340, 520, 380), 30) << "dark background";
+    // The bands of grey blades above and below.
+    const auto grey = [](const unsigned char* c) { return c[0] > 75 && c[0] < 110 && c[2] > 95 && c[2] < 125; };
+    EXPECT_GT(p.Count(0, 0, 539, 300, grey), 5000) << "top band";
+    EXPECT_GT(p.Count(0, 660, 539, 959, grey), 5000) << "bottom band";
+}
 
-    // "Level 1" in white on its dark plate in the HUD band, centred at (228, 55), above the room.
-    const int white = p.Count(110, 30, 345, 82, [](const unsigned char* c) {
-        return c[0] > 235 && c[1] > 235 && c[2] > 235;
-    });
-    EXPECT_GT(white, 300) << "caption text";
+TEST_F(GameWindow, ShowsTheFirstRoomWithTheAvatarAndShadowsOnceTheLoadingSceneHasGone) {
+    const Picture p = Shoot(220);  // the hand-over's fade-out is over
+    ASSERT_EQ(p.width, 540);
+    ASSERT_EQ(p.height, 960);
+    EXPECT_EQ(p.Count(20, 405, 520, 475, Amber), 0) << "no loading picture left";
     const double floor = p.Brightness(200, 470, 400, 600);
-    EXPECT_LT(p.Brightness(100, 30, 108, 80), 110.0) << "caption plate";
-    // Where the caption used to sit, over the north of the room, the floor shows while it is playable.
+    EXPECT_GT(floor, 120) << "the room's light floor";
+    // Where the caption sat once, over the north of the room, the floor shows while it is playable.
     EXPECT_GT(p.Brightness(150, 345, 400, 410), floor * 0.9) << "nothing over the room";
 
     // The teal avatar at its start point.

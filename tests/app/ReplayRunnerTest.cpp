@@ -90,7 +90,7 @@ app::Replay RecordScriptedRoom0() {
         engine::NullTextureStore textures;
         {
             app::GameSession session(runner.GetEngine(), ContentFolder(), store, &textures);
-            EXPECT_TRUE(session.Start());
+            EXPECT_TRUE(session.Start(app::GameSession::Opening::GameScene));  // as replays open
             app::RoomResults results;
             EXPECT_TRUE(results.Follow(runner.GetEngine()));
             struct Leg {

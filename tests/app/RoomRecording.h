@@ -152,7 +152,7 @@ public:
         runner->GetEngine().AddSystem(recorder);
         session = std::make_unique<app::GameSession>(runner->GetEngine(), ContentFolder(), *store, &textures);
         results = std::make_unique<app::RoomResults>();
-        started = session->Start() && results->Follow(runner->GetEngine());
+        started = session->Start(app::GameSession::Opening::GameScene) && results->Follow(runner->GetEngine());
         runner->SetInputScript([this](uint64_t frame, engine::Input& input) {
             input.pointerEvents.insert(input.pointerEvents.end(), touches.begin(), touches.end());
             touches.clear();

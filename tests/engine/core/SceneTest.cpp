@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/engine/core/Recorder.h"
 #include "engine/core/HeadlessRunner.h"
 
@@ -43,7 +45,7 @@ TEST_F(SceneTest, LoadsByBuildIndexSingleReplacingTheOthers) {
                                 "game:created", "game:enabled"}));
 }
 
-TEST_F(SceneTest, AdditiveLoadFinishesAtTheEndOfTheFrameAndCanBeAwaited) {
+TEST_F(SceneTest, AdditiveLoadFinishesAtTheEndOfTheNextFrameAndCanBeAwaited) {
     scenes.Load(0);
     class Starter : public Component {
     public:
@@ -61,12 +63,73 @@ TEST_F(SceneTest, AdditiveLoadFinishesAtTheEndOfTheFrameAndCanBeAwaited) {
     };
     auto& starter = scenes.ActiveScene()->CreateObject("Starter").Add<Starter>();
     runner.RunFrames(1);
+    EXPECT_EQ(scenes.SceneCount(), 1) << "the frame that asked is drawn before the scene is built";
+    EXPECT_FALSE(starter.op->IsDone());
+    runner.RunFrames(1);
     EXPECT_EQ(scenes.SceneCount(), 2);
     EXPECT_TRUE(starter.op->IsDone());
     EXPECT_EQ(scenes.ActiveScene()->Name(), "Loading") << "an additive load leaves the active scene";
     runner.RunFrames(1);
     EXPECT_EQ(scenes.SceneCount(), 1);
     EXPECT_EQ(scenes.ActiveScene()->Name(), "Game");
+}
+
+// Awaiting the operation itself resumes the routine as the load finishes: the loaded scene can be
+// made active before any of its objects has had a first frame (what they create goes there).
+TEST_F(SceneTest, ARoutineAwaitingALoadResumesBeforeTheLoadedSceneHasItsFirstFrame) {
+    scenes.Load(0);
+    struct Seen {
+        std::string activeAtFirstFrame;
+        uint64_t resumedInFrame = 0;
+    };
+    static Seen seen;
+    seen = {};
+    class FirstFrameProbe : public Component {
+    public:
+        void OnFirstFrame() override { seen.activeAtFirstFrame = GetEngine().scenes.ActiveScene()->Name(); }
+    };
+    scenes.SetBuildList({{"Loading", {}},
+                         {"Game", [](Scene& s) { s.CreateObject("Probe").Add<FirstFrameProbe>(); }}});
+    class Starter : public Component {
+    public:
+        void OnFirstFrame() override { StartRoutine(Run()); }
+        Routine Run() {
+            SceneManager& manager = GetEngine().scenes;
+            const AsyncOperationPtr op = manager.Load(1, LoadMode::Additive);
+            co_await *op;
+            seen.resumedInFrame = GetEngine().clock.frameCount;
+            manager.MakeActive(*manager.FindByBuildIndex(1));
+            co_await *op;  // done already: goes straight on
+            done = true;
+        }
+        bool done = false;
+    };
+    auto& starter = scenes.ActiveScene()->CreateObject("Starter").Add<Starter>();
+    runner.RunFrames(3);
+    EXPECT_EQ(seen.resumedInFrame, 2u);
+    EXPECT_EQ(seen.activeAtFirstFrame, "Game");
+    EXPECT_TRUE(starter.done);
+}
+
+TEST_F(SceneTest, ARoutineStoppedWhileAwaitingALoadIsNotResumedByIt) {
+    scenes.Load(0);
+    class Starter : public Component {
+    public:
+        void OnFirstFrame() override { handle = StartRoutine(Run()); }
+        Routine Run() {
+            const AsyncOperationPtr op = GetEngine().scenes.Load(1, LoadMode::Additive);
+            co_await *op;
+            resumed = true;
+        }
+        RoutineHandle handle;
+        bool resumed = false;
+    };
+    auto& starter = scenes.ActiveScene()->CreateObject("Starter").Add<Starter>();
+    runner.RunFrames(1);
+    starter.StopRoutine(starter.handle);
+    runner.RunFrames(2);
+    EXPECT_EQ(scenes.SceneCount(), 2) << "the load itself goes on";
+    EXPECT_FALSE(starter.resumed);
 }
 
 TEST_F(SceneTest, ASceneCanReplaceItselfFromItsOwnCallback) {

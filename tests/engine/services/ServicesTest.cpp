@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <set>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/HeadlessRunner.h"
@@ -37,7 +40,7 @@ TEST(Advertising, AnInstalledProviderIsTheCurrentOne) {
 TEST(AppServices, DependencyCheckRunsOnAWorkerAndReportsOnTheMainThread) {
     HeadlessRunner runner;
     std::thread::id checkedOn, reportedOn;
-    AppServices services([&] {
+    LocalAppServices services([&] {
         checkedOn = std::this_thread::get_id();
         return DependencyStatus::Missing;
     });
@@ -57,6 +60,54 @@ TEST(AppServices, DependencyCheckRunsOnAWorkerAndReportsOnTheMainThread) {
     EXPECT_EQ(result, DependencyStatus::Missing);
     EXPECT_NE(checkedOn, std::this_thread::get_id());
     EXPECT_EQ(reportedOn, std::this_thread::get_id());
+    EXPECT_FALSE(services.HasApplication()) << "the check alone makes no application";
+}
+
+TEST(AppServices, TheDefaultApplicationIsMadeOnItsFirstReadAndKept) {
+    LocalAppServices services;
+    EXPECT_FALSE(services.HasApplication());
+    AppServicesApplication& first = services.DefaultApplication();
+    EXPECT_TRUE(services.HasApplication());
+    EXPECT_EQ(&services.DefaultApplication(), &first);
+}
+
+TEST(AppServices, AnInstalledClientIsTheCurrentOne) {
+    auto mine = std::make_shared<LocalAppServices>();
+    AppServices::Install(mine);
+    EXPECT_EQ(&AppServices::Current(), mine.get());
+    AppServices::Install(nullptr);
+    EXPECT_NE(&AppServices::Current(), mine.get());
+}
+
+TEST(AppServices, EveryStatusHasItsOwnName) {
+    const DependencyStatus all[] = {DependencyStatus::Available, DependencyStatus::Missing,
+                                    DependencyStatus::Outdated, DependencyStatus::Disabled};
+    std::set<std::string_view> names;
+    for (DependencyStatus status : all) names.insert(DependencyStatusName(status));
+    EXPECT_EQ(names.size(), std::size(all));
+    EXPECT_EQ(DependencyStatusName(DependencyStatus::Missing), "Missing");
+}
+
+// The client may be gone by the time the worker runs its check.
+TEST(AppServices, ACheckOutlivesTheClientThatStartedIt) {
+    HeadlessRunner runner;
+    bool reported = false;
+    {
+        LocalAppServices services([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return DependencyStatus::Outdated;
+        });
+        services.CheckAndFixDependenciesAsync(runner.GetEngine().Workers(), runner.GetEngine().mainThread,
+                                              [&](DependencyStatus status) {
+                                                  EXPECT_EQ(status, DependencyStatus::Outdated);
+                                                  reported = true;
+                                              });
+    }
+    for (int i = 0; i < 400 && !reported; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        runner.RunFrames(1);
+    }
+    EXPECT_TRUE(reported);
 }
 
 }  // namespace

@@ -299,6 +299,8 @@ TEST_F(EngineScene, InterfaceFieldsReachTheLiveInterface) {
 
     const TextureImage& strip = Get<TextureImage>(copy, "Canvas/Strip");
     EXPECT_EQ(strip.color, glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+    ASSERT_TRUE(strip.icon) << "the picture from content";
+    EXPECT_EQ(strip.icon->Path(), "icons/coin.png");
     EXPECT_FLOAT_EQ(strip.uvRect.x, 0.25f);
     EXPECT_FLOAT_EQ(strip.uvRect.y, 0.5f);
     EXPECT_FLOAT_EQ(strip.uvRect.width, 2.0f);

@@ -175,5 +175,22 @@ TEST_F(ImageDrawing, ATextureRectanglePastTheEdgeRepeatsTheTexture) {
     EXPECT_EQ(q.vertices[2].uv, glm::vec2(0.75f));
 }
 
+TEST_F(ImageDrawing, ATextureImageShowsItsIconFromContentUntilCodeSetsATexture) {
+    SceneObject& scroller = MakeBox(canvas, "Scroll", {0, 0}, {100, 200});
+    TextureImage& raw = scroller.Add<TextureImage>();
+    raw.icon = AssetRef<Icon>(std::make_shared<Icon>(1, 1, std::vector<uint8_t>{255, 255, 255, 255}));
+    raw.uvRect = {0.0f, 0.5f, 1.0f, 1.0f};
+    runner.RunFrames(1);
+    const std::size_t made = textures.textures.size();
+    ASSERT_GE(made, 1u);
+    const auto& q = ui.Quads();
+    ASSERT_EQ(q.commands.size(), 1u);
+    EXPECT_EQ(q.commands[0].texture, static_cast<TextureId>(made)) << "the icon's texture";
+    EXPECT_EQ(q.vertices.size(), 8u) << "past the edge it repeats like any texture";
+    raw.texture = 9;
+    runner.RunFrames(1);
+    EXPECT_EQ(q.commands[0].texture, 9u);
+}
+
 }  // namespace
 }  // namespace engine::testing
