@@ -15,4 +15,12 @@ public:
 
     void OnFirstFrame() override;
     void OnFrame() override;
+
+private:
+    void Face(engine::Camera* camera);
+
+    // Left to the main camera: faces whichever camera draws the room once the one it faced goes
+    // off (a merchant's close-up switches the main camera off and back on).
+    bool followsPrimary = false;
+    bool reportedNone = false;
 };

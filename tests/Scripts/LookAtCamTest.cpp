@@ -51,6 +51,34 @@ TEST_F(LookAtCamTest, ASetCameraWinsOverTheMainOne) {
     ExpectFacing(label, closeUp.GetTransform().Position());
 }
 
+TEST_F(LookAtCamTest, LeftToTheMainCameraItFollowsTheCloseUpThatReplacesItAndComesBack) {
+    engine::Camera& main = MakeCamera("Main", {0.0f, 36.0f, -13.9f}, true);
+    engine::Camera& closeUp = MakeCamera("Close-up", {4.0f, 2.0f, 4.0f}, false);
+    closeUp.Object().Activate(false);
+    LookAtCam& label = MakeLabel({0.0f, 1.0f, 0.0f});
+    runner.RunFrames(1);
+    ExpectFacing(label, main.GetTransform().Position());
+    // A merchant's visit: the close-up on, the main camera off, and back.
+    closeUp.Object().Activate(true);
+    main.Object().Activate(false);
+    runner.RunFrames(1);
+    ExpectFacing(label, closeUp.GetTransform().Position());
+    main.Object().Activate(true);
+    closeUp.Object().Activate(false);
+    runner.RunFrames(1);
+    ExpectFacing(label, main.GetTransform().Position());
+}
+
+TEST_F(LookAtCamTest, ASetCameraIsFacedEvenWhenItIsOff) {
+    MakeCamera("Main", {0.0f, 36.0f, -13.9f}, true);
+    engine::Camera& closeUp = MakeCamera("Close-up", {4.0f, 2.0f, 4.0f}, false);
+    LookAtCam& label = MakeLabel({0.0f, 1.0f, 0.0f});
+    label.cam = &closeUp;
+    closeUp.Object().Activate(false);
+    runner.RunFrames(2);
+    ExpectFacing(label, closeUp.GetTransform().Position());
+}
+
 TEST_F(LookAtCamTest, WithoutAnyCameraItSaysSoAndStaysAsItIs) {
     LookAtCam& label = MakeLabel({0.0f, 1.0f, 0.0f});
     runner.RunFrames(3);
