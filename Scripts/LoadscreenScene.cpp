@@ -1,10 +1,13 @@
 #include "Scripts/LoadscreenScene.h"
 
+#include <algorithm>
+
 #include "Scripts/InterLevelLoadScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/Advertising.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -43,7 +46,14 @@ engine::Routine LoadscreenScene::Load() {
     if (engine::SceneObject* canvas = scenes.FindObject("MainCanvas"))
         screen = engine::Handle<InterLevelLoadScreen>(canvas->FindBelow<InterLevelLoadScreen>(true));
     isScreenFound = static_cast<bool>(screen);
-    if (isScreenFound) screen->Show(true, nullptr);
+    if (isScreenFound) {
+        // Until now the picture hid the game scene's start, its opaque panel included; the dip of
+        // the panel now covers the picture.
+        const engine::Canvas* panelCanvas = screen->Object().FindAbove<engine::Canvas>();
+        if (engine::Canvas* picture = canvas.Get(); picture && panelCanvas)
+            picture->sortOrder = std::min(picture->sortOrder, panelCanvas->sortOrder - 1);
+        screen->Show(true, nullptr);
+    }
 
     co_await engine::Seconds(FadeSeconds);
 

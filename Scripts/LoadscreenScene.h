@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
+class Canvas;
 class TextureImage;
 }
 
@@ -23,6 +24,9 @@ public:
     std::vector<engine::Handle<engine::TextureImage>> images;
     // Texture units per second (scaled time) added to the rectangles' vertical position.
     float speed = 0.0f;
+    // The picture's canvas: above the game's fade panel, which starts opaque for the first room's
+    // reveal, until the hand-over, when it goes below the panel so that the panel's dip covers it.
+    engine::Handle<engine::Canvas> canvas;
 
     void OnFirstFrame() override;
     void OnFrame() override;

@@ -9,7 +9,8 @@
 void RegisterStartupTypes(engine::TypeRegistry& types) {
     types.Component<LoadscreenScene>("LoadscreenScene")
         .Field("images", &LoadscreenScene::images)
-        .Field("speed", &LoadscreenScene::speed);
+        .Field("speed", &LoadscreenScene::speed)
+        .Field("canvas", &LoadscreenScene::canvas);
     types.Component<AppServicesInit>("AppServicesInit");
     types.Component<PerformanceOptimizer>("PerformanceOptimizer");
 }

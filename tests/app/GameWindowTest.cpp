@@ -119,14 +119,16 @@ TEST_F(GameWindow, ShowsTheFirstRoomWithTheAvatarAndShadowsOnceTheLoadingSceneHa
 }
 
 TEST_F(GameWindow, TheFadePanelCoversTheWholePictureTheRoomsHintIncluded) {
-    const Picture p = Shoot(5);  // the first room is made, the panel has not begun to fade out
+    // The deepest point of the hand-over's dip: the loading picture under the panel, the first
+    // room and its hint under both.
+    const Picture p = Shoot(148);
     ASSERT_EQ(p.width, 540);
-    // The panel's #0E0F14 everywhere: no hand, no hint text, no room.
+    // Nothing shows through but a trace of the loading picture: no hand, no hint text, no room.
     const int bright = p.Count(0, 0, p.width - 1, p.height - 1, [](const unsigned char* c) {
         return c[0] > 40 || c[1] > 40 || c[2] > 40;
     });
     EXPECT_EQ(bright, 0);
-    EXPECT_LT(p.Brightness(190, 650, 350, 850), 20.0) << "the hint's hand and text under the panel";
+    EXPECT_LT(p.Brightness(190, 650, 350, 850), 30.0) << "the hint's hand and text under the panel";
 }
 
 // F11 makes the window fill the virtual display, with the room and the HUD drawn over all of it; a
