@@ -63,9 +63,17 @@ void ProgressHolder::SerializeInto(Player::Json& token) {
 }
 
 void ProgressHolder::ApplyData(const Player::Json& token) {
-    currentGlobalLevelIndex = JsonHelper::TryParse(token, GlobalLevelKey, 1);
-    currentLevel = JsonHelper::TryParse(token, CurrentLevelKey, zeroLvlInd);
+    currentGlobalLevelIndex = SavedGlobalLevelIndex(token);
+    currentLevel = SavedCurrentLevel(token, zeroLvlInd);
     gameGlobalIdx = JsonHelper::TryParse(token, GameCountKey, 0);
+}
+
+int ProgressHolder::SavedCurrentLevel(const Player::Json& document, int zeroLvlInd) {
+    return JsonHelper::TryParse(document, CurrentLevelKey, zeroLvlInd);
+}
+
+int ProgressHolder::SavedGlobalLevelIndex(const Player::Json& document) {
+    return JsonHelper::TryParse(document, GlobalLevelKey, 1);
 }
 
 }  // namespace Quarnel::Leveling

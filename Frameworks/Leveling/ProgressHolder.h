@@ -34,6 +34,11 @@ public:
     void SerializeInto(Player::Json& token) override;
     void ApplyData(const Player::Json& token) override;
 
+    // The saved level counter and shown level of a document, as ApplyData reads them; whatever else
+    // looks at a save's progress (a recording's header) uses these, so it always agrees with play.
+    static int SavedCurrentLevel(const Player::Json& document, int zeroLvlInd);
+    static int SavedGlobalLevelIndex(const Player::Json& document);
+
 protected:
     void SetCurrentGlobalLevelIndex(int value) { currentGlobalLevelIndex = value; }
     void SetGameGlobalIdx(int value) { gameGlobalIdx = value; }

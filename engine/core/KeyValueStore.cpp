@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -62,6 +63,21 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+// The text as valid UTF-8: each byte that is not part of a valid sequence becomes U+FFFD. A store
+// that took the text as it is could never be written again (JSON text is UTF-8).
+std::string ValidUtf8(std::string text, bool& changed) {
+    nlohmann::json value = std::move(text);
+    changed = false;
+    try {
+        (void)value.dump();  // the strict printer refuses invalid UTF-8
+    } catch (const nlohmann::json::type_error&) {
+        changed = true;
+        return nlohmann::json::parse(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+            .get<std::string>();
+    }
+    return std::move(value.get_ref<std::string&>());
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(fs::path folderPath, std::string fileName)
@@ -93,30 +109,54 @@ void KeyValueStore::Load() {
     if (in.is_open()) text << in.rdbuf();
     if (!in.is_open() || in.bad()) return KeepAside("it could not be read");
 
-    const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
-    if (root.is_discarded()) return KeepAside("it is not valid JSON");
-    if (!root.is_object()) return KeepAside("its root is not an object");
+    std::string problem;
+    const std::optional<nlohmann::json> root = ParseJsonText<nlohmann::json>(text.str(), problem);
+    if (!root) return KeepAside("it is not valid JSON: " + problem);
+    if (!root->is_object()) return KeepAside("its root is not an object");
     std::map<std::string, Value> loaded;
-    for (const auto& [key, value] : root.items()) {
-        if (value.is_string()) {
+    std::vector<std::string> dropped;
+    for (const auto& [key, value] : root->items()) {
+        if (value.is_string())
             loaded[key] = value.get<std::string>();
-        } else if (FitsInt(value)) {
+        else if (FitsInt(value))
             loaded[key] = value.get<int>();
-        } else {
-            return KeepAside("the value of '" + key + "' is neither a string nor an integer");
-        }
+        else
+            dropped.push_back(key);
     }
     values = std::move(loaded);
+    // One odd value must not cost the others: they load, and the file as it was is kept beside.
+    if (!dropped.empty()) DropOddValues(dropped);
 }
 
-void KeyValueStore::KeepAside(const std::string& reason) {
+void KeyValueStore::DropOddValues(const std::vector<std::string>& keys) {
+    std::error_code error;
+    const fs::path copy = FreeAsidePath();
+    fs::copy_file(filePath, copy, error);
+    if (error) {
+        mustNotOverwrite = true;
+        Log::Error("Key-value store " + Quoted(filePath) + " holds values it cannot use and could not be copied to " +
+                   Quoted(copy) + ": " + error.message() + "; nothing will be saved");
+    }
+    for (const std::string& key : keys)
+        Log::Warning("Key-value store " + Quoted(filePath) + ": the value of '" + key +
+                     "' is neither a string nor a 32-bit integer; dropped it" +
+                     (error ? std::string() : ", the file as it was is kept as " + Quoted(copy)));
+    dirty = !error;  // the next flush writes the store without them, so they are warned about once
+}
+
+fs::path KeyValueStore::FreeAsidePath() const {
     std::error_code error;
     fs::path aside;
     for (int n = 1;; ++n) {
         aside = filePath;
         aside += ".damaged-" + std::to_string(n);
-        if (!fs::exists(fs::symlink_status(aside, error))) break;
+        if (!fs::exists(fs::symlink_status(aside, error))) return aside;
     }
+}
+
+void KeyValueStore::KeepAside(const std::string& reason) {
+    std::error_code error;
+    const fs::path aside = FreeAsidePath();
     fs::rename(filePath, aside, error);
     if (error) {
         // Keep the file where it is rather than lose it to the next flush.
@@ -153,7 +193,12 @@ void KeyValueStore::WriteInt(const std::string& key, int value) {
 }
 
 void KeyValueStore::WriteString(const std::string& key, std::string value) {
-    Set(key, std::move(value));
+    bool changed = false;
+    std::string text = ValidUtf8(std::move(value), changed);
+    if (changed)
+        Log::Warning("Key-value store: the text for '" + key +
+                     "' is not valid UTF-8; stored it with its invalid bytes replaced");
+    Set(key, std::move(text));
 }
 
 void KeyValueStore::Set(const std::string& key, Value value) {
@@ -184,12 +229,12 @@ bool KeyValueStore::Flush() {
     }
 
     nlohmann::json root = nlohmann::json::object();
-    for (const auto& [key, value] : values)
-        std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+    for (const auto& entry : values)
+        std::visit([&root, &entry](const auto& v) { root[entry.first] = v; }, entry.second);
     std::string text;
     try {
         text = root.dump(2) + "\n";
-    } catch (const nlohmann::json::exception& e) {  // a string that is not UTF-8
+    } catch (const nlohmann::json::exception& e) {  // cannot happen: written texts are valid UTF-8
         Log::Error(failure + e.what());
         return false;
     }
