@@ -15,8 +15,9 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* Usage() {
     return "usage: sawrooms [--headless] [--frames N] [--screenshot FILE] [--record FILE]\n"
-           "                [--data-dir DIR] [--seed N]\n"
-           "       sawrooms --replay FILE [--headless]\n"
+           "                [--data-dir DIR] [--seed N] [--content DIR]\n"
+           "       sawrooms --replay FILE [--headless] [--content DIR]\n"
+           "  --content DIR   play the content in DIR instead of the game's own (try a copy)\n"
            "  --record FILE   play, and record each frame's time and input into FILE\n"
            "  --replay FILE   play a recording back; prints \"won Level N\" / \"lost Level N\" per room\n"
            "                  and exits 0 when the recording's expected results all came true\n";
@@ -61,6 +62,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!value(line.replay)) return std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(line.dataDir)) return std::nullopt;
+        } else if (a == "--content") {
+            if (!value(line.contentDir)) return std::nullopt;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

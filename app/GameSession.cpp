@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/AllTypes.h"
+#include "app/StartCheck.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/KeyValueStore.h"
@@ -24,8 +25,12 @@ GameSession::~GameSession() {
 bool GameSession::Start() {
     // The start-up scene (build index 0) comes with the loading sequence; until then the game
     // scene is opened directly.
+    // Content the game cannot start on is refused here, with every reason, before any of it runs.
+    const std::vector<engine::ContentError> problems = StartProblems(content);
+    for (const engine::ContentError& problem : problems) engine::Log::Error(problem.ToString());
+    if (!problems.empty()) return false;
     const std::shared_ptr<const engine::SceneAsset> game =
-        content.assets.Load<engine::SceneAsset>("scenes/game.json").Shared();
+        content.assets.Load<engine::SceneAsset>(GameScenePath).Shared();
     if (!game) return false;
     std::vector<engine::SceneDefinition> list(GameSceneIndex + 1);
     list[GameSceneIndex] = engine::MakeSceneDefinition(content.types, game);

@@ -2,6 +2,8 @@
 // The player's progress: counts won levels, saves the count and turns it into the global index of
 // the level to play, repeating the catalogue without its first skipLevels levels after the first
 // pass.
+#include <string>
+
 #include "Frameworks/Player/PlayerDataHolder.h"
 
 namespace Quarnel::Leveling {
@@ -15,6 +17,9 @@ public:
     // Refuses (std::invalid_argument) a catalogue with no levels, with no more levels than
     // skipLevels, or a negative skipLevels: no level would follow the first pass.
     ProgressHolder(int zeroLvlInd, int levelsCount, int skipLevels);
+    // Why a catalogue of this shape cannot be played ("" when it can): the one rule the constructor
+    // and the start-up check of the content both apply.
+    static std::string CatalogueProblem(int levelsCount, int skipLevels);
 
     // The level number shown to the player: won levels plus one.
     int CurrentGlobalLevelIndex() const { return currentGlobalLevelIndex; }

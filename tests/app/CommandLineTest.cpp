@@ -9,7 +9,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto line = ParseCommandLine({"--headless", "--frames", "120", "--seed", "7", "--data-dir", "/tmp/x",
-                                  "--replay", "a.replay.json", "--record", "out.json"},
+                                  "--replay", "a.replay.json", "--record", "out.json", "--content", "my-copy"},
                                  error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
@@ -18,6 +18,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line->dataDir, "/tmp/x");
     EXPECT_EQ(line->replay, "a.replay.json");
     EXPECT_EQ(line->record, "out.json");
+    EXPECT_EQ(line->contentDir, "my-copy");
 }
 
 TEST(CommandLine, RefusesMistakesWithAReason) {
@@ -32,6 +33,7 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
         {{"--seed", "1x"}, "--seed needs a whole number, not '1x'"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
         {{"--fly"}, "unknown option '--fly'"},
+        {{"--content"}, "--content needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;
