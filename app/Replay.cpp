@@ -249,8 +249,12 @@ std::optional<Replay> LoadReplay(const std::filesystem::path& file, std::string&
     }
     std::ostringstream text;
     text << in.rdbuf();
+    return ReplayFromText(text.str(), name, error);
+}
+
+std::optional<Replay> ReplayFromText(std::string_view text, const std::string& name, std::string& error) {
     engine::JsonFault fault;
-    const std::optional<json> document = engine::ParseJsonText<json>(text.str(), fault, {.refuseDuplicateKeys = true});
+    const std::optional<json> document = engine::ParseJsonText<json>(text, fault, {.refuseDuplicateKeys = true});
     if (!document) {
         error = name + ": is not JSON: " + fault.ToString();
         return std::nullopt;
