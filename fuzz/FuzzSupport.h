@@ -25,10 +25,15 @@ private:
     engine::LogCapture capture;
 };
 
-// A folder under the system's temporary folder, made once per process and emptied for each input.
+// A folder of the process's own, emptied for each input: in memory where the system offers a
+// folder there (the store syncs every write to the disk, which would be most of the time spent).
 inline const std::filesystem::path& ScratchFolder() {
     static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sawrooms-fuzz-XXXXXX").string();
+        std::error_code ignored;
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ignored)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "sawrooms-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         std::atexit([] {
             std::error_code ignored;

@@ -53,8 +53,12 @@ void Player::AddHolders(const std::vector<std::shared_ptr<IPlayerDataHolder>>& n
 }
 
 void Player::LoadAll() {
-    const Json document = ReadDocument();
-    engine::Log::Info("Loading player: \n" + LogForm(Printed(document)));
+    std::string storedText;
+    const Json document = ReadDocument(storedText);
+    // A big document is shown as it is stored (the game stores it printed as the log prints it),
+    // so that it is not printed whole only to show its first kilobytes.
+    engine::Log::Info("Loading player: \n" +
+                      LogForm(storedText.size() > LoggedDocumentLimit ? storedText : Printed(document)));
     for (const Registration& r : holders) {
         // A holder that fails must not keep the holders after it from their data.
         try {
@@ -82,11 +86,12 @@ void Player::SaveAll() {
     storage.Flush();
 }
 
-Json Player::ReadDocument() {
-    const std::string text = storage.ReadString(DocumentKey, "{}");
+Json Player::ReadDocument(std::string& text) {
+    text = storage.ReadString(DocumentKey, "{}");
     std::string problem;
     if (std::optional<Json> document = ParseDocument(text, problem)) return std::move(*document);
     KeepAside(text, problem);
+    text = "{}";
     return Json::object();
 }
 

@@ -61,7 +61,7 @@ private:
 
     void HolderOnValueChanged() { SaveAll(); }
     void SaveAll();
-    Json ReadDocument();
+    Json ReadDocument(std::string& text);  // the document, and the text it was read from
     void KeepAside(const std::string& text, const std::string& problem);
     bool RegisteredBefore(std::size_t index) const;
 

@@ -81,8 +81,10 @@ public:
     bool end_array() { return EndContainer(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) {
         message = JsonErrorText(error);
+        syntax = dynamic_cast<const nlohmann::json::parse_error*>(&error) != nullptr;
         return false;
     }
+    bool SyntaxError() const { return syntax; }
 
     void Fill(JsonFault& fault) const {
         if (!message.empty()) fault.message = message;
@@ -91,11 +93,20 @@ public:
         fault.pathInObject.clear();
         for (const Level& level : levels) {
             if (!level.name.empty()) {
-                fault.objectNames += (fault.objectNames.empty() ? "" : "/") + level.name;
+                if (!fault.objectNames.empty()) fault.objectNames += '/';
+                fault.objectNames += level.name;
                 fault.pathInObject.clear();
             }
-            const std::string step =
-                level.array ? "[" + std::to_string(level.count) + "]" : (level.key.empty() ? "" : "." + level.key);
+            // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) about "[" + string in Release.
+            std::string step;
+            if (level.array) {
+                step += '[';
+                step += std::to_string(level.count);
+                step += ']';
+            } else if (!level.key.empty()) {
+                step += '.';
+                step += level.key;
+            }
             fault.path += step;
             fault.pathInObject += step;
         }
@@ -130,6 +141,7 @@ private:
     bool refuseDuplicateKeys;
     std::vector<Level> levels;
     std::string message;
+    bool syntax = false;
 };
 
 }  // namespace
@@ -179,6 +191,19 @@ std::optional<JsonT> Parse(std::string_view text, const JsonReadOptions& options
     fault = {};
     if (JsonNestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
         fault.message = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return std::nullopt;
+    }
+    // A big text is checked without building anything first: a damaged save of a megabyte would
+    // otherwise be built almost whole, and torn down, before its fault shows.
+    constexpr std::size_t bigText = 64 * 1024;
+    const bool checked = text.size() > bigText;
+    if (checked && !JsonT::accept(text, options.ignoreComments)) {
+        Locator<JsonT> locator(false);
+        JsonT::sax_parse(text, &locator, nlohmann::json::input_format_t::json, true, options.ignoreComments);
+        locator.Fill(fault);
+        if (fault.message.empty()) fault.message = "not valid JSON";
+        // Syntax errors name their line and column already, as they do for small texts.
+        if (locator.SyntaxError()) fault.path = fault.objectNames = fault.pathInObject = "";
         return std::nullopt;
     }
     try {

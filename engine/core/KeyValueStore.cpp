@@ -10,6 +10,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
@@ -63,19 +64,48 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+// Well-formed UTF-8 as Unicode's table of byte sequences has it (no overlong forms, no surrogates,
+// nothing past U+10FFFF): exactly what the JSON printer accepts.
+bool IsValidUtf8(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char c = byte(i);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0) low = 0xA0;
+            if (c == 0xED) high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + length > n || byte(i + 1) < low || byte(i + 1) > high) return false;
+        for (std::size_t k = 2; k < length; ++k)
+            if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return false;
+        i += length;
+    }
+    return true;
+}
+
 // The text as valid UTF-8: each byte that is not part of a valid sequence becomes U+FFFD. A store
 // that took the text as it is could never be written again (JSON text is UTF-8).
 std::string ValidUtf8(std::string text, bool& changed) {
-    nlohmann::json value = std::move(text);
-    changed = false;
-    try {
-        (void)value.dump();  // the strict printer refuses invalid UTF-8
-    } catch (const nlohmann::json::type_error&) {
-        changed = true;
-        return nlohmann::json::parse(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
-            .get<std::string>();
-    }
-    return std::move(value.get_ref<std::string&>());
+    changed = !IsValidUtf8(text);
+    if (!changed) return text;
+    const nlohmann::json value = std::move(text);
+    return nlohmann::json::parse(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+        .get<std::string>();
 }
 
 }  // namespace

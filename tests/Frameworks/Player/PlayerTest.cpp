@@ -252,6 +252,9 @@ TEST_F(PlayerTest, ADocumentTheJsonLibraryRefusesOrThatIsTooDeepIsKeptAsideAsUnr
         {R"({"gl": 5, "x": {"y": [1, -1e400]}})", "number overflow"},
         {R"({"c": 5, "x": )" + deep + "}", "nested deeper than 256 levels"},
         {deep, "nested deeper than 256 levels"},
+        // Big documents are checked before they are built; the reasons stay the same.
+        {R"({"x": ")" + std::string(100000, 'a') + R"(", "c": 1e999})", "number overflow"},
+        {R"({"x": ")" + std::string(100000, 'a') + R"(", "c": 5)", "syntax error"},
         {R"({"x": )" + std::string(256, '[') + std::string(256, ']') + "}", "nested deeper than 256 levels"},
     };
     for (const Case& c : cases) {
