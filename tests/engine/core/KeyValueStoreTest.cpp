@@ -236,6 +236,40 @@ TEST_F(KeyValueStoreTest, TextThatIsNotUtf8NeverStopsAFlush) {
     EXPECT_EQ(reopened.ReadInt("later"), 3);
 }
 
+TEST_F(KeyValueStoreTest, EveryKindOfBadUtf8IsReplacedAndGoodTextKeptAsItIs) {
+    struct Case {
+        std::string text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"plain", true},
+        {"\xC3\xA9t\xC3\xA9", true},            // two-byte sequences
+        {"\xE2\x82\xAC", true},                 // three bytes
+        {"\xF0\x9F\x98\x80", true},             // four bytes
+        {"\xF4\x8F\xBF\xBF", true},             // the last code point
+        {"\xC0\xAF", false},                     // an overlong form
+        {"\xE0\x80\xAF", false},                 // another
+        {"\xED\xA0\x80", false},                 // a surrogate
+        {"\xF4\x90\x80\x80", false},             // beyond U+10FFFF
+        {"\xF5\x80\x80\x80", false},
+        {"\x80", false},                         // a continuation on its own
+        {"\xE2\x82", false},                     // cut short
+        {std::string("a\0b", 3), true},          // a zero byte is text too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LogCapture log;
+        {
+            KeyValueStore store(folder);
+            store.WriteString("k", c.text);
+            EXPECT_EQ(store.ReadString("k") == c.text, c.valid);
+            EXPECT_EQ(log.Contains(LogLevel::Warning, "'k' is not valid UTF-8"), !c.valid);
+            EXPECT_TRUE(store.Flush());
+        }
+        EXPECT_EQ(KeyValueStore(folder).ReadString("k") == c.text, c.valid);
+    }
+}
+
 TEST_F(KeyValueStoreTest, ASecondDamagedFileDoesNotOverwriteTheFirst) {
     WriteText(StorePath(), "first damaged");
     { KeyValueStore store(folder); }
