@@ -16,10 +16,12 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* Usage() {
     return "usage: sawrooms [--headless] [--frames N] [--screenshot FILE] [--record FILE]\n"
            "                [--data-dir DIR] [--seed N] [--level N] [--window WxH] [--verbose]\n"
-           "       sawrooms --replay FILE [--headless]\n"
+           "                [--content DIR]\n"
+           "       sawrooms --replay FILE [--headless] [--content DIR]\n"
            "  --headless      run without a window (fixed frame time)\n"
            "  --frames N      run N frames, then quit\n"
            "  --screenshot F  write a PNG of the last frame (needs --frames N)\n"
+           "  --content DIR   play the content in DIR instead of the game's own (try a copy)\n"
            "  --record FILE   play, and record each frame's time and input into FILE\n"
            "  --replay FILE   play a recording back; prints \"won Level N\" / \"lost Level N\" per room\n"
            "                  and exits 0 when the recording's expected results all came true\n"
@@ -33,7 +35,7 @@ const char* Usage() {
            "  drag            in the lower half of the window: move (the stick appears under the pointer)\n"
            "  arrows, WASD    move\n"
            "  F11             full screen and back\n"
-           "  Esc             quit\n";
+           "  Esc             the settings window (pause, input mode, restart, quit); again to close\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -96,6 +98,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             }
             line.windowWidth = width;
             line.windowHeight = height;
+        } else if (a == "--content") {
+            if (!value(line.contentDir)) return std::nullopt;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

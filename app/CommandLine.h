@@ -14,6 +14,7 @@ struct CommandLine {
     std::string record;
     std::string replay;
     std::string dataDir;
+    std::string contentDir;  // the content folder to play (a designer's copy); empty: the game's own
     std::optional<uint32_t> seed;
     // Starts at this room (0 = the first) over a save of its own; the player's save is not touched.
     std::optional<int> level;

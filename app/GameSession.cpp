@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/AllTypes.h"
+#include "app/StartCheck.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/KeyValueStore.h"
@@ -25,10 +26,14 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::Start(Opening opening) {
+    // Content the game cannot start on is refused here, with every reason, before any of it runs.
+    const std::vector<engine::ContentError> problems = StartProblems(content);
+    for (const engine::ContentError& problem : problems) engine::Log::Error(problem.ToString());
+    if (!problems.empty()) return false;
     const std::shared_ptr<const engine::SceneAsset> loading =
         content.assets.Load<engine::SceneAsset>("scenes/loading.json").Shared();
     const std::shared_ptr<const engine::SceneAsset> game =
-        content.assets.Load<engine::SceneAsset>("scenes/game.json").Shared();
+        content.assets.Load<engine::SceneAsset>(GameScenePath).Shared();
     if (!loading || !game) return false;
     std::vector<engine::SceneDefinition> list(GameSceneIndex + 1);
     list[LoadingSceneIndex] = engine::MakeSceneDefinition(content.types, loading);

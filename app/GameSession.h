@@ -34,7 +34,8 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Loads the first scene; false (with the errors logged) when a scene file cannot be used.
+    // Loads the game scene; false (with the errors logged) when the content fails the start-up
+    // check (app/StartCheck.h) or the scene's file cannot be used.
     bool Start(Opening opening = Opening::LoadingScene);
 
     engine::Content& GetContent() { return content; }

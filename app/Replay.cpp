@@ -8,13 +8,16 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/core/JsonText.h"
+#include "engine/platform/GameLoop.h"
+
 namespace app {
 
 using nlohmann::json;
 
 namespace {
 
-constexpr float MaxFrameTime = 1.0f;  // seconds; the loop never makes a longer frame than a quarter
+constexpr float MaxFrameTime = engine::kLongestFrameTime;  // seconds
 
 const char* PhaseName(engine::PointerPhase phase) {
     switch (phase) {
@@ -282,14 +285,17 @@ std::optional<Replay> LoadReplay(const std::filesystem::path& file, std::string&
     }
     std::ostringstream text;
     text << in.rdbuf();
-    json document;
-    try {
-        document = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        error = name + ": is not JSON: " + e.what();
+    return ReplayFromText(text.str(), name, error);
+}
+
+std::optional<Replay> ReplayFromText(std::string_view text, const std::string& name, std::string& error) {
+    engine::JsonFault fault;
+    const std::optional<json> document = engine::ParseJsonText<json>(text, fault, {.refuseDuplicateKeys = true});
+    if (!document) {
+        error = name + ": is not JSON: " + fault.ToString();
         return std::nullopt;
     }
-    return ReplayFromJson(document, name, error);
+    return ReplayFromJson(*document, name, error);
 }
 
 bool SaveReplay(const std::filesystem::path& file, const Replay& replay, std::string& error) {

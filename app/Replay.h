@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -64,6 +65,8 @@ nlohmann::json ReplayToJson(const Replay& replay);
 // On a mistake returns nothing and fills `error` with "<name>: <field>: <problem>".
 std::optional<Replay> ReplayFromJson(const nlohmann::json& document, const std::string& name, std::string& error);
 
+// The text of a replay file; `name` starts the error ("<name>: frames[3].dt: ...").
+std::optional<Replay> ReplayFromText(std::string_view text, const std::string& name, std::string& error);
 std::optional<Replay> LoadReplay(const std::filesystem::path& file, std::string& error);
 // Writes the whole file or, on failure, fills `error` and leaves any earlier file as it was.
 bool SaveReplay(const std::filesystem::path& file, const Replay& replay, std::string& error);

@@ -1,10 +1,15 @@
 #include "app/ReplayRunner.h"
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -23,6 +28,32 @@
 namespace app {
 
 namespace {
+
+constexpr std::string_view folderPrefix = "sawrooms-replay-";
+
+// The process that made a run folder ("sawrooms-replay-<pid>-<run>"), or 0 if the name is not one.
+pid_t FolderOwner(const std::string& name) {
+    if (!name.starts_with(folderPrefix)) return 0;
+    const std::string rest = name.substr(folderPrefix.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos || dash > 9) return 0;
+    pid_t pid = 0;
+    for (std::size_t i = 0; i < dash; ++i) {
+        if (rest[i] < '0' || rest[i] > '9') return 0;
+        pid = pid * 10 + (rest[i] - '0');
+    }
+    return pid;
+}
+
+bool ProcessAlive(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// Folders of runs whose process is gone are removed before the first run of this one.
+void RemoveStaleFoldersOnce() {
+    static std::once_flag cleaned;
+    std::call_once(cleaned, [] { RemoveStaleReplayFolders(std::filesystem::temp_directory_path()); });
+}
 
 // Adds a frame system for a scope.
 class SystemScope {
@@ -64,9 +95,20 @@ void PlayFrames(engine::Engine& engine, engine::Platform& platform, InputPlayer&
 
 }  // namespace
 
+void RemoveStaleReplayFolders(const std::filesystem::path& parent) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(parent, error), end; !error && it != end; it.increment(error)) {
+        const pid_t owner = FolderOwner(it->path().filename().string());
+        if (owner <= 0 || owner == ::getpid() || ProcessAlive(owner)) continue;
+        std::error_code ignored;
+        if (it->is_directory(ignored)) std::filesystem::remove_all(it->path(), ignored);
+    }
+}
+
 ReplayOutcome RunReplay(const Replay& replay, engine::Engine& engine, engine::Platform& platform,
                         const ReplayStage& stage) {
     ReplayOutcome outcome;
+    RemoveStaleFoldersOnce();
     TemporaryFolder folder;
     {
         engine::KeyValueStore storage(folder.path);

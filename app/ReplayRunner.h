@@ -43,6 +43,10 @@ struct ReplayStage {
 ReplayOutcome RunReplay(const Replay& replay, engine::Engine& engine, engine::Platform& platform,
                         const ReplayStage& stage);
 
+// Removes the data folders that runs of processes no longer alive left in parent (a run killed
+// half-way cannot remove its own). Every run does this once per process before making its folder.
+void RemoveStaleReplayFolders(const std::filesystem::path& parent);
+
 // The same on an engine of its own without a window: a null platform and texture store. `extras`
 // makes a frame system of the caller's for the run's engine (a probe), kept until the run ends.
 ReplayOutcome RunReplayHeadless(

@@ -13,14 +13,11 @@ using Quarnel::Player::Player;
 
 StartLevel ReadStartLevel(const engine::KeyValueStore& store) {
     StartLevel start;
-    const nlohmann::json document = nlohmann::json::parse(store.ReadString(Player::DocumentKey, "{}"), nullptr, false);
-    if (!document.is_object()) return start;  // the game keeps such a document aside and starts afresh too
-    auto read = [&](const char* key, int fallback) {
-        const auto it = document.find(key);
-        return it != document.end() && it->is_number_integer() ? it->get<int>() : fallback;
-    };
-    start.levelIndex = read(ProgressHolder::CurrentLevelKey, 0);
-    start.shownLevel = read(ProgressHolder::GlobalLevelKey, 1);
+    std::string problem;
+    const auto document = Player::ParseDocument(store.ReadString(Player::DocumentKey, "{}"), problem);
+    if (!document) return start;  // the game keeps such a document aside and starts afresh too
+    start.levelIndex = ProgressHolder::SavedCurrentLevel(*document, start.levelIndex);
+    start.shownLevel = ProgressHolder::SavedGlobalLevelIndex(*document);
     return start;
 }
 

@@ -29,7 +29,9 @@
 
 namespace {
 
-std::filesystem::path ContentFolder() {
+// --content DIR, else content/ beside the working folder, else the one the game was built from.
+std::filesystem::path ContentFolder(const app::CommandLine& line) {
+    if (!line.contentDir.empty()) return line.contentDir;
     if (std::filesystem::is_directory("content")) return "content";
     return SAWROOMS_CONTENT_DIR;
 }
@@ -46,7 +48,7 @@ std::filesystem::path UserDataFolder() {
 int PlayBack(const app::CommandLine& line, const app::Replay& replay, engine::Engine& engine,
              engine::Platform& platform, engine::TextureStore* textures) {
     app::ReplayStage stage;
-    stage.contentFolder = ContentFolder();
+    stage.contentFolder = ContentFolder(line);
     stage.textures = textures;
     stage.onLine = [](const std::string& result) {
         std::printf("%s\n", result.c_str());
@@ -91,7 +93,7 @@ int Play(const app::CommandLine& line, engine::Engine& engine, engine::Platform&
         engine::GameLoop loop(engine, platform);
         if (recording) engine.AddSystem(recorder);
         {
-            app::GameSession session(engine, ContentFolder(), storage, textures);
+            app::GameSession session(engine, ContentFolder(line), storage, textures);
             std::unique_ptr<app::UiBridge> bridge;
             if (platform.HasGraphics()) bridge = std::make_unique<app::UiBridge>(engine, session.Ui());
             app::RoomResults results;  // what the recording will expect
@@ -140,6 +142,10 @@ int main(int argc, char** argv) {
     if (line->help) {
         std::fputs(app::Usage(), stdout);
         return 0;
+    }
+    if (!line->contentDir.empty() && !std::filesystem::is_directory(line->contentDir)) {
+        std::fprintf(stderr, "sawrooms: --content: '%s' is not a folder\n", line->contentDir.c_str());
+        return 2;
     }
     // A file that is no replay is refused before any window opens.
     std::optional<app::Replay> replay;

@@ -19,22 +19,22 @@ int64_t FloorMod(int64_t value, int64_t divisor) {
     return ((value % divisor) + divisor) % divisor;
 }
 
-void CheckCatalogue(int levelsCount, int skipLevels) {
-    const std::string counts =
-        " (levels: " + std::to_string(levelsCount) + ", skipLevels: " + std::to_string(skipLevels) + ")";
-    if (levelsCount <= 0) throw std::invalid_argument("The level catalogue has no levels" + counts);
-    if (skipLevels < 0) throw std::invalid_argument("skipLevels must not be negative" + counts);
-    if (levelsCount <= skipLevels)
-        throw std::invalid_argument(
-            "The level catalogue must hold more levels than skipLevels, or no level follows its last one" +
-            counts);
-}
-
 }  // namespace
 
 ProgressHolder::ProgressHolder(int zeroLvlInd, int levelsCount, int skipLevels)
     : currentLevel(zeroLvlInd), zeroLvlInd(zeroLvlInd), levelsCount(levelsCount), skipLevels(skipLevels) {
-    CheckCatalogue(levelsCount, skipLevels);
+    if (std::string problem = CatalogueProblem(levelsCount, skipLevels); !problem.empty())
+        throw std::invalid_argument(problem);
+}
+
+std::string ProgressHolder::CatalogueProblem(int levelsCount, int skipLevels) {
+    const std::string counts =
+        " (levels: " + std::to_string(levelsCount) + ", skipLevels: " + std::to_string(skipLevels) + ")";
+    if (levelsCount <= 0) return "The level catalogue has no levels" + counts;
+    if (skipLevels < 0) return "skipLevels must not be negative" + counts;
+    if (levelsCount <= skipLevels)
+        return "The level catalogue must hold more levels than skipLevels, or no level follows its last one" + counts;
+    return {};
 }
 
 int ProgressHolder::GetCurrentLevel() const {
@@ -63,9 +63,17 @@ void ProgressHolder::SerializeInto(Player::Json& token) {
 }
 
 void ProgressHolder::ApplyData(const Player::Json& token) {
-    currentGlobalLevelIndex = JsonHelper::TryParse(token, GlobalLevelKey, 1);
-    currentLevel = JsonHelper::TryParse(token, CurrentLevelKey, zeroLvlInd);
+    currentGlobalLevelIndex = SavedGlobalLevelIndex(token);
+    currentLevel = SavedCurrentLevel(token, zeroLvlInd);
     gameGlobalIdx = JsonHelper::TryParse(token, GameCountKey, 0);
+}
+
+int ProgressHolder::SavedCurrentLevel(const Player::Json& document, int zeroLvlInd) {
+    return JsonHelper::TryParse(document, CurrentLevelKey, zeroLvlInd);
+}
+
+int ProgressHolder::SavedGlobalLevelIndex(const Player::Json& document) {
+    return JsonHelper::TryParse(document, GlobalLevelKey, 1);
 }
 
 }  // namespace Quarnel::Leveling

@@ -2,6 +2,8 @@
 // The player's progress: counts won levels, saves the count and turns it into the global index of
 // the level to play, repeating the catalogue without its first skipLevels levels after the first
 // pass.
+#include <string>
+
 #include "Frameworks/Player/PlayerDataHolder.h"
 
 namespace Quarnel::Leveling {
@@ -15,6 +17,9 @@ public:
     // Refuses (std::invalid_argument) a catalogue with no levels, with no more levels than
     // skipLevels, or a negative skipLevels: no level would follow the first pass.
     ProgressHolder(int zeroLvlInd, int levelsCount, int skipLevels);
+    // Why a catalogue of this shape cannot be played ("" when it can): the one rule the constructor
+    // and the start-up check of the content both apply.
+    static std::string CatalogueProblem(int levelsCount, int skipLevels);
 
     // The level number shown to the player: won levels plus one.
     int CurrentGlobalLevelIndex() const { return currentGlobalLevelIndex; }
@@ -33,6 +38,11 @@ public:
 
     void SerializeInto(Player::Json& token) override;
     void ApplyData(const Player::Json& token) override;
+
+    // The saved level counter and shown level of a document, as ApplyData reads them; whatever else
+    // looks at a save's progress (a recording's header) uses these, so it always agrees with play.
+    static int SavedCurrentLevel(const Player::Json& document, int zeroLvlInd);
+    static int SavedGlobalLevelIndex(const Player::Json& document);
 
 protected:
     void SetCurrentGlobalLevelIndex(int value) { currentGlobalLevelIndex = value; }

@@ -31,6 +31,18 @@ void JsonHelper::Add(Json& document, const std::string& key, Json value) {
                                "over all holders");
 }
 
+std::vector<std::string> JsonHelper::Strings(const Json& list, std::string_view valueName) {
+    std::vector<std::string> strings;
+    strings.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].is_string())
+            strings.push_back(list[i].get<std::string>());
+        else
+            WarnUnconvertible(std::string(valueName) + "[" + std::to_string(i) + "]", list[i], "a string");
+    }
+    return strings;
+}
+
 void JsonHelper::WarnUnconvertible(std::string_view valueName, const Json& value, const char* expected) {
     std::string where = "Save data";
     if (!valueName.empty()) where += " \"" + std::string(valueName) + "\"";

@@ -4,11 +4,14 @@
 //
 // A present value that does not convert to the wanted type (a string or a fraction where an integer
 // belongs, a number out of range) also gives the fallback, with a warning naming the key: one bad
-// value must not cost the rest of the document.
+// value must not cost the rest of the document. A number with an exact integer value converts to an
+// integer (137.0 is 137, 137.9 is not); a list of strings keeps its strings and warns about the rest.
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <limits>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -76,6 +79,8 @@ private:
     static T Read(const Json* token, T fallback, std::string_view valueName) {
         static_assert(!std::is_pointer_v<T>, "pass the fallback as a value (std::string, not a literal)");
         if (!token || token->is_null()) return fallback;
+        if constexpr (std::is_same_v<T, std::vector<std::string>>)
+            if (token->is_array()) return Strings(*token, valueName);
         if (std::optional<T> value = Convert<T>(*token)) return std::move(*value);
         WarnUnconvertible(valueName, *token, Expected<T>());
         return fallback;
@@ -93,6 +98,15 @@ private:
             } else if (value.is_number_integer()) {
                 const auto number = value.get<std::int64_t>();
                 if (std::in_range<T>(number)) return static_cast<T>(number);
+            } else if (value.is_number_float()) {
+                // Only whole numbers inside T's range, so the cast below is defined. The bounds are
+                // T's lowest value and one past its highest, both powers of two and exact in double.
+                const double number = value.get<double>();
+                const double pastHighest =
+                    2.0 * (static_cast<double>(std::numeric_limits<T>::max() / 2) + 1.0);
+                if (std::trunc(number) == number && number >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                    number < pastHighest)
+                    return static_cast<T>(number);
             }
         } else if constexpr (std::is_floating_point_v<T>) {
             if (value.is_number()) return value.get<T>();
@@ -120,6 +134,9 @@ private:
         else
             return "a value of another type";
     }
+
+    // The strings of a list, in order; every other element is left out with a warning.
+    static std::vector<std::string> Strings(const Json& list, std::string_view valueName);
 
     static void WarnUnconvertible(std::string_view valueName, const Json& value, const char* expected);
 };

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace Quarnel::Player {
@@ -11,7 +12,28 @@ namespace {
 // The JSON model's indented form, used for the stored text and for the log.
 constexpr int documentIndent = 2;
 
+std::string Printed(const Json& document) {
+    // A text that is not UTF-8 is saved with its bad bytes replaced rather than not saved at all.
+    return document.dump(documentIndent, ' ', false, Json::error_handler_t::replace);
+}
+
 }  // namespace
+
+std::string Player::LogForm(std::string_view text) {
+    if (text.size() <= LoggedDocumentLimit) return std::string(text);
+    std::size_t cut = LoggedDocumentLimit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    return std::string(text.substr(0, cut)) + "\n... (" + std::to_string(text.size()) + " bytes in all)";
+}
+
+std::optional<Json> Player::ParseDocument(const std::string& text, std::string& problem) {
+    std::optional<Json> document = engine::ParseJsonText<Json>(text, problem);
+    if (document && !document->is_object()) {
+        problem = std::string("its root is ") + document->type_name() + ", not an object";
+        document.reset();
+    }
+    return document;
+}
 
 Player::~Player() {
     for (const Registration& r : holders) r.holder->RemoveValueChanged(r.subscription);
@@ -31,8 +53,12 @@ void Player::AddHolders(const std::vector<std::shared_ptr<IPlayerDataHolder>>& n
 }
 
 void Player::LoadAll() {
-    const Json document = ReadDocument();
-    engine::Log::Info("Loading player: \n" + document.dump(documentIndent));
+    std::string storedText;
+    const Json document = ReadDocument(storedText);
+    // A big document is shown as it is stored (the game stores it printed as the log prints it),
+    // so that it is not printed whole only to show its first kilobytes.
+    engine::Log::Info("Loading player: \n" +
+                      LogForm(storedText.size() > LoggedDocumentLimit ? storedText : Printed(document)));
     for (const Registration& r : holders) {
         // A holder that fails must not keep the holders after it from their data.
         try {
@@ -49,28 +75,23 @@ void Player::SaveAll() {
     try {
         for (std::size_t i = 0; i < holders.size(); ++i)
             if (!RegisteredBefore(i)) holders[i].holder->SerializeInto(document);
-        text = document.dump(documentIndent);
+        text = Printed(document);
     } catch (const std::exception& e) {
         // Nothing is stored: the previous document stays whole.
         engine::Log::Error(std::string("Saving Player failed, nothing was stored: ") + e.what());
         return;
     }
-    engine::Log::Info("Saving Player: \n" + text);
+    engine::Log::Info("Saving Player: \n" + LogForm(text));
     storage.WriteString(DocumentKey, std::move(text));
     storage.Flush();
 }
 
-Json Player::ReadDocument() {
-    const std::string text = storage.ReadString(DocumentKey, "{}");
+Json Player::ReadDocument(std::string& text) {
+    text = storage.ReadString(DocumentKey, "{}");
     std::string problem;
-    try {
-        Json document = Json::parse(text);
-        if (document.is_object()) return document;
-        problem = std::string("its root is ") + document.type_name() + ", not an object";
-    } catch (const Json::parse_error& e) {
-        problem = e.what();
-    }
+    if (std::optional<Json> document = ParseDocument(text, problem)) return std::move(*document);
     KeepAside(text, problem);
+    text = "{}";
     return Json::object();
 }
 

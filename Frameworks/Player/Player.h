@@ -1,8 +1,11 @@
 #pragma once
 // The save-data store: one JSON document under the storage key "p", written whole from every
 // registered holder whenever any of them reports a change.
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -16,6 +19,10 @@ public:
     static constexpr const char* DocumentKey = "p";
     // Where a stored document that cannot be read is kept, so that no progress is thrown away.
     static constexpr const char* UnreadableKey = "p.unreadable";
+
+    // The log shows this much of a loaded or saved document, then its size: a huge save must not
+    // flood the log.
+    static constexpr std::size_t LoggedDocumentLimit = 4096;
 
     explicit Player(engine::KeyValueStore& storage) : storage(storage) {}
     // Drops the store's subscriptions; the holders may outlive it.
@@ -39,6 +46,13 @@ public:
 
     int HolderCount() const { return static_cast<int>(holders.size()); }
 
+    // The stored text as a document: none, with the reason, when it is not JSON the library reads
+    // (any of its errors), is nested deeper than engine::kMaxJsonDepth, or its root is no object.
+    // Whatever reads the save outside the store reads it through this, so both agree.
+    static std::optional<Json> ParseDocument(const std::string& text, std::string& problem);
+    // The text as the log shows it: at most LoggedDocumentLimit bytes, then the whole size.
+    static std::string LogForm(std::string_view text);
+
 private:
     struct Registration {
         std::shared_ptr<IPlayerDataHolder> holder;
@@ -47,7 +61,7 @@ private:
 
     void HolderOnValueChanged() { SaveAll(); }
     void SaveAll();
-    Json ReadDocument();
+    Json ReadDocument(std::string& text);  // the document, and the text it was read from
     void KeepAside(const std::string& text, const std::string& problem);
     bool RegisteredBefore(std::size_t index) const;
 

@@ -35,12 +35,17 @@ void CircleMultiSaw::OnCreated() {
 }
 
 void CircleMultiSaw::OnFrame() {
-    const std::size_t n = bodies.size();
-    if (n == 0) return;
-    const float frameTime = GetEngine().clock.frameDelta;
-    phase += curRotationSpeed * DegToRad * ::World::TimeScale * frameTime;
+    if (bodies.empty()) return;
     // Frame-count smoothing, on purpose not frozen by the world time factor.
     curTotalRad += (radiusAnimation.Evaluate(phase) * curRadius - curTotalRad) * RadiusFollow;
+}
+
+void CircleMultiSaw::OnPhysicsStep() {
+    // The blades turn in the physics steps, so a long frame cannot carry one through the avatar unseen.
+    const std::size_t n = bodies.size();
+    if (n == 0) return;
+    const float stepTime = GetEngine().clock.frameDelta;
+    phase += curRotationSpeed * DegToRad * ::World::TimeScale * stepTime;
     const float spacing = (360.0f / static_cast<float>(n)) * DegToRad;
     const engine::Transform& ring = GetTransform();
     for (std::size_t i = 0; i < n; ++i) {

@@ -38,7 +38,8 @@ public:
     void Destroy() override {}
 
     void OnCreated() override;
-    void OnFrame() override;
+    void OnFrame() override;        // the radius follows its animation, frame by frame
+    void OnPhysicsStep() override;  // the blades turn and are placed, step by step
 
 private:
     engine::Tween opening;

@@ -37,11 +37,11 @@ void PingPongSaw::OnSawCreated() {
         ReportMissing("the Trigger on its own object (wallHitTrigger)");
 }
 
-void PingPongSaw::OnFrame() {
+void PingPongSaw::OnPhysicsStep() {
     engine::RigidBody* body = tr.Get();
     if (!body) return;  // reported at creation
-    const float frameTime = GetEngine().clock.frameDelta;
-    body->SetPosition(body->Position() + currentDirection * currSpeedInternal * frameTime * ::World::TimeScale);
+    const float stepTime = GetEngine().clock.frameDelta;
+    body->SetPosition(body->Position() + currentDirection * currSpeedInternal * stepTime * ::World::TimeScale);
 }
 
 void PingPongSaw::OnWallHit() {

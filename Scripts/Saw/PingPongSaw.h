@@ -28,7 +28,8 @@ public:
     void Play() override;
     void Pause() override;
 
-    void OnFrame() override;
+    // Moves in the physics steps, so a long frame cannot carry it through a wall or the avatar unseen.
+    void OnPhysicsStep() override;
     void OnDestroyed() final;
 
 protected:

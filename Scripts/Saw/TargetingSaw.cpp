@@ -43,7 +43,7 @@ void TargetingSaw::OnSawCreated() {
     originalScale = GetTransform().LocalScale();
 }
 
-void TargetingSaw::OnFrame() {
+void TargetingSaw::OnPhysicsStep() {
     engine::RigidBody* body = rb.Get();
     if (!body) return;  // reported at creation
     const float k =

@@ -40,7 +40,9 @@ public:
     void Play() override;
     void Pause() override;
 
-    void OnFrame() override;
+    // Pulls towards its target in the physics steps (by at most the whole way per step, so it never
+    // overshoots), so a long frame cannot carry it through the avatar unseen.
+    void OnPhysicsStep() override;
 
 protected:
     void OnSawCreated() override;

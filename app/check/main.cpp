@@ -1,15 +1,13 @@
 // sawrooms-check [DIR]: loads every content file under DIR (default: content/) with every module's
-// types registered, prints every error of every file, and exits 1 when there is one.
+// types registered, prints every error of every file and whatever would stop the game from starting
+// on the folder, and exits 1 when there is one.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "app/AllTypes.h"
-#include "engine/content/Content.h"
-#include "engine/content/ContentCheck.h"
+#include "app/ContentCheckRun.h"
 
 namespace {
-
 
 std::filesystem::path DefaultFolder() {
     if (std::filesystem::is_directory("content")) return "content";
@@ -34,10 +32,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    engine::Content content(folder);
-    app::RegisterAllTypes(content.types);
-    content.assets.SetLogErrors(false);  // printed below, once each
-    const engine::CheckReport report = engine::CheckAllFiles(content.assets);
+    const engine::CheckReport report = app::CheckGameContent(folder);
     for (const engine::ContentError& error : report.errors) std::printf("%s\n", error.ToString().c_str());
     std::printf("%d files checked in %s, %zu error%s\n", report.filesChecked, folder.string().c_str(),
                 report.errors.size(), report.errors.size() == 1 ? "" : "s");

@@ -3,6 +3,7 @@
 #include "engine/content/ContentReader.h"
 #include "engine/content/Json.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/JsonText.h"
 
 namespace engine {
 
@@ -25,11 +26,6 @@ std::string Extension(const std::string& path) {
     return path.substr(dot);
 }
 
-std::string ParseErrorText(const std::string& what) {
-    // "[json.exception.parse_error.101] parse error at line 2, column 3: ..." without the bracket.
-    const std::size_t close = what.find("] ");
-    return close == std::string::npos ? what : what.substr(close + 2);
-}
 }  // namespace
 
 AssetStore::AssetStore(const TypeRegistry& types, std::shared_ptr<const FileSource> files)
@@ -109,15 +105,17 @@ std::shared_ptr<Asset> AssetStore::Read(const std::string& path, Entry& entry) {
     std::shared_ptr<Asset> asset;
     const std::string extension = Extension(path);
     if (extension == ".json") {
-        Json document;
-        try {
-            document = Json::parse(*bytes, nullptr, true, /*ignore_comments=*/true);
-        } catch (const Json::parse_error& e) {
-            entry.errors.push_back({path, {}, {}, "not valid JSON: " + ParseErrorText(e.what())});
+        // Any error of the JSON library (a number out of its range too), nesting deeper than the
+        // bound, and a key given twice in one object are refused, where they are.
+        JsonFault fault;
+        const std::optional<Json> document =
+            ParseJsonText<Json>(*bytes, fault, {.ignoreComments = true, .refuseDuplicateKeys = true});
+        if (!document) {
+            entry.errors.push_back({path, fault.objectNames, fault.pathInObject, "not valid JSON: " + fault.message});
             return nullptr;
         }
         LoadContext context(types, this, path, entry.errors);
-        asset = ReadJsonAsset(document, path, context);
+        asset = ReadJsonAsset(*document, path, context);
     } else if (const TypeInfo* loaderType = types.FindLoader(extension)) {
         std::string error;
         asset = loaderType->Loader()(path, *bytes, error);

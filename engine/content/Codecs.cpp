@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/content/Template.h"
+#include "engine/content/FieldLimits.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
 
@@ -115,6 +116,21 @@ bool ReadNumber(const Json& value, LoadContext& context, double& out) {
     return true;
 }
 
+bool FitsFloat(double value) {
+    return std::isfinite(value) && std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+bool ReadFloat(const Json& value, LoadContext& context, float& out) {
+    double read = 0.0;
+    if (!ReadNumber(value, context, read)) return false;
+    if (!FitsFloat(read)) {
+        context.Error("expected a number a float can hold, got " + DescribeJson(value));
+        return false;
+    }
+    out = static_cast<float>(read);
+    return true;
+}
+
 bool ReadString(const Json& value, LoadContext& context, std::string& out) {
     if (!value.is_string()) {
         context.Error("expected a string, got " + DescribeJson(value));
@@ -131,6 +147,11 @@ bool ReadFloats(const Json& value, LoadContext& context, float* out, int count) 
         context.Error("expected a list of " + std::to_string(count) + " numbers, got " + DescribeJson(value));
         return false;
     }
+    for (const Json& item : value)
+        if (!FitsFloat(item.get<double>())) {
+            context.Error("expected numbers a float can hold, got " + DescribeJson(item));
+            return false;
+        }
     for (int i = 0; i < count; ++i) out[i] = value[static_cast<std::size_t>(i)].get<float>();
     return true;
 }
@@ -362,6 +383,8 @@ void ReadRecord(const TypeInfo& info, void* object, const Json& value, LoadConte
             context.Error("unknown field of " + info.FullName() + DidYouMean(name, info.FieldNames()));
             continue;
         }
+        if (const FieldLimits::Range* range = FindFieldRange(info, name))
+            if (!CheckFieldRange(*range, fieldValue, context)) continue;
         field->Load(fieldObject, fieldValue, context);
     }
 }

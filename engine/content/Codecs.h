@@ -44,6 +44,9 @@ namespace codecs {
 bool ReadBool(const Json& value, LoadContext& context, bool& out);
 bool ReadInteger(const Json& value, LoadContext& context, long long min, long long max, long long& out);
 bool ReadNumber(const Json& value, LoadContext& context, double& out);
+// A number within a float's range (1e308 would become infinity in the game).
+bool ReadFloat(const Json& value, LoadContext& context, float& out);
+bool FitsFloat(double value);
 bool ReadString(const Json& value, LoadContext& context, std::string& out);
 bool ReadFloats(const Json& value, LoadContext& context, float* out, int count);
 bool ReadColor(const Json& value, LoadContext& context, Color& out);
@@ -147,8 +150,12 @@ struct Codec<M, std::enable_if_t<std::is_floating_point_v<M>>> : ValueCodec<M> {
     explicit Codec(const TypeRegistry&) {}
     std::string KindName() const { return "number"; }
     void Load(M& value, const Json& json, LoadContext& context) const {
-        double read;
-        if (codecs::ReadNumber(json, context, read)) value = static_cast<M>(read);
+        if constexpr (std::is_same_v<M, float>) {
+            codecs::ReadFloat(json, context, value);
+        } else {
+            double read;
+            if (codecs::ReadNumber(json, context, read)) value = static_cast<M>(read);
+        }
     }
     Json Dump(const M& value, DumpContext&) const {
         if constexpr (std::is_same_v<M, float>)

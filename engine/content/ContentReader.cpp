@@ -1,6 +1,7 @@
 #include "engine/content/ContentReader.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/content/Codecs.h"
 #include "engine/content/Copy.h"
@@ -49,10 +50,20 @@ void ReadProperty(const std::string& key, const Json& value, SceneObject& object
     } else if (key == "active") {
         bool active;
         if (codecs::ReadBool(value, context, active)) object.Activate(active);
-    } else if (key == "position" || key == "scale") {
+    } else if (key == "position") {
         glm::vec3 v;
-        if (codecs::ReadFloats(value, context, &v[0], 3))
-            key == "position" ? t.SetLocalPosition(v) : t.SetLocalScale(v);
+        if (codecs::ReadFloats(value, context, &v[0], 3)) t.SetLocalPosition(v);
+    } else if (key == "scale") {
+        // A flat (0) or astronomic scale breaks collision shapes and the view: refused, not clamped.
+        constexpr float smallest = 1e-3f, largest = 1e3f;
+        glm::vec3 v;
+        if (!codecs::ReadFloats(value, context, &v[0], 3)) return;
+        for (int i = 0; i < 3; ++i)
+            if (!(std::fabs(v[i]) >= smallest && std::fabs(v[i]) <= largest)) {
+                context.Error("expected each scale from 0.001 to 1000 (or -1000 to -0.001), got " + DescribeJson(value));
+                return;
+            }
+        t.SetLocalScale(v);
     } else if (key == "rotation") {
         glm::quat q;
         if (codecs::ReadEuler(value, context, q)) t.SetLocalRotation(q);

@@ -10,7 +10,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -62,6 +64,50 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+// Well-formed UTF-8 as Unicode's table of byte sequences has it (no overlong forms, no surrogates,
+// nothing past U+10FFFF): exactly what the JSON printer accepts.
+bool IsValidUtf8(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char c = byte(i);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0) low = 0xA0;
+            if (c == 0xED) high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + length > n || byte(i + 1) < low || byte(i + 1) > high) return false;
+        for (std::size_t k = 2; k < length; ++k)
+            if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return false;
+        i += length;
+    }
+    return true;
+}
+
+// The text as valid UTF-8: each byte that is not part of a valid sequence becomes U+FFFD. A store
+// that took the text as it is could never be written again (JSON text is UTF-8).
+std::string ValidUtf8(std::string text, bool& changed) {
+    changed = !IsValidUtf8(text);
+    if (!changed) return text;
+    const nlohmann::json value = std::move(text);
+    return nlohmann::json::parse(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+        .get<std::string>();
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(fs::path folderPath, std::string fileName)
@@ -93,30 +139,54 @@ void KeyValueStore::Load() {
     if (in.is_open()) text << in.rdbuf();
     if (!in.is_open() || in.bad()) return KeepAside("it could not be read");
 
-    const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
-    if (root.is_discarded()) return KeepAside("it is not valid JSON");
-    if (!root.is_object()) return KeepAside("its root is not an object");
+    std::string problem;
+    const std::optional<nlohmann::json> root = ParseJsonText<nlohmann::json>(text.str(), problem);
+    if (!root) return KeepAside("it is not valid JSON: " + problem);
+    if (!root->is_object()) return KeepAside("its root is not an object");
     std::map<std::string, Value> loaded;
-    for (const auto& [key, value] : root.items()) {
-        if (value.is_string()) {
+    std::vector<std::string> dropped;
+    for (const auto& [key, value] : root->items()) {
+        if (value.is_string())
             loaded[key] = value.get<std::string>();
-        } else if (FitsInt(value)) {
+        else if (FitsInt(value))
             loaded[key] = value.get<int>();
-        } else {
-            return KeepAside("the value of '" + key + "' is neither a string nor an integer");
-        }
+        else
+            dropped.push_back(key);
     }
     values = std::move(loaded);
+    // One odd value must not cost the others: they load, and the file as it was is kept beside.
+    if (!dropped.empty()) DropOddValues(dropped);
 }
 
-void KeyValueStore::KeepAside(const std::string& reason) {
+void KeyValueStore::DropOddValues(const std::vector<std::string>& keys) {
+    std::error_code error;
+    const fs::path copy = FreeAsidePath();
+    fs::copy_file(filePath, copy, error);
+    if (error) {
+        mustNotOverwrite = true;
+        Log::Error("Key-value store " + Quoted(filePath) + " holds values it cannot use and could not be copied to " +
+                   Quoted(copy) + ": " + error.message() + "; nothing will be saved");
+    }
+    for (const std::string& key : keys)
+        Log::Warning("Key-value store " + Quoted(filePath) + ": the value of '" + key +
+                     "' is neither a string nor a 32-bit integer; dropped it" +
+                     (error ? std::string() : ", the file as it was is kept as " + Quoted(copy)));
+    dirty = !error;  // the next flush writes the store without them, so they are warned about once
+}
+
+fs::path KeyValueStore::FreeAsidePath() const {
     std::error_code error;
     fs::path aside;
     for (int n = 1;; ++n) {
         aside = filePath;
         aside += ".damaged-" + std::to_string(n);
-        if (!fs::exists(fs::symlink_status(aside, error))) break;
+        if (!fs::exists(fs::symlink_status(aside, error))) return aside;
     }
+}
+
+void KeyValueStore::KeepAside(const std::string& reason) {
+    std::error_code error;
+    const fs::path aside = FreeAsidePath();
     fs::rename(filePath, aside, error);
     if (error) {
         // Keep the file where it is rather than lose it to the next flush.
@@ -153,7 +223,12 @@ void KeyValueStore::WriteInt(const std::string& key, int value) {
 }
 
 void KeyValueStore::WriteString(const std::string& key, std::string value) {
-    Set(key, std::move(value));
+    bool changed = false;
+    std::string text = ValidUtf8(std::move(value), changed);
+    if (changed)
+        Log::Warning("Key-value store: the text for '" + key +
+                     "' is not valid UTF-8; stored it with its invalid bytes replaced");
+    Set(key, std::move(text));
 }
 
 void KeyValueStore::Set(const std::string& key, Value value) {
@@ -184,12 +259,12 @@ bool KeyValueStore::Flush() {
     }
 
     nlohmann::json root = nlohmann::json::object();
-    for (const auto& [key, value] : values)
-        std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+    for (const auto& entry : values)
+        std::visit([&root, &entry](const auto& v) { root[entry.first] = v; }, entry.second);
     std::string text;
     try {
         text = root.dump(2) + "\n";
-    } catch (const nlohmann::json::exception& e) {  // a string that is not UTF-8
+    } catch (const nlohmann::json::exception& e) {  // cannot happen: written texts are valid UTF-8
         Log::Error(failure + e.what());
         return false;
     }

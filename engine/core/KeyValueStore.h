@@ -5,13 +5,17 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
 class KeyValueStore {
 public:
     // Loads the store at construction (creating the folder if missing). An unreadable store file is
-    // kept aside under a new name, with a warning, and the store starts empty.
+    // kept aside under a new name, with a warning, and the store starts empty. A readable file with
+    // a few values the store does not hold (a fraction, null, true, an integer beyond 32 bits, a list)
+    // loads every other key; those are dropped with a warning naming each, and a copy of the file as
+    // it was is kept aside.
     explicit KeyValueStore(std::filesystem::path folder, std::string fileName = "store.json");
     ~KeyValueStore();  // flushes if anything changed
     KeyValueStore(const KeyValueStore&) = delete;
@@ -22,6 +26,8 @@ public:
     int ReadInt(const std::string& key, int defaultValue = 0) const;
     void WriteInt(const std::string& key, int value);
     std::string ReadString(const std::string& key, const std::string& defaultValue = "") const;
+    // Text that is not valid UTF-8 is stored with its invalid bytes replaced by U+FFFD (with a
+    // warning), so that whatever the store accepts it can also write.
     void WriteString(const std::string& key, std::string value);
     void Remove(const std::string& key);
     void Clear();
@@ -45,6 +51,8 @@ private:
     void Load();
     void Set(const std::string& key, Value value);
     void KeepAside(const std::string& reason);
+    void DropOddValues(const std::vector<std::string>& keys);
+    std::filesystem::path FreeAsidePath() const;
 
     std::filesystem::path folder;
     std::filesystem::path filePath;

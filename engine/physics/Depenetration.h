@@ -2,8 +2,9 @@
 // Pushes non-kinematic rigid bodies out of static solid colliders after a step.
 //
 // Each wall is resolved in turn along its own contact normal, so a body driven diagonally into a
-// wall keeps the part of its move along the wall (it slides); walls are visited again, up to three
-// passes, because leaving one wall can leave the body a little inside another at a corner.
+// wall keeps the part of its move along the wall (it slides); walls are visited again, because
+// leaving one wall can leave the body a little inside another at a corner. In a sharp wedge each pass
+// only halves what is left (45 degrees), so passes go on until nothing moves, up to MaxPasses.
 #include <vector>
 
 class btCollisionWorld;
@@ -14,7 +15,7 @@ class Collider;
 
 class Depenetration {
 public:
-    static constexpr int MaxPasses = 3;
+    static constexpr int MaxPasses = 16;
     // Overlaps shallower than this are left alone (a body resting against a wall stays put).
     static constexpr float Tolerance = 1e-4f;
 

@@ -100,7 +100,6 @@ void EventTranslator::Key(const SDL_KeyboardEvent& k, bool down) {
         axes.Press(key);
         keysPressed.push_back(key);
         if (key == Key::F11 || (key == Key::Return && (k.keysym.mod & KMOD_ALT))) toggleFullScreen = true;
-        if (key == Key::Escape) quit = true;  // a desktop's way out; a phone has none
     } else {
         axes.Release(key);
     }

@@ -13,11 +13,15 @@ namespace engine {
 class Engine;
 class Platform;
 
+// The longest frame the live loop ever makes; a recording's frames may not be longer, or a replay
+// could move the game further in one step than play ever does.
+inline constexpr float kLongestFrameTime = 0.25f;
+
 struct LoopOptions {
     int frames = -1;              // stop after this many frames (-1: until the player quits)
     float fixedFrameTime = 0.0f;  // above 0: every frame advances by exactly this much (headless, replays)
     std::string screenshotPath;   // written from the last frame when `frames` is set
-    float maxFrameTime = 0.25f;   // a longer real frame (a hitch, a debugger stop) counts as this
+    float maxFrameTime = kLongestFrameTime;  // a longer real frame (a hitch, a debugger stop) counts as this
 };
 
 class GameLoop {

@@ -1,6 +1,7 @@
 #include "engine/render/MeshText.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -36,7 +37,8 @@ public:
         const std::string_view w = Word();
         if (w.empty()) return false;
         auto [ptr, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
-        return ec == std::errc() && ptr == w.data() + w.size();
+        // "nan" and "inf" read as floats, but no vertex can be drawn or collided there.
+        return ec == std::errc() && ptr == w.data() + w.size() && std::isfinite(out);
     }
     bool AtEnd() {
         Skip();

@@ -87,7 +87,9 @@ bool ParticleEffect::IsPlaying(bool withChildren) const {
 
 void ParticleEffect::Emit(int count) {
     EnsureSeeded();
-    for (int i = 0; i < count; ++i) Spawn();
+    // No more than the pool has room for: a count of billions would only spin here.
+    const int room = std::max(0, maxParticles - static_cast<int>(particles.size()));
+    for (int i = 0; i < std::min(count, room); ++i) Spawn();
 }
 
 void ParticleEffect::Spawn() {
@@ -137,9 +139,10 @@ void ParticleEffect::EmitBetween(float from, float to) {
     for (const ParticleBurst& b : bursts)
         if (b.time >= from && b.time < to) Emit(b.count);
     rateCarry += std::max(0.0f, rate) * (to - from);
-    const int n = static_cast<int>(rateCarry);
-    rateCarry -= static_cast<float>(n);
-    Emit(n);
+    const float whole = std::floor(rateCarry);
+    rateCarry -= whole;
+    // Clamped before the conversion: a huge rate must not overflow the count.
+    Emit(static_cast<int>(std::min(whole, static_cast<float>(std::max(0, maxParticles)))));
 }
 
 void ParticleEffect::Simulate(float dt) {

@@ -1,3 +1,4 @@
+#include "engine/content/FieldLimits.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -25,6 +26,13 @@ void RegisterPhysicsTypes(TypeRegistry& types) {
         .Field("height", &CapsuleCollider::height)
         .Field("direction", &CapsuleCollider::direction);
     types.Component<RigidBody>("RigidBody").Field("kinematic", &RigidBody::kinematic);
+
+    // Shapes have no negative extent and none beyond a few rooms: a box 1e308 wide is refused.
+    constexpr double largest = 1e4;
+    LimitsOf(types, typeid(Collider)).Limit("center", -largest, largest);
+    LimitsOf(types, typeid(BoxCollider)).Limit("size", 0.0, largest);
+    LimitsOf(types, typeid(SphereCollider)).Limit("radius", 0.0, largest);
+    LimitsOf(types, typeid(CapsuleCollider)).Limit("radius", 0.0, largest).Limit("height", 0.0, largest);
 }
 
 }  // namespace engine::types

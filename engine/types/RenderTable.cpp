@@ -1,3 +1,4 @@
+#include "engine/content/FieldLimits.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Animator.h"
 #include "engine/render/WalkCycle.h"
@@ -73,6 +74,23 @@ void RegisterParticleEffect(TypeRegistry& types) {
         .Action("Play", &ParticleEffect::Play)
         .Action("Clear", &ParticleEffect::Clear)
         .Action("Emit", &ParticleEffect::Emit);
+
+    // What one effect may ask for: the pool of particles is made at once and every burst and
+    // second of rate fills it, so counts of millions would stall the frame (refused, not clamped).
+    constexpr double mostParticles = 10000;
+    constexpr double longest = 3600;  // seconds
+    constexpr double largest = 1e4;   // metres, metres per second
+    LimitsOf(types, typeid(ParticleBurst)).Limit("time", 0.0, longest).Limit("count", 0.0, mostParticles);
+    LimitsOf(types, typeid(ParticleEffect))
+        .Limit("duration", 0.0, longest)
+        .Limit("startDelay", 0.0, longest)
+        .Limit("lifetime", 0.0, longest)
+        .Limit("speed", -largest, largest)
+        .Limit("size", 0.0, largest)
+        .Limit("rate", 0.0, mostParticles)
+        .Limit("shapeRadius", 0.0, largest)
+        .Limit("coneAngle", 0.0, 180.0)
+        .Limit("maxParticles", 0.0, mostParticles);
 }
 
 }  // namespace

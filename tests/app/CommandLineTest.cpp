@@ -9,7 +9,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto line = ParseCommandLine({"--headless", "--frames", "120", "--seed", "7", "--data-dir", "/tmp/x",
-                                  "--replay", "a.replay.json", "--record", "out.json"},
+                                  "--replay", "a.replay.json", "--record", "out.json", "--content", "my-copy"},
                                  error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
@@ -18,6 +18,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line->dataDir, "/tmp/x");
     EXPECT_EQ(line->replay, "a.replay.json");
     EXPECT_EQ(line->record, "out.json");
+    EXPECT_EQ(line->contentDir, "my-copy");
 }
 
 TEST(CommandLine, RefusesMistakesWithAReason) {
@@ -36,6 +37,7 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
         {{"--level", "two"}, "--level needs a room number from 0, not 'two'"},
         {{"--window", "540"}, "--window needs a size such as 540x960 (at least 64x64), not '540'"},
         {{"--window", "10x10"}, "--window needs a size such as 540x960 (at least 64x64), not '10x10'"},
+        {{"--content"}, "--content needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "Scripts/GamePipelineHandler.h"
 #include "tests/app/ReplayHarness.h"
@@ -183,6 +184,35 @@ TEST(ReplayRunner, AReplayStartsInTheRoomItNamesWithTheCaptionItsSaveShows) {
         EXPECT_EQ(run.caption, c.caption);
         EXPECT_EQ(run.hint, c.hint) << c.caption;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReplayRunner, FoldersLeftByKilledRunsAreRemovedAndLiveOnesKept) {
+    namespace fs = std::filesystem;
+    const fs::path parent = fs::temp_directory_path() / ("sawrooms-stale-" + std::to_string(::getpid()));
+    fs::remove_all(parent);
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"sawrooms-replay-999999999-1", true},                          // no such process
+        {"sawrooms-replay-" + std::to_string(::getpid()) + "-3", false},  // this run's own
+        {"sawrooms-replay-1-2", false},                                  // a live process
+        {"sawrooms-replay-x-2", false},                                  // not a run's name
+        {"sawrooms-replayer", false},
+        {"other-999999999-1", false},
+    };
+    for (const Case& c : cases) {
+        fs::create_directories(parent / c.name / "sub");
+        std::ofstream(parent / c.name / "sub" / "store.json") << "{}";
+    }
+    app::RemoveStaleReplayFolders(parent);
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(parent / c.name), !c.removed) << c.name;
+    fs::remove_all(parent);
 }
 
 }  // namespace

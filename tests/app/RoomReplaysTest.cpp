@@ -18,8 +18,11 @@
 #include "tests/app/ReplayHarness.h"
 #include "tests/app/RoomRecording.h"
 #include "Scripts/RoomsCore/Room.h"
+#include "Frameworks/Leveling/Levels.h"
+#include "app/AllTypes.h"
 #include "app/Replay.h"
 #include "app/ReplayRunner.h"
+#include "engine/content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/KeyValueStore.h"
@@ -114,17 +117,26 @@ INSTANTIATE_TEST_SUITE_P(RoomReplays, RoomRouteTest, ::testing::ValuesIn(Routes(
                              return "Room" + std::to_string(info.param.levelIndex);
                          });
 
-TEST(RoomReplays, EveryCheckedInReplayWinsItsRoom) {
+TEST(RoomReplays, EveryRoomHasExactlyOneCheckedInReplayAndEachWinsItsRoom) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(ContentFolder() / "rooms")) {
         const std::string name = entry.path().filename().string();
         if (name.size() > 12 && name.ends_with(".replay.json")) files.push_back(entry.path());
     }
-    ASSERT_GE(files.size(), Routes().size()) << "one replay per room at least";
+    // Exactly one replay per room of the catalogue: levels 0 ... N-1, each once.
+    engine::Content content(ContentFolder());
+    app::RegisterAllTypes(content.types);
+    const auto levels = content.assets.Load<Quarnel::Leveling::Levels>("levels/levels.json");
+    ASSERT_TRUE(levels.Get());
+    std::vector<int> replaysOfLevel(static_cast<std::size_t>(levels.Get()->TotalCount()), 0);
+    ASSERT_EQ(files.size(), replaysOfLevel.size()) << "one replay per room";
     for (const std::filesystem::path& file : files) {
         std::string error;
         const auto replay = app::LoadReplay(file, error);
         ASSERT_TRUE(replay) << error;
+        ASSERT_LT(replay->levelIndex, static_cast<int>(replaysOfLevel.size())) << file.filename() << " plays no room";
+        EXPECT_EQ(++replaysOfLevel[static_cast<std::size_t>(replay->levelIndex)], 1)
+            << file.filename() << ": a second replay of level " << replay->levelIndex;
         ASSERT_EQ(replay->expected, std::vector<std::string>{WonLine(replay->levelIndex)})
             << file.filename() << " expects its room's win";
         const PlayedRun run = Play(*replay);

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Frameworks/Leveling/ProgressHolder.h"
+#include "Frameworks/Player/Player.h"
 #include "engine/core/KeyValueStore.h"
 
 namespace {
@@ -35,6 +37,12 @@ TEST_F(StartSaveTest, ReadsTheLevelCounterAndShownNumberOrTheFirstLevel) {
         {R"({"cl": "x"})", 0, 1},
         {"not json", 0, 1},
         {"[3]", 0, 1},
+        // The same conversions as the game's own load (checked below against the real holder).
+        {R"({"cl": 4294967300, "gl": 5})", 0, 5},
+        {R"({"cl": 4.0, "gl": 5.0})", 4, 5},
+        {R"({"cl": 4.5, "gl": -7})", 0, -7},
+        {R"({"cl": 1e999, "gl": 5})", 0, 1},
+        {R"({"cl": 3, "x": )" "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[", 0, 1},
     };
     for (const Case& c : cases) {
         if (c.document)
@@ -44,6 +52,13 @@ TEST_F(StartSaveTest, ReadsTheLevelCounterAndShownNumberOrTheFirstLevel) {
         const app::StartLevel start = app::ReadStartLevel(store);
         EXPECT_EQ(start.levelIndex, c.levelIndex) << (c.document ? c.document : "none");
         EXPECT_EQ(start.shownLevel, c.shownLevel) << (c.document ? c.document : "none");
+
+        // What a recording's header says is where play starts.
+        const auto progress = std::make_shared<Quarnel::Leveling::ProgressHolder>(0, 100, 2);
+        Quarnel::Player::Player player(store);
+        player.AddHolders({progress});
+        EXPECT_EQ(progress->CurrentLevel(), start.levelIndex) << (c.document ? c.document : "none");
+        EXPECT_EQ(progress->CurrentGlobalLevelIndex(), start.shownLevel) << (c.document ? c.document : "none");
     }
 }
 

@@ -71,7 +71,10 @@ TEST(JsonHelper, IntegersOutsideTheWantedTypeOrNotWholeGiveTheFallbackWithAWarni
     };
     const Case cases[] = {
         {"2147483647", INT_MAX},       {"-2147483648", INT_MIN}, {"2147483648", std::nullopt},
-        {"-2147483649", std::nullopt}, {"2.5", std::nullopt},    {"2.0", std::nullopt},
+        {"-2147483649", std::nullopt}, {"2.5", std::nullopt},    {"2.0", 2},
+        {"137.0", 137},                {"-0.0", 0},              {"137.9", std::nullopt},
+        {"2147483647.0", INT_MAX},     {"-2147483648.0", INT_MIN}, {"2147483648.0", std::nullopt},
+        {"1e300", std::nullopt},       {"-1e300", std::nullopt},
         {"true", std::nullopt},        {"\"12\"", std::nullopt}, {"[12]", std::nullopt},
         {"{\"n\": 12}", std::nullopt},
     };
@@ -93,7 +96,11 @@ TEST(JsonHelper, TextsListsAndFlagsConvertOnlyFromTheirOwnJsonType) {
     EXPECT_EQ(JsonHelper::TryParse<std::string>(document, "text", "none"), "saw");
     EXPECT_EQ(JsonHelper::TryParse<std::string>(document, "number", "none"), "none");
     EXPECT_EQ(JsonHelper::TryParse(document, "list", Strings{}), (Strings{"a", "b"}));
-    EXPECT_EQ(JsonHelper::TryParse(document, "mixed", Strings{"x"}), Strings{"x"});
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(JsonHelper::TryParse(document, "mixed", Strings{"x"}), Strings{"a"});
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Save data \"mixed[1]\": expected a string, found number 1"));
+    }
     EXPECT_EQ(JsonHelper::TryParse(document, "text", Strings{"x"}), Strings{"x"});
     EXPECT_TRUE(JsonHelper::TryParse(document, "flag", false));
     EXPECT_FALSE(JsonHelper::TryParse(document, "number", false));

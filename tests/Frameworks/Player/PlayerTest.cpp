@@ -193,7 +193,13 @@ TEST_F(PlayerTest, AValueOfTheWrongTypeGivesThatKeysDefaultAndTheRestStillLoads)
         {R"({"c": [1], "gl": 5, "CAAB": ["speed"]})", "c"},
         {R"({"c": 40, "gl": "5", "CAAB": ["speed"]})", "gl"},
         {R"({"c": 40, "gl": 5, "CAAB": "speed"})", "CAAB"},
-        {R"({"c": 40, "gl": 5, "CAAB": ["speed", 2]})", "CAAB"},
+        {R"({"c": 137.9, "gl": 5, "CAAB": ["speed"]})", "c"},
+        {R"({"c": "137", "gl": 5, "CAAB": ["speed"]})", "c"},
+        {R"({"c": 40, "gl": 5.5, "CAAB": ["speed"]})", "gl"},
+        {R"({"c": 40, "gl": 5, "CAAB": 7})", "CAAB"},
+        // A list keeps its strings; only the element that is none is left out.
+        {R"({"c": 40, "gl": 5, "CAAB": ["speed", 2]})", "CAAB[1]"},
+        {R"({"c": 40, "gl": 5, "CAAB": [null, "speed"]})", "CAAB[0]"},
     };
     Register();
     for (const Case& c : cases) {
@@ -209,6 +215,93 @@ TEST_F(PlayerTest, AValueOfTheWrongTypeGivesThatKeysDefaultAndTheRestStillLoads)
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "Save data \"" + key + "\": expected "));
         EXPECT_EQ(log.Count("Save data"), 1);
     }
+}
+
+TEST_F(PlayerTest, NumbersWithAnExactIntegerValueConvert) {
+    struct Case {
+        const char* document;
+        int coins;
+    };
+    const Case cases[] = {
+        {R"({"c": 137.0})", 137},
+        {R"({"c": -2.0e3})", -2000},
+        {R"({"c": 1.37e2})", 137},
+        {R"({"c": -2147483648.0})", -2147483648},
+        {R"({"c": 2147483648.0})", 0},  // beyond 32 bits: the default, with the warning
+        {R"({"c": 1e300})", 0},
+    };
+    Register();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        storage->WriteString("p", c.document);
+        log.Clear();
+        player.LoadAll();
+        EXPECT_EQ(wallet->Get("c"), c.coins);
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "Save data \"c\""), c.coins == 0);
+    }
+}
+
+TEST_F(PlayerTest, ADocumentTheJsonLibraryRefusesOrThatIsTooDeepIsKeptAsideAsUnreadable) {
+    struct Case {
+        std::string document;
+        const char* problem;
+    };
+    const std::string deep = std::string(60000, '[') + std::string(60000, ']');
+    const Case cases[] = {
+        {R"({"c": 1e999})", "number overflow"},
+        {R"({"gl": 5, "x": {"y": [1, -1e400]}})", "number overflow"},
+        {R"({"c": 5, "x": )" + deep + "}", "nested deeper than 256 levels"},
+        {deep, "nested deeper than 256 levels"},
+        // Big documents are checked before they are built; the reasons stay the same.
+        {R"({"x": ")" + std::string(100000, 'a') + R"(", "c": 1e999})", "number overflow"},
+        {R"({"x": ")" + std::string(100000, 'a') + R"(", "c": 5)", "syntax error"},
+        {R"({"x": )" + std::string(256, '[') + std::string(256, ']') + "}", "nested deeper than 256 levels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document.substr(0, 40));
+        Restart();
+        storage->Clear();
+        storage->WriteString("p", c.document);
+        log.Clear();
+        auto holder = std::make_shared<CounterHolder>(std::vector<std::pair<std::string, int>>{{"c", 3}});
+        Player store(*storage);
+        store.AddHolders({holder});
+        EXPECT_EQ(holder->Get("c"), 3);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.problem));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "kept it under \"p.unreadable\""));
+        EXPECT_FALSE(storage->Contains("p"));
+        EXPECT_TRUE(storage->Contains("p.unreadable"));
+    }
+    // Exactly at the bound the document still reads.
+    storage->WriteString("p", R"({"c": 8, "x": )" + std::string(255, '[') + std::string(255, ']') + "}");
+    auto holder = std::make_shared<CounterHolder>(std::vector<std::pair<std::string, int>>{{"c", 3}});
+    Player store(*storage);
+    store.AddHolders({holder});
+    EXPECT_EQ(holder->Get("c"), 8);
+}
+
+TEST_F(PlayerTest, TheLogShowsTheFirstKilobytesOfAHugeDocumentAndItsSize) {
+    Register();
+    abilities->ids.assign(20000, "speed_up");
+    log.Clear();
+    wallet->Change("c", 1);  // saves
+    player.LoadAll();
+    for (const char* words : {"Saving Player: \n{", "Loading player: \n{"}) {
+        SCOPED_TRACE(words);
+        bool found = false;
+        for (const engine::LogEntry& entry : log.Entries()) {
+            if (!entry.text.starts_with(words)) continue;
+            found = true;
+            EXPECT_LE(entry.text.size(), Player::LoggedDocumentLimit + 100);
+            EXPECT_TRUE(entry.text.ends_with(" bytes in all)")) << entry.text.substr(entry.text.size() - 60);
+            EXPECT_NE(entry.text.find("... (" + std::to_string(StoredDocument().size()) + " bytes in all)"),
+                      std::string::npos);
+        }
+        EXPECT_TRUE(found);
+    }
+    EXPECT_EQ(abilities->ids.size(), 20000u) << "the stored document is whole";
+    // A small document is still logged whole.
+    EXPECT_EQ(Player::LogForm("{}"), "{}");
 }
 
 TEST_F(PlayerTest, AChangeSavesEveryHolderAndReachesDiskAtOnce) {

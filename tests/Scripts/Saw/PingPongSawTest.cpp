@@ -63,6 +63,47 @@ TEST_F(PingPongSawTest, JustFlipDir180ReversesExactly) {
     EXPECT_NEAR(glm::length(saw->currentDirection - glm::vec3(0.6f, 0.0f, 0.8f)), 0.0f, 1e-6f);
 }
 
+// A long frame (the loop's longest, 0.25 s, is 2 m at 8 m/s) carries the saw no further between two
+// looks than a steady one: it still turns back at a 1 m wall and still meets the avatar in its way.
+struct LongFrameCase {
+    float frameTime;
+    bool wallInTheWay;  // else the avatar stands there
+};
+
+class PingPongSawFrames : public PingPongSawTest, public ::testing::WithParamInterface<LongFrameCase> {};
+
+TEST_P(PingPongSawFrames, NeitherAWallNorTheAvatarIsPassedUnseen) {
+    const LongFrameCase& c = GetParam();
+    if (c.wallInTheWay)
+        Wall("Thin", {3, 0.5f, 0}, {1, 1, 10});
+    else
+        avatarObject->GetTransform().SetPosition({3, 0, 0});
+    bool killed = false;
+    avatar->OnKilled.Subscribe([&] { killed = true; });
+    MakeSaw({0, 0.5f, 0}, {1, 0, 0}, true);
+    runner.RunFrames(1);
+    saw->Play();
+    float furthest = 0.0f;
+    for (float t = 0.0f; t < 2.0f; t += c.frameTime) {
+        runner.GetEngine().Frame(c.frameTime);
+        furthest = std::max(furthest, Position().x);
+    }
+    if (c.wallInTheWay) {
+        EXPECT_LT(furthest, 2.5f) << "turned back at the wall's face, never inside or beyond it";
+        EXPECT_LT(Position().x, 2.0f);
+    } else {
+        EXPECT_TRUE(killed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tunnelling, PingPongSawFrames,
+                         ::testing::Values(LongFrameCase{1.0f / 60.0f, true}, LongFrameCase{0.25f, true},
+                                           LongFrameCase{1.0f / 60.0f, false}, LongFrameCase{0.25f, false}),
+                         [](const ::testing::TestParamInfo<LongFrameCase>& info) {
+                             return std::string(info.param.frameTime > 0.1f ? "LongFrames" : "SteadyFrames") +
+                                    (info.param.wallInTheWay ? "Wall" : "Avatar");
+                         });
+
 // Between two parallel walls a flipping saw retraces the same line for ever.
 TEST_F(PingPongSawTest, AFlippingSawBetweenParallelWallsRetracesItsLine) {
     Wall("East", {4, 0.5f, 0}, {1, 1, 10});
@@ -91,6 +132,8 @@ TEST_F(PingPongSawTest, AFlippingSawBetweenParallelWallsRetracesItsLine) {
 TEST_F(PingPongSawTest, AZeroInitialDirectionStartsAlongTheBodysForward) {
     MakeSaw({0, 0.5f, 0}, {0, 0, 0}, false, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
     EXPECT_NEAR(glm::length(saw->currentDirection - glm::vec3(1, 0, 0)), 0.0f, 1e-5f);
+    runner.RunFrames(1);  // its first frame: from the next one on it moves in every physics step
+    EXPECT_EQ(Position().x, 0.0f);
     saw->Play();
     runner.RunFrames(10);
     EXPECT_NEAR(Position().x, 8.0f * 10 * Frame, 1e-4f);

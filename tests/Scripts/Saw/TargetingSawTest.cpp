@@ -85,7 +85,8 @@ TEST_F(TargetingSawTest, OvershootsTheSampledAvatarByThreeUnitsWithoutChangingHe
     EXPECT_EQ(Position().y, 0.5f);
 }
 
-TEST_F(TargetingSawTest, ClosesAFractionOfTheGapEachFrame) {
+TEST_F(TargetingSawTest, ClosesAFractionOfTheGapEachPhysicsStep) {
+    runner.RunFrames(1);  // its first frame: from the next one on it moves in every physics step
     saw->Play();
     saw->currentTarget = glm::vec3(10.0f, 7.0f, 0.0f);
     runner.RunFrames(1);

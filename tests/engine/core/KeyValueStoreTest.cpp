@@ -161,10 +161,9 @@ TEST_F(KeyValueStoreTest, UnreadableFilesAreKeptAsideAndDefaultsUsed) {
         "{\"level\": 3",                     // cut off
         "",                                  // empty
         "[1, 2]",                            // root not an object
-        "{\"level\": 2.5}",                  // a float
-        "{\"flags\": [true]}",               // an array
-        "{\"ok\": 1, \"big\": 9999999999}",  // an integer too large for an int
-        "{\"huge\": 18446744073709551615}",
+        "{\"ok\": 1, \"p\": 1e999}",           // a number beyond the JSON library's range
+        "{\"ok\": 1, \"p\": " + std::string(60000, '[') + std::string(60000, ']') + "}",  // too deep
+        "{\"ok\": 1, \"p\": " + std::string(256, '[') + std::string(256, ']') + "}",  // 257 levels
     };
     for (const std::string& text : damaged) {
         WriteText(StorePath(), text);
@@ -184,6 +183,90 @@ TEST_F(KeyValueStoreTest, UnreadableFilesAreKeptAsideAndDefaultsUsed) {
         EXPECT_EQ(ReadText(aside), text);
         EXPECT_FALSE(fs::exists(StorePath()));
         fs::remove(aside);
+    }
+}
+
+TEST_F(KeyValueStoreTest, AValueOfATypeTheStoreDoesNotHoldIsDroppedAloneWithAWarningNamingIt) {
+    const std::string oddValues[] = {"2.5", "null", "true", "[true]", "{\"x\": 1}", "9999999999",
+                                     "-2147483649", "18446744073709551615"};
+    for (const std::string& odd : oddValues) {
+        SCOPED_TRACE(odd);
+        const std::string text = "{\"ok\": 1, \"odd\": " + odd + ", \"p\": \"{\\\"c\\\": 5}\"}";
+        WriteText(StorePath(), text);
+        const fs::path copy = folder / "store.json.damaged-1";
+        LogCapture log;
+        {
+            KeyValueStore store(folder);
+            EXPECT_EQ(store.ReadInt("ok"), 1);
+            EXPECT_EQ(store.ReadString("p"), "{\"c\": 5}");
+            EXPECT_FALSE(store.Contains("odd"));
+        }
+        EXPECT_EQ(log.Count("'odd'"), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "the value of 'odd' is neither a string nor a 32-bit integer"));
+        EXPECT_EQ(ReadText(copy), text) << "the file as it was is kept";
+        // The store was written again without the odd value, so the next start has nothing to say.
+        log.Clear();
+        KeyValueStore reopened(folder);
+        EXPECT_EQ(reopened.ReadInt("ok"), 1);
+        EXPECT_EQ(log.Entries().size(), 0u);
+        EXPECT_FALSE(fs::exists(folder / "store.json.damaged-2"));
+        fs::remove(copy);
+    }
+    // The depth bound holds exactly: 256 levels read (as a value the store does not hold).
+    WriteText(StorePath(), "{\"ok\": 1, \"deep\": " + std::string(255, '[') + std::string(255, ']') + "}");
+    EXPECT_EQ(KeyValueStore(folder).ReadInt("ok"), 1);
+}
+
+TEST_F(KeyValueStoreTest, TextThatIsNotUtf8NeverStopsAFlush) {
+    LogCapture log;
+    {
+        KeyValueStore store(folder);
+        store.WriteString("name", std::string("ok \xff\xfe bad \xc3"));
+        store.WriteString("good", "Ünïcode");
+        EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(store.ReadString("name"), "ok \xEF\xBF\xBD\xEF\xBF\xBD bad \xEF\xBF\xBD");
+        store.WriteInt("later", 3);
+        EXPECT_TRUE(store.Flush()) << "a later flush writes too";
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the text for 'name' is not valid UTF-8"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "Could not save"));
+    KeyValueStore reopened(folder);
+    EXPECT_EQ(reopened.ReadString("name"), "ok \xEF\xBF\xBD\xEF\xBF\xBD bad \xEF\xBF\xBD");
+    EXPECT_EQ(reopened.ReadString("good"), "Ünïcode");
+    EXPECT_EQ(reopened.ReadInt("later"), 3);
+}
+
+TEST_F(KeyValueStoreTest, EveryKindOfBadUtf8IsReplacedAndGoodTextKeptAsItIs) {
+    struct Case {
+        std::string text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"plain", true},
+        {"\xC3\xA9t\xC3\xA9", true},            // two-byte sequences
+        {"\xE2\x82\xAC", true},                 // three bytes
+        {"\xF0\x9F\x98\x80", true},             // four bytes
+        {"\xF4\x8F\xBF\xBF", true},             // the last code point
+        {"\xC0\xAF", false},                     // an overlong form
+        {"\xE0\x80\xAF", false},                 // another
+        {"\xED\xA0\x80", false},                 // a surrogate
+        {"\xF4\x90\x80\x80", false},             // beyond U+10FFFF
+        {"\xF5\x80\x80\x80", false},
+        {"\x80", false},                         // a continuation on its own
+        {"\xE2\x82", false},                     // cut short
+        {std::string("a\0b", 3), true},          // a zero byte is text too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LogCapture log;
+        {
+            KeyValueStore store(folder);
+            store.WriteString("k", c.text);
+            EXPECT_EQ(store.ReadString("k") == c.text, c.valid);
+            EXPECT_EQ(log.Contains(LogLevel::Warning, "'k' is not valid UTF-8"), !c.valid);
+            EXPECT_TRUE(store.Flush());
+        }
+        EXPECT_EQ(KeyValueStore(folder).ReadString("k") == c.text, c.valid);
     }
 }
 

@@ -64,6 +64,12 @@ TEST(MeshText, MistakesNameTheSourceAndTheLine) {
         {"f 0 -1 2\n", "bad.mesh:1: '-1' is not a vertex number"},
         {"vertex 0 0 0\n", "bad.mesh:1: unknown statement 'vertex'"},
         {"v 0 0 0\nv 1 0 0\nv 0 0 1\nn 0 1 0\nf 0 1 2\n", "bad.mesh: 1 normals for 3 vertices"},
+        // Coordinates no vertex can have.
+        {"v 0 nan 0\n", "bad.mesh:1: 'v' needs three numbers"},
+        {"v 0 0 0\nv inf 0 0\n", "bad.mesh:2: 'v' needs three numbers"},
+        {"v 0 0 -infinity\n", "bad.mesh:1: 'v' needs three numbers"},
+        {"v 0 0 1e39\n", "bad.mesh:1: 'v' needs three numbers"},
+        {"v 0 0 0\nt NAN 0\n", "bad.mesh:2: 't' needs two numbers"},
     };
     for (const Case& c : cases) {
         std::string error;

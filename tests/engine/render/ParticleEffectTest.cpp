@@ -43,6 +43,26 @@ TEST_F(ParticleEffectTest, ParticlesLiveTheirLifetimeAndThenGo) {
     EXPECT_EQ(e.ParticleCount(), 0);
 }
 
+TEST_F(ParticleEffectTest, CountsInTheBillionsFillThePoolAndStop) {
+    struct Case {
+        int burst;
+        float rate;
+    };
+    for (const Case c : {Case{2000000000, 0.0f}, Case{0, 1e9f}, Case{0, 3e38f}}) {
+        SCOPED_TRACE(c.rate);
+        ParticleEffect& e = Effect();
+        e.maxParticles = 64;
+        e.lifetime = {10.0f, 10.0f};
+        if (c.burst > 0) e.bursts = {{0.0f, c.burst}};
+        e.rate = c.rate;
+        e.Play();
+        runner.RunFrames(3);
+        EXPECT_EQ(e.ParticleCount(), 64);
+        e.Emit(2000000000);  // the action, as a scene event calls it
+        EXPECT_EQ(e.ParticleCount(), 64);
+    }
+}
+
 TEST_F(ParticleEffectTest, LifetimesAreDrawnFromTheirRange) {
     ParticleEffect& e = Effect();
     e.lifetime = {0.25f, 1.0f};

@@ -1,0 +1,19 @@
+#include "app/ContentCheckRun.h"
+
+#include "app/AllTypes.h"
+#include "app/StartCheck.h"
+#include "engine/content/Content.h"
+
+namespace app {
+
+engine::CheckReport CheckGameContent(const std::filesystem::path& folder) {
+    engine::Content content(folder);
+    RegisterAllTypes(content.types);
+    content.assets.SetLogErrors(false);  // the caller prints them, once each
+    engine::CheckReport report = engine::CheckAllFiles(content.assets);
+    const std::vector<engine::ContentError> start = StartProblems(content);
+    report.errors.insert(report.errors.end(), start.begin(), start.end());
+    return report;
+}
+
+}  // namespace app
