@@ -1,9 +1,14 @@
-# sawrooms_library(name SOURCES ... DEPS ...): one library per source folder.
+# sawrooms_library(name SOURCES ... DEPS ... [PCH set]): one library per source folder, compiled with
+# the precompiled header set of its layer (cmake/Precompiled.cmake; "engine" unless named).
 function(sawrooms_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(NOT ARG_PCH)
+    set(ARG_PCH engine)
+  endif()
+  sawrooms_precompile(${name} ${ARG_PCH})
 endfunction()
 
 # sawrooms_tests(name SOURCES ... DEPS ...): one test program per library, each test a CTest entry.
@@ -12,6 +17,7 @@ function(sawrooms_tests name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  sawrooms_precompile(${name} tests)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "SAWROOMS_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
