@@ -12,10 +12,7 @@
 #include "Abilities/Effects/EffectsFactory.h"
 #include "Abilities/Items/AbilitiesProvider.h"
 #include "Frameworks/CurrencyHolder/CurrencyHolder.h"
-#include "Frameworks/Leveling/LevelingTypes.h"
 #include "Frameworks/Player/Player.h"
-#include "Frameworks/njector/NjectorTypes.h"
-#include "GameTypes.h"
 #include "KorrinImplementation/AbilitiesGameplay/AbilitiesController.h"
 #include "PickableKey.h"
 #include "PlayerCharacter.h"
@@ -23,6 +20,7 @@
 #include "UI/KeyReceiver.h"
 #include "UI/RewardUiAnimator.h"
 #include "World.h"
+#include "app/AllTypes.h"
 #include "engine/content/Content.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/KeyValueStore.h"
@@ -30,7 +28,6 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenSystem.h"
-#include "engine/types/EngineTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RowLayout.h"
@@ -41,13 +38,6 @@ namespace reward_testing {
 
 inline std::filesystem::path FixtureFolder() {
     return std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "rewards";
-}
-
-inline void RegisterAllTypes(engine::TypeRegistry& types) {
-    RegisterEngineTypes(types);
-    njector::RegisterTypes(types);
-    Quarnel::Leveling::RegisterLevelingTypes(types);
-    RegisterGameTypes(types);  // the game's table holds every game type
 }
 
 // A folder of its own for the save store, removed afterwards.
@@ -68,7 +58,7 @@ protected:
 
     RewardScene() {
         World::TimeScale = 1.0f;
-        RegisterAllTypes(content.types);
+        app::RegisterAllTypes(content.types);
         MakeCamera();
         MakeAvatar();
         MakeHud();
