@@ -1,3 +1,10 @@
+# sawrooms_batch_sources(target): compile the target's sources in batches (SAWROOMS_BATCH_SOURCES).
+# Eight files a batch: the shared headers and templates are compiled once per batch, and a large test
+# program still gives both cores of a small machine work to the end.
+function(sawrooms_batch_sources target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${SAWROOMS_BATCH_SOURCES} UNITY_BUILD_BATCH_SIZE 8)
+endfunction()
+
 # sawrooms_library(name SOURCES ... DEPS ... [PCH set]): one library per source folder, compiled with
 # the precompiled header set of its layer (cmake/Precompiled.cmake; "engine" unless named).
 function(sawrooms_library name)
@@ -18,6 +25,7 @@ function(sawrooms_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   sawrooms_precompile(${name} tests)
+  sawrooms_batch_sources(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "SAWROOMS_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
