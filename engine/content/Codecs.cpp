@@ -417,3 +417,88 @@ Json DumpRecord(const TypeInfo& info, const void* object, DumpContext& context) 
 }
 
 }  // namespace engine::codecs
+
+namespace engine {
+
+std::string Codec<bool>::KindName() const { return "bool"; }
+void Codec<bool>::Load(bool& value, const Json& json, LoadContext& context) const {
+    codecs::ReadBool(json, context, value);
+}
+Json Codec<bool>::Dump(const bool& value, DumpContext&) const { return value; }
+
+std::string Codec<std::string>::KindName() const { return "string"; }
+void Codec<std::string>::Load(std::string& value, const Json& json, LoadContext& context) const {
+    codecs::ReadString(json, context, value);
+}
+Json Codec<std::string>::Dump(const std::string& value, DumpContext&) const { return value; }
+
+std::string Codec<glm::quat>::KindName() const { return "rotation"; }
+void Codec<glm::quat>::Load(glm::quat& value, const Json& json, LoadContext& context) const {
+    codecs::ReadEuler(json, context, value);
+}
+Json Codec<glm::quat>::Dump(const glm::quat& value, DumpContext&) const { return codecs::DumpEuler(value); }
+
+std::string Codec<Color>::KindName() const { return "colour"; }
+void Codec<Color>::Load(Color& value, const Json& json, LoadContext& context) const {
+    codecs::ReadColor(json, context, value);
+}
+Json Codec<Color>::Dump(const Color& value, DumpContext&) const { return codecs::DumpColor(value); }
+
+std::string Codec<Curve>::KindName() const { return "curve"; }
+void Codec<Curve>::Load(Curve& value, const Json& json, LoadContext& context) const {
+    codecs::ReadCurve(json, context, value);
+}
+Json Codec<Curve>::Dump(const Curve& value, DumpContext&) const { return codecs::DumpCurve(value); }
+
+std::string Codec<SceneEvent>::KindName() const { return "scene event"; }
+void Codec<SceneEvent>::Load(SceneEvent& value, const Json& json, LoadContext& context) const {
+    codecs::ReadEvent(json, context, value);
+}
+void Codec<SceneEvent>::Copy(SceneEvent& target, const SceneEvent& source, CopyContext& context) const {
+    codecs::CopyEvent(target, source, context);
+}
+Json Codec<SceneEvent>::Dump(const SceneEvent& value, DumpContext& context) const {
+    return codecs::DumpEvent(value, context);
+}
+
+std::string Codec<TransformRef>::KindName() const { return "transform reference"; }
+void Codec<TransformRef>::Load(TransformRef& value, const Json& json, LoadContext& context) const {
+    if (json.is_null()) {
+        value = nullptr;
+    } else if (SceneObject* object = codecs::ReadObject(json, context)) {
+        value = &object->GetTransform();
+    }
+}
+void Codec<TransformRef>::Copy(TransformRef& target, const TransformRef& source, CopyContext& context) const {
+    SceneObject* object = context.Remap(source.ObjectHandle().Get());
+    target = object ? &object->GetTransform() : nullptr;
+}
+Json Codec<TransformRef>::Dump(const TransformRef& value, DumpContext& context) const {
+    return context.PathOf(value.ObjectHandle().Get());
+}
+
+// The instantiations that Codecs.h declares extern.
+template struct ValueCodec<bool>;
+template struct ValueCodec<int>;
+template struct ValueCodec<unsigned>;
+template struct ValueCodec<float>;
+template struct ValueCodec<std::string>;
+template struct ValueCodec<glm::vec2>;
+template struct ValueCodec<glm::vec3>;
+template struct ValueCodec<glm::vec4>;
+template struct ValueCodec<glm::quat>;
+template struct ValueCodec<Color>;
+template struct ValueCodec<Curve>;
+template struct Codec<int>;
+template struct Codec<unsigned>;
+template struct Codec<float>;
+template struct Codec<glm::vec2>;
+template struct Codec<glm::vec3>;
+template struct Codec<glm::vec4>;
+template struct Codec<Handle<SceneObject>>;
+template struct Codec<std::vector<float>>;
+template struct Codec<std::vector<std::string>>;
+template struct Codec<std::vector<glm::vec3>>;
+template struct Codec<std::vector<TransformRef>>;
+
+}  // namespace engine

@@ -117,15 +117,26 @@ template <class M>
 struct ValueCodec {
     void Copy(M& target, const M& source, CopyContext&) const { target = source; }
 };
+extern template struct ValueCodec<bool>;
+extern template struct ValueCodec<int>;
+extern template struct ValueCodec<unsigned>;
+extern template struct ValueCodec<float>;
+extern template struct ValueCodec<std::string>;
+extern template struct ValueCodec<glm::vec2>;
+extern template struct ValueCodec<glm::vec3>;
+extern template struct ValueCodec<glm::vec4>;
+extern template struct ValueCodec<glm::quat>;
+extern template struct ValueCodec<Color>;
+extern template struct ValueCodec<Curve>;
 
+// The codecs of the engine's own value types are defined once, in Codecs.cpp, rather than in every
+// registration table that declares such a field.
 template <>
 struct Codec<bool> : ValueCodec<bool> {
     explicit Codec(const TypeRegistry&) {}
-    std::string KindName() const { return "bool"; }
-    void Load(bool& value, const Json& json, LoadContext& context) const {
-        codecs::ReadBool(json, context, value);
-    }
-    Json Dump(const bool& value, DumpContext&) const { return value; }
+    std::string KindName() const;
+    void Load(bool& value, const Json& json, LoadContext& context) const;
+    Json Dump(const bool& value, DumpContext&) const;
 };
 
 template <class M>
@@ -168,11 +179,9 @@ struct Codec<M, std::enable_if_t<std::is_floating_point_v<M>>> : ValueCodec<M> {
 template <>
 struct Codec<std::string> : ValueCodec<std::string> {
     explicit Codec(const TypeRegistry&) {}
-    std::string KindName() const { return "string"; }
-    void Load(std::string& value, const Json& json, LoadContext& context) const {
-        codecs::ReadString(json, context, value);
-    }
-    Json Dump(const std::string& value, DumpContext&) const { return value; }
+    std::string KindName() const;
+    void Load(std::string& value, const Json& json, LoadContext& context) const;
+    Json Dump(const std::string& value, DumpContext&) const;
 };
 
 template <class E>
@@ -213,66 +222,43 @@ struct Codec<glm::vec<N, float, Q>> : ValueCodec<glm::vec<N, float, Q>> {
 template <>
 struct Codec<glm::quat> : ValueCodec<glm::quat> {
     explicit Codec(const TypeRegistry&) {}
-    std::string KindName() const { return "rotation"; }
-    void Load(glm::quat& value, const Json& json, LoadContext& context) const {
-        codecs::ReadEuler(json, context, value);
-    }
-    Json Dump(const glm::quat& value, DumpContext&) const { return codecs::DumpEuler(value); }
+    std::string KindName() const;
+    void Load(glm::quat& value, const Json& json, LoadContext& context) const;
+    Json Dump(const glm::quat& value, DumpContext&) const;
 };
 
 template <>
 struct Codec<Color> : ValueCodec<Color> {
     explicit Codec(const TypeRegistry&) {}
-    std::string KindName() const { return "colour"; }
-    void Load(Color& value, const Json& json, LoadContext& context) const {
-        codecs::ReadColor(json, context, value);
-    }
-    Json Dump(const Color& value, DumpContext&) const { return codecs::DumpColor(value); }
+    std::string KindName() const;
+    void Load(Color& value, const Json& json, LoadContext& context) const;
+    Json Dump(const Color& value, DumpContext&) const;
 };
 
 template <>
 struct Codec<Curve> : ValueCodec<Curve> {
     explicit Codec(const TypeRegistry&) {}
-    std::string KindName() const { return "curve"; }
-    void Load(Curve& value, const Json& json, LoadContext& context) const {
-        codecs::ReadCurve(json, context, value);
-    }
-    Json Dump(const Curve& value, DumpContext&) const { return codecs::DumpCurve(value); }
+    std::string KindName() const;
+    void Load(Curve& value, const Json& json, LoadContext& context) const;
+    Json Dump(const Curve& value, DumpContext&) const;
 };
 
 template <>
 struct Codec<SceneEvent> {
     explicit Codec(const TypeRegistry&) {}
-    std::string KindName() const { return "scene event"; }
-    void Load(SceneEvent& value, const Json& json, LoadContext& context) const {
-        codecs::ReadEvent(json, context, value);
-    }
-    void Copy(SceneEvent& target, const SceneEvent& source, CopyContext& context) const {
-        codecs::CopyEvent(target, source, context);
-    }
-    Json Dump(const SceneEvent& value, DumpContext& context) const {
-        return codecs::DumpEvent(value, context);
-    }
+    std::string KindName() const;
+    void Load(SceneEvent& value, const Json& json, LoadContext& context) const;
+    void Copy(SceneEvent& target, const SceneEvent& source, CopyContext& context) const;
+    Json Dump(const SceneEvent& value, DumpContext& context) const;
 };
 
 template <>
 struct Codec<TransformRef> {
     explicit Codec(const TypeRegistry&) {}
-    std::string KindName() const { return "transform reference"; }
-    void Load(TransformRef& value, const Json& json, LoadContext& context) const {
-        if (json.is_null()) {
-            value = nullptr;
-        } else if (SceneObject* object = codecs::ReadObject(json, context)) {
-            value = &object->GetTransform();
-        }
-    }
-    void Copy(TransformRef& target, const TransformRef& source, CopyContext& context) const {
-        SceneObject* object = context.Remap(source.ObjectHandle().Get());
-        target = object ? &object->GetTransform() : nullptr;
-    }
-    Json Dump(const TransformRef& value, DumpContext& context) const {
-        return context.PathOf(value.ObjectHandle().Get());
-    }
+    std::string KindName() const;
+    void Load(TransformRef& value, const Json& json, LoadContext& context) const;
+    void Copy(TransformRef& target, const TransformRef& source, CopyContext& context) const;
+    Json Dump(const TransformRef& value, DumpContext& context) const;
 };
 
 template <class T>
@@ -357,6 +343,19 @@ struct Codec<std::vector<E>> {
     }
     Codec<E> element;
 };
+
+// The codecs of the member types that most tables use are instantiated once, in Codecs.cpp.
+extern template struct Codec<int>;
+extern template struct Codec<unsigned>;
+extern template struct Codec<float>;
+extern template struct Codec<glm::vec2>;
+extern template struct Codec<glm::vec3>;
+extern template struct Codec<glm::vec4>;
+extern template struct Codec<Handle<SceneObject>>;
+extern template struct Codec<std::vector<float>>;
+extern template struct Codec<std::vector<std::string>>;
+extern template struct Codec<std::vector<glm::vec3>>;
+extern template struct Codec<std::vector<TransformRef>>;
 
 // The field of a registered type T declared as member `member` of T or of one of its bases C.
 template <class T, class C, class M>

@@ -186,7 +186,8 @@ template <class T>
 template <class C, class M>
 TypeBuilder<T>& TypeBuilder<T>::Field(std::string name, M C::*member) {
     assert(!info.FindField(name) && "a field name is used once per type, bases included");
-    info.fields.push_back(std::make_unique<MemberField<T, C, M>>(std::move(name), member, registry));
+    // Owned as a Field from the start: a unique_ptr per member type would be instantiated per field.
+    info.fields.push_back(std::unique_ptr<::engine::Field>(new MemberField<T, C, M>(std::move(name), member, registry)));
     return *this;
 }
 
@@ -239,7 +240,9 @@ TypeBuilder<T> TypeRegistry::Component(std::string fullName) {
     info.castComponent = [](::engine::Component* c) -> void* { return dynamic_cast<T*>(c); };
     info.downcastComponent = [](::engine::Component* c) -> void* { return static_cast<T*>(c); };
     if constexpr (!std::is_abstract_v<T>)
-        info.createComponent = []() -> std::unique_ptr<::engine::Component> { return std::make_unique<T>(); };
+        info.createComponent = []() -> std::unique_ptr<::engine::Component> {
+            return std::unique_ptr<::engine::Component>(new T());
+        };
     return TypeBuilder<T>(*this, info);
 }
 

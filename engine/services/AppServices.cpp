@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-std::shared_ptr<AppServices>& Installed() {
+std::shared_ptr<AppServices>& InstalledServices() {
     static std::shared_ptr<AppServices> client = std::make_shared<LocalAppServices>();
     return client;
 }
@@ -25,10 +25,10 @@ std::string_view DependencyStatusName(DependencyStatus status) {
     return "Unknown";
 }
 
-AppServices& AppServices::Current() { return *Installed(); }
+AppServices& AppServices::Current() { return *InstalledServices(); }
 
 void AppServices::Install(std::shared_ptr<AppServices> client) {
-    Installed() = client ? std::move(client) : std::make_shared<LocalAppServices>();
+    InstalledServices() = client ? std::move(client) : std::make_shared<LocalAppServices>();
 }
 
 void LocalAppServices::CheckAndFixDependenciesAsync(ThreadPool& workers, MainThreadQueue& mainThread,

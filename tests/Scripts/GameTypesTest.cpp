@@ -4,18 +4,15 @@
 
 #include <set>
 
-#include "Frameworks/Leveling/LevelingTypes.h"
 #include "Frameworks/njector/Injector.h"
-#include "Frameworks/njector/NjectorTypes.h"
+#include "app/AllTypes.h"
 #include "engine/content/Content.h"
 
 namespace {
 
 TEST(GameTypes, RegistersUniqueNamesInTheModuleTheInjectorWalks) {
     engine::Content content{std::filesystem::temp_directory_path()};
-    njector::RegisterTypes(content.types);
-    Quarnel::Leveling::RegisterLevelingTypes(content.types);
-    RegisterGameTypes(content.types);
+    app::RegisterAllTypes(content.types);
     const auto& modules = content.types.Modules();
     EXPECT_NE(std::find(modules.begin(), modules.end(), njector::Injector::GameModule), modules.end());
     std::set<std::string> names;

@@ -7,21 +7,18 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "Frameworks/Leveling/LevelingTypes.h"
 #include "Frameworks/njector/InjectOperations.h"
 #include "Frameworks/njector/Injector.h"
-#include "Frameworks/njector/NjectorTypes.h"
-#include "Scripts/GameTypes.h"
 #include "Scripts/GameplayMisc/Door.h"
 #include "Scripts/GameplayMisc/LightsOff.h"
 #include "tests/Scripts/MechanismTestScene.h"
 #include "Scripts/Trigger/Trigger.h"
+#include "app/AllTypes.h"
 #include "engine/content/Content.h"
 #include "engine/content/Copy.h"
 #include "engine/content/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostEffect.h"
-#include "engine/types/EngineTypes.h"
 
 namespace {
 
@@ -29,17 +26,9 @@ std::filesystem::path FixtureFolder() {
     return std::filesystem::path(__FILE__).parent_path() / "fixtures" / "mechanisms";
 }
 
-// The registration order of the app: engine, injector, leveling, the game, then the mechanisms.
-void RegisterAll(engine::TypeRegistry& types) {
-    RegisterEngineTypes(types);
-    njector::RegisterTypes(types);
-    Quarnel::Leveling::RegisterLevelingTypes(types);
-    RegisterGameTypes(types);  // the game's table holds every game type
-}
-
 TEST(MechanismTypes, RegistersEveryTypeOnceInTheGameModuleWithTheLightsInjection) {
     engine::Content content{std::filesystem::temp_directory_path()};
-    RegisterAll(content.types);
+    app::RegisterAllTypes(content.types);
     std::set<std::string> names;
     for (const engine::TypeInfo* type : content.types.Types())
         EXPECT_TRUE(names.insert(type->FullName()).second) << type->FullName();
@@ -64,7 +53,7 @@ class GateRoom : public mechanism_testing::MechanismScene {
 protected:
     GateRoom() {
         njector::Injector::ResetForTests();
-        RegisterAll(content.types);
+        app::RegisterAllTypes(content.types);
         engine::SceneObject& camera = scene.CreateObject("Camera");
         camera.Add<engine::Camera>();
         post = &camera.Add<engine::PostEffect>();

@@ -15,13 +15,11 @@
 
 #include "Scripts/CounterPass.h"
 #include "Scripts/DestroyableWall.h"
-#include "Frameworks/Leveling/LevelingTypes.h"
 #include "Frameworks/njector/Injector.h"
-#include "Frameworks/njector/NjectorTypes.h"
-#include "Scripts/GameTypes.h"
 #include "Scripts/GameplayMisc/Door.h"
 #include "Scripts/GameplayMisc/InterLevelDoor.h"
 #include "tests/Scripts/MechanismTestScene.h"
+#include "app/AllTypes.h"
 #include "engine/content/Content.h"
 #include "engine/content/Copy.h"
 #include "engine/content/FileSource.h"
@@ -29,7 +27,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/types/EngineTypes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 
@@ -74,14 +71,6 @@ constexpr const char* PricedGateRoom = R"({
 constexpr glm::vec4 SilverKey{0.459f, 0.392f, 0.69f, 1.0f};
 constexpr glm::vec4 GoldenKey{1.0f, 0.82f, 0.0f, 1.0f};
 
-// The app's registration order: engine, injector, leveling, the game.
-void RegisterAll(engine::TypeRegistry& types) {
-    RegisterEngineTypes(types);
-    njector::RegisterTypes(types);
-    Quarnel::Leveling::RegisterLevelingTypes(types);
-    RegisterGameTypes(types);
-}
-
 engine::Content& MakeContent(std::optional<engine::Content>& slot) {
     engine::MemoryFiles rooms;
     rooms.Add("test/priced-gate.json", PricedGateRoom);
@@ -93,7 +82,7 @@ class SharedTemplates : public mechanism_testing::MechanismScene {
 protected:
     SharedTemplates() {
         njector::Injector::ResetForTests();
-        RegisterAll(content.types);
+        app::RegisterAllTypes(content.types);
     }
     ~SharedTemplates() override { njector::Injector::ResetForTests(); }
 

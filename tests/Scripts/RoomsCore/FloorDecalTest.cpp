@@ -14,11 +14,9 @@
 
 #include <glm/glm.hpp>
 
-#include "Frameworks/Leveling/LevelingTypes.h"
 #include "Frameworks/njector/Injector.h"
-#include "Frameworks/njector/NjectorTypes.h"
-#include "Scripts/GameTypes.h"
 #include "Scripts/RoomsCore/Room.h"
+#include "app/AllTypes.h"
 #include "engine/content/Content.h"
 #include "engine/content/Copy.h"
 #include "engine/content/Template.h"
@@ -26,7 +24,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/types/EngineTypes.h"
 #include "engine/types/MeshAsset.h"
 
 namespace {
@@ -84,10 +81,7 @@ class FloorDecalTest : public ::testing::Test {
 protected:
     FloorDecalTest() {
         njector::Injector::ResetForTests();
-        RegisterEngineTypes(content.types);
-        njector::RegisterTypes(content.types);
-        Quarnel::Leveling::RegisterLevelingTypes(content.types);
-        RegisterGameTypes(content.types);
+        app::RegisterAllTypes(content.types);
     }
     ~FloorDecalTest() override { njector::Injector::ResetForTests(); }
 

@@ -4,10 +4,7 @@
 
 #include <memory>
 
-#include "Frameworks/Leveling/LevelingTypes.h"
 #include "Frameworks/njector/InjectOperations.h"
-#include "Frameworks/njector/NjectorTypes.h"
-#include "Scripts/GameTypes.h"
 #include "Scripts/PlayerCharacter.h"
 #include "Scripts/Saw/CircleMultiSaw.h"
 #include "Scripts/Saw/PathMovingSaw.h"
@@ -16,19 +13,16 @@
 #include "Scripts/Saw/SawJoint.h"
 #include "Scripts/Saw/SawsStartTrigger.h"
 #include "Scripts/Saw/TargetingSaw.h"
+#include "app/AllTypes.h"
 #include "engine/content/Content.h"
 #include "engine/content/FileSource.h"
-#include "engine/types/EngineTypes.h"
 
 namespace {
 
 class SawTypesTest : public ::testing::Test {
 protected:
     SawTypesTest() {
-        RegisterEngineTypes(content.types);
-        njector::RegisterTypes(content.types);
-        Quarnel::Leveling::RegisterLevelingTypes(content.types);
-        RegisterGameTypes(content.types);  // the game's table holds every game type
+        app::RegisterAllTypes(content.types);  // every module, as the game registers them
     }
     const engine::SceneObject& Child(const engine::Template& t, const char* path) const {
         return t.Root().GetTransform().Find(path)->Object();

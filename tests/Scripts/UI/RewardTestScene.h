@@ -12,10 +12,7 @@
 #include "Scripts/Abilities/Effects/EffectsFactory.h"
 #include "Scripts/Abilities/Items/AbilitiesProvider.h"
 #include "Frameworks/CurrencyHolder/CurrencyHolder.h"
-#include "Frameworks/Leveling/LevelingTypes.h"
 #include "Frameworks/Player/Player.h"
-#include "Frameworks/njector/NjectorTypes.h"
-#include "Scripts/GameTypes.h"
 #include "Scripts/KorrinImplementation/AbilitiesGameplay/AbilitiesController.h"
 #include "Scripts/PickableKey.h"
 #include "Scripts/PlayerCharacter.h"
@@ -23,6 +20,7 @@
 #include "Scripts/UI/KeyReceiver.h"
 #include "Scripts/UI/RewardUiAnimator.h"
 #include "Scripts/World.h"
+#include "app/AllTypes.h"
 #include "engine/content/Content.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/KeyValueStore.h"
@@ -30,7 +28,6 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenSystem.h"
-#include "engine/types/EngineTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RowLayout.h"
@@ -41,13 +38,6 @@ namespace reward_testing {
 
 inline std::filesystem::path FixtureFolder() {
     return std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "rewards";
-}
-
-inline void RegisterAllTypes(engine::TypeRegistry& types) {
-    RegisterEngineTypes(types);
-    njector::RegisterTypes(types);
-    Quarnel::Leveling::RegisterLevelingTypes(types);
-    RegisterGameTypes(types);  // the game's table holds every game type
 }
 
 // A folder of its own for the save store, removed afterwards.
@@ -68,7 +58,7 @@ protected:
 
     RewardScene() {
         World::TimeScale = 1.0f;
-        RegisterAllTypes(content.types);
+        app::RegisterAllTypes(content.types);
         MakeCamera();
         MakeAvatar();
         MakeHud();
