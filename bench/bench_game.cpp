@@ -70,7 +70,7 @@ private:
 class UiProbe final : public engine::FrameSystem {
 public:
     UiProbe(engine::Engine& engine, std::vector<double>& retained, std::vector<double>& full)
-        : engine(engine), retained(retained), full(full) {
+        : FrameSystem(engine::FrameSlot::Observer), engine(engine), retained(retained), full(full) {
         engine.AddSystem(*this);
     }
     ~UiProbe() override { engine.RemoveSystem(*this); }
