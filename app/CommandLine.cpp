@@ -15,11 +15,12 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* Usage() {
     return "usage: sawrooms [--headless] [--frames N] [--screenshot FILE] [--record FILE]\n"
-           "                [--data-dir DIR] [--seed N]\n"
+           "                [--data-dir DIR] [--seed N] [--stats]\n"
            "       sawrooms --replay FILE [--headless]\n"
            "  --record FILE   play, and record each frame's time and input into FILE\n"
            "  --replay FILE   play a recording back; prints \"won Level N\" / \"lost Level N\" per room\n"
-           "                  and exits 0 when the recording's expected results all came true\n";
+           "                  and exits 0 when the recording's expected results all came true\n"
+           "  --stats         show frame time, draw calls and instances (F3 shows and hides them)\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -37,6 +38,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         std::string v;
         if (a == "--headless") {
             line.headless = true;
+        } else if (a == "--stats") {
+            line.stats = true;
         } else if (a == "--help" || a == "-h") {
             line.help = true;
         } else if (a == "--frames") {

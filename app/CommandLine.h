@@ -15,6 +15,7 @@ struct CommandLine {
     std::string replay;
     std::string dataDir;
     std::optional<uint32_t> seed;
+    bool stats = false;  // the stats overlay starts shown (F3 toggles it)
     bool help = false;
 };
 

@@ -9,7 +9,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto line = ParseCommandLine({"--headless", "--frames", "120", "--seed", "7", "--data-dir", "/tmp/x",
-                                  "--replay", "a.replay.json", "--record", "out.json"},
+                                  "--replay", "a.replay.json", "--record", "out.json", "--stats"},
                                  error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
@@ -18,6 +18,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line->dataDir, "/tmp/x");
     EXPECT_EQ(line->replay, "a.replay.json");
     EXPECT_EQ(line->record, "out.json");
+    EXPECT_TRUE(line->stats);
+    EXPECT_FALSE(ParseCommandLine({}, error)->stats);
 }
 
 TEST(CommandLine, RefusesMistakesWithAReason) {
