@@ -16,7 +16,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* Usage() {
     return "usage: sawrooms [--headless] [--frames N] [--screenshot FILE] [--record FILE]\n"
            "                [--data-dir DIR] [--seed N] [--level N] [--window WxH] [--verbose]\n"
-           "                [--content DIR]\n"
+           "                [--content DIR] [--stats]\n"
            "       sawrooms --replay FILE [--headless] [--content DIR]\n"
            "  --headless      run without a window (fixed frame time)\n"
            "  --frames N      run N frames, then quit\n"
@@ -31,10 +31,12 @@ const char* Usage() {
            "  --window WxH    the window's size in pixels (default 540x960; it can be resized)\n"
            "  --verbose       information lines on the console too (they always go to sawrooms.log\n"
            "                  in the data folder)\n"
+           "  --stats         show frame time, draw calls and instances (F3 shows and hides them)\n"
            "controls:\n"
            "  drag            in the lower half of the window: move (the stick appears under the pointer)\n"
            "  arrows, WASD    move\n"
            "  F11             full screen and back\n"
+           "  F3              the stats overlay on and off\n"
            "  Esc             the settings window (pause, input mode, restart, quit); again to close\n";
 }
 
@@ -53,6 +55,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         std::string v;
         if (a == "--headless") {
             line.headless = true;
+        } else if (a == "--stats") {
+            line.stats = true;
         } else if (a == "--help" || a == "-h") {
             line.help = true;
         } else if (a == "--frames") {

@@ -23,6 +23,7 @@ struct CommandLine {
     int windowHeight = 960;
     // Information lines on the console too (they always go to the log file).
     bool verbose = false;
+    bool stats = false;  // the stats overlay starts shown (F3 toggles it)
     bool help = false;
 };
 

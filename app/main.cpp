@@ -15,6 +15,7 @@
 #include "app/ReplayRunner.h"
 #include "app/RoomResults.h"
 #include "app/StartSave.h"
+#include "app/StatsOverlay.h"
 #include "app/TemporaryFolder.h"
 #include "app/UiBridge.h"
 #include "engine/core/Engine.h"
@@ -66,7 +67,7 @@ int PlayBack(const app::CommandLine& line, const app::Replay& replay, engine::En
 
 // Plays (and with --record, records) over the player's own save.
 int Play(const app::CommandLine& line, engine::Engine& engine, engine::Platform& platform,
-         engine::TextureStore* textures) {
+         const engine::Renderer* renderer, engine::TextureStore* textures) {
     const bool recording = !line.record.empty();
     const uint32_t seed = line.seed.value_or(engine::RandomStream::kDefaultSeed);
     if (line.seed || recording) engine::Random::Seed(seed);
@@ -95,7 +96,9 @@ int Play(const app::CommandLine& line, engine::Engine& engine, engine::Platform&
         {
             app::GameSession session(engine, ContentFolder(line), storage, textures);
             std::unique_ptr<app::UiBridge> bridge;
+            std::unique_ptr<app::StatsOverlay> stats;
             if (platform.HasGraphics()) bridge = std::make_unique<app::UiBridge>(engine, session.Ui());
+            if (renderer) stats = std::make_unique<app::StatsOverlay>(engine, renderer->Stats(), session.Ui(), line.stats);
             app::RoomResults results;  // what the recording will expect
             // A recording opens where its replay will: on the game scene.
             if (session.Start(recording ? app::GameSession::Opening::GameScene
@@ -190,5 +193,5 @@ int main(int argc, char** argv) {
                                               : static_cast<engine::TextureStore*>(&nullTextures);
 
     if (replay) return PlayBack(*line, *replay, engine, *platform, textures);
-    return Play(*line, engine, *platform, textures);
+    return Play(*line, engine, *platform, renderer.get(), textures);
 }

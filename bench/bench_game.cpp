@@ -1,6 +1,7 @@
 // The game's own cost per frame: every shipped room's replay played headless (simulation, physics,
 // tweens, interface; no drawing, which bench_render measures), timing each frame and counting its
 // heap allocations. A frame is measured from one end of the frame's systems to the next.
+// Allocations are counted at the C allocator, so Bullet's and stb's count as well as operator new.
 // A second pass paints the interface each frame as a window would: the retained paint (only
 // what changed) against a full paint of the same frame (every graphic placed anew).
 // BENCH_GAME_TRACE=1 lists the walking frames that allocate (a chest's pay-out, and the wallet's
@@ -14,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "bench/MallocCounter.h"
 #include "app/Replay.h"
 #include "app/ReplayRunner.h"
 #include "engine/core/Engine.h"
@@ -70,7 +71,7 @@ private:
 class UiProbe final : public engine::FrameSystem {
 public:
     UiProbe(engine::Engine& engine, std::vector<double>& retained, std::vector<double>& full)
-        : engine(engine), retained(retained), full(full) {
+        : FrameSystem(engine::FrameSlot::Observer), engine(engine), retained(retained), full(full) {
         engine.AddSystem(*this);
     }
     ~UiProbe() override { engine.RemoveSystem(*this); }

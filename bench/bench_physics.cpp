@@ -1,5 +1,6 @@
 // Physics step cost: 2,000 colliders (200 moving on circles among 1,800 static ones), against a
-// brute-force check of the same shapes in the same run, and heap allocations per step.
+// brute-force check of the same shapes in the same run, heap allocations per step, and the step's
+// growth when the arena holds ten times the colliders at the same density.
 //
 // The brute force is what one would write without a broadphase: every pair that could report (a
 // moving collider against every other collider; static pairs never report) is tested box against
@@ -99,25 +100,27 @@ struct CountTouching : btCollisionWorld::ContactResultCallback {
 
 class Arena {
 public:
-    Arena() {
+    // `scale` times the colliders over `scale` times the ground (the grid grows in rows).
+    explicit Arena(int scale = 1) {
         std::mt19937 random(20240611);
         std::uniform_real_distribution<float> unit(0.0f, 1.0f);
         // Statics on a 60 x 30 grid, 2 m apart; every sixth is a trigger (pickups, volumes).
-        for (int i = 0; i < StaticCount; ++i) {
+        for (int i = 0; i < StaticCount * scale; ++i) {
             const glm::vec3 p(float(i % 60) * 2.0f, 0.0f, float(i / 60) * 2.0f);
             Add(ShapeFor(i, random), p, i % 6 == 0, false, false);
         }
+        staticCount = StaticCount * scale;
         // Movers circle among them; a quarter are triggers, one in ten is pushed out of walls.
-        for (int i = 0; i < MovingCount; ++i) {
+        for (int i = 0; i < MovingCount * scale; ++i) {
             Mover m;
-            m.centre = glm::vec3(unit(random) * 118.0f, 0.0f, unit(random) * 58.0f);
+            m.centre = glm::vec3(unit(random) * 118.0f, 0.0f, unit(random) * (60.0f * float(scale) - 2.0f));
             m.radius = 1.0f + unit(random) * 3.0f;
             m.phase = unit(random) * glm::two_pi<float>();
             m.index = static_cast<int>(plain.size());
             m.object = &Add(ShapeFor(i, random), Position(m, 0), i % 4 == 0, true, i % 10 != 0);
             movers.push_back(m);
         }
-        for (int i = 0; i < StaticCount; ++i) Bounds(plain[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < staticCount; ++i) Bounds(plain[static_cast<std::size_t>(i)]);
         engine::RegisterRoundBoxCollision(exactDispatcher);  // the same exact test as the world's
         runner.RunFrames(1);
     }
@@ -143,7 +146,7 @@ public:
             const PlainShape& a = plain[static_cast<std::size_t>(m.index)];
             for (int j = 0; j < count; ++j) {
                 // Each pair of movers once.
-                if (j >= StaticCount && j <= m.index) continue;
+                if (j >= staticCount && j <= m.index) continue;
                 const PlainShape& b = plain[static_cast<std::size_t>(j)];
                 if (a.min.x() > b.max.x() || b.min.x() > a.max.x() || a.min.y() > b.max.y() ||
                     b.min.y() > a.max.y() || a.min.z() > b.max.z() || b.min.z() > a.max.z())
@@ -214,6 +217,7 @@ private:
     engine::Scene& scene = runner.GetEngine().scenes.CreateScene("Arena");
     std::vector<Mover> movers;
     std::vector<PlainShape> plain;
+    int staticCount = 0;
     long step = 0;
 
     btDefaultCollisionConfiguration exactConfiguration;
@@ -227,9 +231,16 @@ Arena& TheArena() {
     return arena;
 }
 
-// The machine may be shared: each figure is the best of several runs, and a run counts only when it
-// covered the whole repeating motion.
-double physicsStepSeconds = INFINITY, bruteForceSeconds = INFINITY;
+// The machine may be shared: every run covers the whole repeating motion (a fixed number of
+// steps, however slow the machine), and each figure is the median of the runs' means.
+std::vector<double> physicsStepRuns, bruteForceRuns;
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
 
 template <class F>
 double Timed(F&& f) {
@@ -239,7 +250,7 @@ double Timed(F&& f) {
 }
 
 template <class F>
-void Measure(benchmark::State& state, double& best, F&& work) {
+void Measure(benchmark::State& state, std::vector<double>& runs, F&& work) {
     Arena& arena = TheArena();
     double total = 0;
     for (auto _ : state) {
@@ -248,28 +259,30 @@ void Measure(benchmark::State& state, double& best, F&& work) {
         state.SetIterationTime(seconds);
         total += seconds;
     }
-    if (state.iterations() >= PeriodSteps) best = std::min(best, total / double(state.iterations()));
+    if (state.iterations() > 0) runs.push_back(total / double(state.iterations()));
 }
 
 void BM_PhysicsStep(benchmark::State& state) {
-    Measure(state, physicsStepSeconds, [] { TheArena().PhysicsStep(); });
+    Measure(state, physicsStepRuns, [] { TheArena().PhysicsStep(); });
     state.counters["touching"] = double(TheArena().WorldTouching());
 }
 BENCHMARK(BM_PhysicsStep)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2 * PeriodSteps)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void BM_BruteForce(benchmark::State& state) {
     int touching = 0;
-    Measure(state, bruteForceSeconds, [&] { touching = TheArena().BruteForce(); });
+    Measure(state, bruteForceRuns, [&] { touching = TheArena().BruteForce(); });
     benchmark::DoNotOptimize(touching);
     state.counters["touching"] = touching;
 }
 BENCHMARK(BM_BruteForce)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2 * PeriodSteps)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
@@ -288,6 +301,25 @@ double AllocationsPerStep() {
         counted += bench::allocations - before;
     }
     return double(counted) / (2 * PeriodSteps);
+}
+
+// The median step of an arena `scale` times the usual one, over repetitions of its whole motion.
+double MedianStepSeconds(int scale) {
+    Arena arena(scale);
+    for (int i = 0; i < PeriodSteps; ++i) {  // warm: pairs found, caches grown
+        arena.Advance();
+        arena.PhysicsStep();
+    }
+    std::vector<double> runs;
+    for (int run = 0; run < 5; ++run) {
+        double total = 0.0;
+        for (int i = 0; i < PeriodSteps; ++i) {
+            arena.Advance();
+            total += Timed([&] { arena.PhysicsStep(); });
+        }
+        runs.push_back(total / PeriodSteps);
+    }
+    return Median(runs);
 }
 
 // Both methods must see the same contacts, or the ratio compares different work.
@@ -312,8 +344,18 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     CheckAgreement();
     const double perStep = AllocationsPerStep();
-    std::printf("physics-us-per-moving-collider: %.3f\n", physicsStepSeconds * 1e6 / MovingCount);
-    std::printf("physics-vs-bruteforce-ratio: %.4f\n", physicsStepSeconds / bruteForceSeconds);
+    const double one = MedianStepSeconds(1), ten = MedianStepSeconds(10);
+    const double physicsStepSeconds = Median(physicsStepRuns), bruteForceSeconds = Median(bruteForceRuns);
+    // A figure whose runs were filtered out is left out, never printed as 0.
+    if (physicsStepSeconds > 0.0) {
+        std::printf("physics-step-us: %.1f\n", physicsStepSeconds * 1e6);
+        std::printf("physics-us-per-moving-collider: %.3f\n", physicsStepSeconds * 1e6 / MovingCount);
+        if (bruteForceSeconds > 0.0)
+            std::printf("physics-vs-bruteforce-ratio: %.4f\n", physicsStepSeconds / bruteForceSeconds);
+    }
+    std::printf("physics-step-us-1x: %.1f\n", one * 1e6);
+    std::printf("physics-step-us-10x: %.1f\n", ten * 1e6);
+    if (one > 0.0) std::printf("physics-growth-10x: %.2f\n", ten / one);
     std::printf("physics-allocations-per-step: %.3f\n", perStep);
     return 0;
 }

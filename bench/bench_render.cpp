@@ -1,16 +1,26 @@
-// Drawing cost of a room with 200 identical saws and a HUD, drawn with instancing and with one
-// draw call per object, in the same run, in a real GL ES context (SDL's offscreen driver by default).
+// Drawing cost in a real GL ES context (SDL's offscreen driver by default), in a 540 x 960 window:
+// a room with 200 identical saws and a HUD, drawn with instancing and with one draw call per
+// object; then one of the game's shipped rooms, whole frames with shadows and without taking turns.
 // Ends with:
 //   draw-calls-instanced: calls per frame with instancing (shadow, scene, post and HUD passes)
 //   draw-calls-naive: the same frame with one call per object
 //   instanced-frame-ratio: instanced frame time divided by naive frame time (below 1: instancing wins)
+//   window-frame-ms: the median whole frame of the game's room (BENCH_RENDER_ROOM, 6 by default)
+//   shadow-overhead-ratio: that room's median frame with shadows over its median frame without
+//   shadow-map-size: texels along each side of the shadow map the window's size chose
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
@@ -22,7 +32,15 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
+
+#ifdef SAWROOMS_CONTENT_DIR
+#include "app/GameSession.h"
+#include "app/StartSave.h"
+#include "app/UiBridge.h"
+#include "engine/core/KeyValueStore.h"
+#endif
 
 namespace {
 
@@ -51,7 +69,7 @@ public:
 
 struct Bench {
     HeadlessRunner runner;
-    std::unique_ptr<SdlPlatform> platform;
+    SdlPlatform* platform = nullptr;
     std::unique_ptr<Renderer> renderer;
     Hud hud;
 };
@@ -134,34 +152,139 @@ void BM_InstancedAgainstNaive(benchmark::State& state) {
 }
 BENCHMARK(BM_InstancedAgainstNaive)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// Processor time of the whole process so far: a loaded machine stretches a frame's wall time
+// (the driver's threads wait for a core) far more than the work it takes.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+struct RoomFigures {
+    int level = -1;  // none measured
+    double shadowMs = 0.0, plainMs = 0.0;
+    double shadowCpuMs = 0.0, plainCpuMs = 0.0;  // processor time of every thread, the GL driver's too
+    int drawCalls = 0, instances = 0, shadowMapSize = 0;
+};
+
+#ifdef SAWROOMS_CONTENT_DIR
+// The game's room at this level index, as the window shows it once the room has faded in; frames
+// with shadows and without take turns (in alternating order, so drifting load weighs on both).
+RoomFigures MeasureRoom(SdlPlatform& platform, int level, double seconds) {
+    RoomFigures figures;
+    char folder[] = "/tmp/bench_render-XXXXXX";
+    if (!mkdtemp(folder)) return figures;
+    {
+        Engine engine;
+        engine.AddSystem(platform);
+        Renderer renderer(engine);
+        KeyValueStore storage{std::filesystem::path(folder)};
+        app::WriteFreshSave(storage, {level, level + 1});
+        app::GameSession session(engine, SAWROOMS_CONTENT_DIR, storage, &renderer.Textures());
+        app::UiBridge bridge(engine, session.Ui());
+        if (session.Start()) {
+            std::vector<double> shadowCpu, plainCpu;
+            auto frame = [&](bool shadows) {
+                Quality::SetShadows(shadows ? ShadowQuality::HardOnly : ShadowQuality::Disable);
+                const double cpuStart = ProcessCpuMs();
+                const auto start = std::chrono::steady_clock::now();
+                platform.PumpEvents();
+                engine.Frame(1.0f / 60.0f);
+                platform.Present();
+                gles::glFinish();
+                const double ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                (shadows ? shadowCpu : plainCpu).push_back(ProcessCpuMs() - cpuStart);
+                return ms;
+            };
+            for (int i = 0; i < 120; ++i) frame(true);  // the caption shows and the fade clears
+            std::vector<double> shadow, plain;
+            const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+            for (int turn = 0; std::chrono::steady_clock::now() < end || turn < 20; ++turn) {
+                const bool shadowsFirst = turn % 2 == 0;
+                for (const bool shadows : {shadowsFirst, !shadowsFirst}) {
+                    (shadows ? shadow : plain).push_back(frame(shadows));
+                    if (shadows) {
+                        figures.drawCalls = renderer.Stats().DrawCalls();
+                        figures.instances = renderer.Stats().instances;
+                        figures.shadowMapSize = renderer.Stats().shadowMapSize;
+                    }
+                }
+            }
+            figures.level = level;
+            figures.shadowMs = Median(shadow);
+            figures.plainMs = Median(plain);
+            figures.shadowCpuMs = Median(shadowCpu);
+            figures.plainCpuMs = Median(plainCpu);
+        }
+        Quality::SetShadows(ShadowQuality::HardOnly);
+        engine.RemoveSystem(platform);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return figures;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     benchmark::Initialize(&argc, argv);
-    Bench b;
-    bench = &b;
     std::string error;
     WindowSettings window;
     window.pauseWhenUnfocused = false;
-    b.platform = SdlPlatform::Create(window, error);
-    if (!b.platform) {
+    window.resizable = false;
+    const std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(window, error);
+    if (!platform) {
         std::fprintf(stderr, "bench_render: %s\n", error.c_str());
         return 1;
     }
-    b.renderer = std::make_unique<Renderer>(b.runner.GetEngine());
-    const uint8_t coverage[16 * 16] = {};
-    b.hud.glyphs = Graphics::Textures().Create(16, 16, 1, coverage);
-    Graphics::AddOverlayPainter(b.hud);
-    BuildRoom(b.runner.GetEngine().scenes.CreateScene("Room"));
+    {
+        Bench b;
+        bench = &b;
+        b.platform = platform.get();
+        b.renderer = std::make_unique<Renderer>(b.runner.GetEngine());
+        const uint8_t coverage[16 * 16] = {};
+        b.hud.glyphs = Graphics::Textures().Create(16, 16, 1, coverage);
+        Graphics::AddOverlayPainter(b.hud);
+        BuildRoom(b.runner.GetEngine().scenes.CreateScene("Room"));
 
-    benchmark::RunSpecifiedBenchmarks();
-    Graphics::RemoveOverlayPainter(b.hud);
+        benchmark::RunSpecifiedBenchmarks();
+        Graphics::RemoveOverlayPainter(b.hud);
+        bench = nullptr;
+    }
+    RoomFigures room;
+#ifdef SAWROOMS_CONTENT_DIR
+    const char* level = std::getenv("BENCH_RENDER_ROOM");
+    room = MeasureRoom(*platform, level ? std::atoi(level) : 6, 8.0);
+    if (room.level < 0) std::fprintf(stderr, "bench_render: the game's room could not be loaded\n");
+#endif
 
     std::printf("frame-ms-instanced: %.3f\n", figures.instancedMs);
     std::printf("frame-ms-naive: %.3f\n", figures.naiveMs);
     std::printf("draw-calls-instanced: %d\n", figures.instancedCalls);
     std::printf("draw-calls-naive: %d\n", figures.naiveCalls);
     std::printf("instanced-frame-ratio: %.3f\n", figures.naiveMs > 0.0 ? figures.instancedMs / figures.naiveMs : 0.0);
+    if (room.level >= 0) {
+        std::printf("room: %d\n", room.level);
+        std::printf("room-draw-calls: %d\n", room.drawCalls);
+        std::printf("room-instances: %d\n", room.instances);
+        std::printf("shadow-map-size: %d\n", room.shadowMapSize);
+        std::printf("window-frame-ms-no-shadows: %.3f\n", room.plainMs);
+        std::printf("window-frame-ms: %.3f\n", room.shadowMs);
+        std::printf("window-frame-cpu-ms-no-shadows: %.3f\n", room.plainCpuMs);
+        std::printf("window-frame-cpu-ms: %.3f\n", room.shadowCpuMs);
+        std::printf("shadow-overhead-cpu-ratio: %.3f\n", room.plainCpuMs > 0.0 ? room.shadowCpuMs / room.plainCpuMs : 0.0);
+        std::printf("shadow-overhead-ratio: %.3f\n", room.plainMs > 0.0 ? room.shadowMs / room.plainMs : 0.0);
+    }
     return 0;
 }

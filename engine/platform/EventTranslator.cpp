@@ -5,7 +5,7 @@
 namespace engine {
 
 static_assert(Key::Left == SDLK_LEFT && Key::Right == SDLK_RIGHT && Key::Up == SDLK_UP && Key::Down == SDLK_DOWN);
-static_assert(Key::F11 == SDLK_F11 && Key::Back == SDLK_AC_BACK && Key::Escape == SDLK_ESCAPE);
+static_assert(Key::F3 == SDLK_F3 && Key::F11 == SDLK_F11 && Key::Back == SDLK_AC_BACK && Key::Escape == SDLK_ESCAPE);
 static_assert(Key::A == SDLK_a && Key::W == SDLK_w && Key::Return == SDLK_RETURN);
 
 glm::vec2 EventTranslator::FromWindow(int x, int y) const {

@@ -10,6 +10,7 @@ inline constexpr int A = 'a';
 inline constexpr int D = 'd';
 inline constexpr int S = 's';
 inline constexpr int W = 'w';
+inline constexpr int F3 = 0x4000003C;   // the stats overlay
 inline constexpr int F11 = 0x40000044;
 inline constexpr int Right = 0x4000004F;
 inline constexpr int Left = 0x40000050;

@@ -9,6 +9,7 @@ struct RenderStats {
     int overlayDrawCalls = 0;
     int instances = 0;  // mesh copies drawn in the scene pass
     bool shadows = false;
+    int shadowMapSize = 0;  // texels along each side of the shadow map, when shadows were drawn
     bool postEffect = false;
 
     int DrawCalls() const { return shadowDrawCalls + sceneDrawCalls + postDrawCalls + overlayDrawCalls; }

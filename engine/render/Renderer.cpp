@@ -73,7 +73,8 @@ void Renderer::DrawScene(const Camera& camera, int width, int height) {
             const float shadowFar = std::clamp(light->shadowDistance, camera.nearPlane + 0.01f, camera.farPlane);
             const glm::mat4 shadowRange =
                 glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearPlane, shadowFar) * view;
-            const int mapSize = Quality::ShadowMapSize();
+            const int mapSize = Quality::ShadowMapSize(width, height);
+            stats.shadowMapSize = mapSize;
             const ShadowView shadowView = FitShadow(light->Direction(), list.casterBounds, list.sceneBounds,
                                                     FrustumCorners(shadowRange), mapSize);
             lighting.shadowViewProjection = shadowView.viewProjection;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -18,11 +19,33 @@ std::array<glm::vec3, 8> FrustumCorners(const glm::mat4& viewProjection) {
     return corners;
 }
 
+glm::mat4 LightView(const glm::vec3& lightDirection) {
+    const glm::vec3 dir = glm::normalize(lightDirection);
+    // Rooms are laid out along the world's axes, so their floor seen along the light is a
+    // parallelogram; the smallest box around one has a side along one of its edges. One of the
+    // floor's axes is therefore kept straight in the map, whichever leaves the smaller box around a
+    // square of floor: a room then needs half the texels of a map turned any other way. It depends on
+    // the light alone, so the map does not turn (and shadows do not crawl) as things move.
+    glm::mat4 best(1.0f);
+    float bestArea = std::numeric_limits<float>::max();
+    for (const glm::vec3& up : {glm::vec3(0.0f, 0.0f, 1.0f), glm::vec3(1.0f, 0.0f, 0.0f)}) {
+        if (std::abs(glm::dot(up, dir)) > 0.99f) continue;
+        const glm::mat4 view = glm::lookAtLH(glm::vec3(0.0f), dir, up);
+        const glm::vec2 x(view * glm::vec4(1.0f, 0.0f, 0.0f, 0.0f));
+        const glm::vec2 z(view * glm::vec4(0.0f, 0.0f, 1.0f, 0.0f));
+        const glm::vec2 extent = glm::abs(x) + glm::abs(z);
+        const float area = extent.x * extent.y;
+        if (area < bestArea * 0.999f) {
+            bestArea = area;
+            best = view;
+        }
+    }
+    return best;
+}
+
 ShadowView FitShadow(const glm::vec3& lightDirection, const Bounds& casters, const Bounds& scene,
                      const std::array<glm::vec3, 8>& frustum, int mapSize) {
-    const glm::vec3 dir = glm::normalize(lightDirection);
-    const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
-    const glm::mat4 view = glm::lookAtLH(glm::vec3(0.0f), dir, up);
+    const glm::mat4 view = LightView(lightDirection);
 
     Bounds seen;
     for (const glm::vec3& c : frustum) seen.Add(glm::vec3(view * glm::vec4(c, 1.0f)));

@@ -21,7 +21,9 @@ ShadowPass::ShadowPass() {
 void ShadowPass::Resize(int mapSize) {
     size = mapSize;
     glBindTexture(GL_TEXTURE_2D, depth.Get());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // The light's depth range is fitted to the room (a few tens of metres), so 16 bits resolve
+    // well under a millimetre, at half the memory and traffic of 24.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     // Linear filtering on a comparing sampler blends four depth tests: edges stay crisp, not jagged.
     SetTextureSampling(GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);

@@ -9,7 +9,8 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto line = ParseCommandLine({"--headless", "--frames", "120", "--seed", "7", "--data-dir", "/tmp/x",
-                                  "--replay", "a.replay.json", "--record", "out.json", "--content", "my-copy"},
+                                  "--replay", "a.replay.json", "--record", "out.json", "--content", "my-copy",
+                                  "--stats"},
                                  error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
@@ -19,6 +20,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line->replay, "a.replay.json");
     EXPECT_EQ(line->record, "out.json");
     EXPECT_EQ(line->contentDir, "my-copy");
+    EXPECT_TRUE(line->stats);
+    EXPECT_FALSE(ParseCommandLine({}, error)->stats);
 }
 
 TEST(CommandLine, RefusesMistakesWithAReason) {

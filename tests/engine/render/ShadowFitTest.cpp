@@ -37,6 +37,34 @@ TEST(ShadowFit, TheMapHoldsTheVisibleRoomAndEveryCasterTowardsTheLight) {
     EXPECT_LT(view.texelSize * 2048.0f, 40.0f);
 }
 
+// The footprint in the map of a box, in texels across and along.
+glm::vec2 Footprint(const glm::mat4& viewProjection, const Bounds& box, int mapSize) {
+    const Bounds clip = box.Transformed(viewProjection);
+    return (glm::vec2(clip.max) - glm::vec2(clip.min)) * 0.5f * static_cast<float>(mapSize);
+}
+
+TEST(ShadowFit, TheFloorsAxesStayStraightInTheMapSoARoomTakesFewTexels) {
+    // The game's sun: pitched down 60 degrees, turned 38 degrees off the room's axes.
+    const glm::vec3 light = glm::normalize(glm::vec3(0.305f, -0.869f, 0.392f));
+    const glm::mat4 view = LightView(light);
+    // One of the floor's edges runs straight along a side of the map.
+    const glm::vec3 x = glm::vec3(view * glm::vec4(1, 0, 0, 0)), z = glm::vec3(view * glm::vec4(0, 0, 1, 0));
+    EXPECT_TRUE(std::abs(x.x) < 1e-5f || std::abs(x.y) < 1e-5f || std::abs(z.x) < 1e-5f || std::abs(z.y) < 1e-5f);
+
+    // A room 15 m across with its walls casting: the map is no bigger than needed around the
+    // floor seen along the light (a parallelogram of 0.87 x 225 m2), where a map turned with the
+    // light's yaw would need twice that.
+    const Bounds room = Box({-7.5f, 0.0f, -7.5f}, {7.5f, 1.0f, 7.5f});
+    const glm::mat4 camera = glm::perspectiveLH_NO(glm::radians(40.0f), 0.5625f, 1.0f, 60.0f) *
+                             glm::lookAtLH(glm::vec3(0, 36, -13.9f), glm::vec3(0, 0, -0.8f), glm::vec3(0, 1, 0));
+    const ShadowView fitted = FitShadow(light, room, room, FrustumCorners(camera), 1024);
+    const float mapArea = (fitted.texelSize * 1024.0f) * (fitted.texelSize * 1024.0f);
+    EXPECT_LT(mapArea, 0.87f * 225.0f * 1.45f);
+    // Across the screen's 540 pixels the room gets at least a texel per pixel.
+    const glm::vec2 footprint = Footprint(fitted.viewProjection, room, 1024);
+    EXPECT_GT(std::min(footprint.x, footprint.y), 540.0f);
+}
+
 TEST(ShadowFit, ALightStraightDownStillGivesAView) {
     const Bounds box = Box({-1, 0, -1}, {1, 1, 1});
     const ShadowView view = FitShadow({0, -1, 0}, box, box, FrustumCorners(glm::orthoLH_NO(-1.f, 1.f, -1.f, 1.f, 0.f, 1.f)), 512);
