@@ -1,12 +1,7 @@
 #include "Scripts/Saw/BaseSaw.h"
 
-#include <string>
-
-#include "Scripts/AutoDestroyableVFX.h"
 #include "Scripts/PlayerCharacter.h"
-#include "Scripts/ResourcesHelpers/ResourcesLocator.h"
-#include "Scripts/ResourcesHelpers/VfxAssets.h"
-#include "engine/core/Log.h"
+#include "Scripts/Saw/SawEffects.h"
 
 namespace Saw {
 
@@ -24,16 +19,8 @@ void BaseSaw::Interact(PlayerCharacter& playerCharacter) {
 }
 
 void BaseSaw::PlayDestroyVFX() {
-    const ResourcesLocator* locator = ResourcesLocator::Instance();
-    const VfxAssets* vfx = locator ? locator->VFXAssets() : nullptr;
-    const engine::Template* effect = vfx ? vfx->sawDeath.Get() : nullptr;
-    if (!effect) {
-        engine::Log::Error("BaseSaw on " + Object().Name() + ": no saw-death effect (ResourcesLocator " +
-                           (locator ? "has no VfxAssets.sawDeath)" : "not found)"));
-        return;
-    }
     const engine::Transform& t = GetTransform();
-    AutoDestroyableVFX::CreateAt(*effect, t.Position(), t.Rotation());
+    SpawnVfx(*this, SawDeathVfx, t.Position(), t.Rotation());
 }
 
 void BaseSaw::OnCreated() {

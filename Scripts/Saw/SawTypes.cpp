@@ -4,6 +4,10 @@
 #include "Scripts/PlayerCharacter.h"
 #include "Scripts/Saw/ASaw.h"
 #include "Scripts/Saw/BaseSaw.h"
+#include "Scripts/Saw/BigThrowerBoss.h"
+#include "Scripts/Saw/BossHeartSphere.h"
+#include "Scripts/Saw/EvilCubeBoss.h"
+#include "Scripts/Saw/MossTheTriangulated.h"
 #include "Scripts/Saw/CircleMultiSaw.h"
 #include "Scripts/Saw/PathMovingSaw.h"
 #include "Scripts/Saw/PingPongSaw.h"
@@ -49,4 +53,30 @@ void RegisterSawTypes(engine::TypeRegistry& types) {
                          .Field("rb", &TargetingSaw::rb).Required()
                          .Field("timeOffset", &TargetingSaw::timeOffset);
     njector::AddInjectOperation(targeting, &TargetingSaw::Inject);
+    types.Component<BossHeartSphere>("Saw.BossHeartSphere").Field("type", &BossHeartSphere::type);
+    auto thrower = types.Component<BigThrowerBoss>("Saw.BigThrowerBoss")
+                       .Base<PingPongSaw>()
+                       .Field("emitSawTemplate", &BigThrowerBoss::emitSawTemplate).Required()
+                       .Field("heartsLeft", &BigThrowerBoss::heartsLeft)
+                       .Field("bossHeartTemplate", &BigThrowerBoss::bossHeartTemplate).Required()
+                       .Field("emitInterval", &BigThrowerBoss::emitInterval)
+                       .Field("destroyInterval", &BigThrowerBoss::destroyInterval)
+                       .Field("emitPoints", &BigThrowerBoss::emitPoints).Required()
+                       .Field("damageVFX", &BigThrowerBoss::damageVFX).Required();
+    njector::AddInjectOperation(thrower, &BigThrowerBoss::Inject);
+    auto cube = types.Component<EvilCubeBoss>("Saw.EvilCubeBoss")
+                    .Base<PingPongSaw>()
+                    .Field("heartsLeft", &EvilCubeBoss::heartsLeft)
+                    .Field("circleMultiSaw", &EvilCubeBoss::circleMultiSaw).Required()
+                    .Field("bossHeartTemplate", &EvilCubeBoss::bossHeartTemplate).Required()
+                    .Field("damageVFX", &EvilCubeBoss::damageVFX).Required()
+                    .Field("animations", &EvilCubeBoss::animations).Required();
+    njector::AddInjectOperation(cube, &EvilCubeBoss::Inject);
+    auto moss = types.Component<MossTheTriangulated>("Saw.MossTheTriangulated")
+                    .Base<ASaw>()
+                    .Field("heartsLeft", &MossTheTriangulated::heartsLeft)
+                    .Field("bossHeartTemplate", &MossTheTriangulated::bossHeartTemplate).Required()
+                    .Field("damageVFX", &MossTheTriangulated::damageVFX).Required()
+                    .Field("speed", &MossTheTriangulated::speed);
+    njector::AddInjectOperation(moss, &MossTheTriangulated::Inject);
 }

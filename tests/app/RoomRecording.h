@@ -190,6 +190,15 @@ public:
         stick = nullptr;
         return ended;
     }
+    // Waits for the reveal, then lets `steer` set the stick each frame (from where the avatar is)
+    // until `lines` room results have come or `maxFrames` have passed.
+    bool Steer(std::function<glm::vec2(glm::vec2)> steer, std::size_t lines, int maxFrames) {
+        runner->RunSeconds(RevealSeconds);
+        stick = std::move(steer);
+        const bool ended = RunUntilResults(lines, maxFrames);
+        stick = nullptr;
+        return ended;
+    }
     // Waits for the reveal, then walks the route to its last waypoint (or until `until` holds).
     bool WalkTo(const Route& route, const std::function<bool()>& until) {
         runner->RunSeconds(RevealSeconds);

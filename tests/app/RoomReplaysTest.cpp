@@ -17,9 +17,14 @@
 
 #include "tests/app/ReplayHarness.h"
 #include "tests/app/RoomRecording.h"
+#include "Scripts/Missions/CollectMission.h"
+#include "Scripts/PlayerCharacter.h"
 #include "Scripts/RoomsCore/Room.h"
 #include "Frameworks/Leveling/Levels.h"
 #include "app/AllTypes.h"
+#include "Scripts/Saw/BigThrowerBoss.h"
+#include "Scripts/Saw/BossHeartSphere.h"
+#include "Scripts/Saw/PingPongSaw.h"
 #include "app/Replay.h"
 #include "app/ReplayRunner.h"
 #include "engine/content/Content.h"
@@ -320,6 +325,134 @@ TEST(RoomReplays, Room9CheckedInReplayBuysQuickFeetAndWins) {
     ASSERT_TRUE(replay->save);
     EXPECT_EQ(replay->save->value("c", -1), 100);
     ExpectQuickFeetBought(*replay);
+}
+
+// ---- room 10, the Thrower ----
+
+constexpr int Room10Index = 10;
+
+// The fight's steering: for the nearest heart (the exit once the door is open), away from the boss
+// and the mini saws, judged where each will be a moment ahead.
+class FightSteering {
+public:
+    explicit FightSteering(engine::Engine& engine) : engine(engine) {}
+    glm::vec2 Stick(glm::vec2 p) {
+        Room* room = CurrentRoom(engine);
+        if (!room) return {0.0f, 0.0f};
+        glm::vec2 goal = p.y < 5.5f ? glm::vec2(0.0f, 5.8f) : glm::vec2(0.0f, 8.0f);
+        float nearest = 1e9f;
+        for (const Saw::BossHeartSphere* heart : room->Object().FindAllBelow<Saw::BossHeartSphere>()) {
+            if (heart->Object().IsDestroying()) continue;
+            const glm::vec3 h = heart->GetTransform().Position();
+            if (const float d = glm::length(glm::vec2(h.x, h.z) - p); d < nearest) {
+                nearest = d;
+                goal = {h.x, h.z};
+            }
+        }
+        glm::vec2 want = goal - p;
+        if (glm::length(want) > 1e-4f) want = glm::normalize(want);
+        glm::vec2 push(0.0f);
+        for (const Saw::PingPongSaw* saw : room->Object().FindAllBelow<Saw::PingPongSaw>()) {
+            const bool boss = dynamic_cast<const Saw::BigThrowerBoss*>(saw) != nullptr;
+            const float reach = (boss ? 1.35f : 0.7f) + Margin;
+            const glm::vec3 at = saw->GetTransform().Position();
+            const glm::vec3 v = saw->currentDirection * saw->currSpeedInternal;
+            for (float ahead : {0.0f, 0.15f, 0.3f, 0.45f}) {
+                const glm::vec2 q(at.x + v.x * ahead, at.z + v.z * ahead);
+                const glm::vec2 away = p - q;
+                const float d = glm::length(away);
+                if (d < reach && d > 1e-4f) push += away / d * (reach - d) / reach * 3.0f;
+            }
+        }
+        glm::vec2 s = want + push;
+        const float length = glm::length(s);
+        return length > 1e-4f ? s / length : glm::vec2(0.0f);
+    }
+
+private:
+    static constexpr float Margin = 1.2f;
+    engine::Engine& engine;
+};
+
+// What room 10's run shows: the pickups, the hearts that came, the boss's end, the mission, the exit.
+struct FightSeen {
+    int pickups = 0;
+    int heartsSeen = 0;
+    bool bossSeen = false, bossGone = false, bossDeathEffect = false, exitOpen = false;
+    int missionLeft = -1;
+};
+
+class FightProbe final : public engine::FrameSystem {
+public:
+    FightProbe(engine::Engine& engine, FightSeen& seen)
+        : FrameSystem(engine::FrameSlot::Observer), engine(engine), seen(seen) { engine.AddSystem(*this); }
+    ~FightProbe() override { engine.RemoveSystem(*this); }
+    void Draw(engine::Engine&) override {
+        Room* room = CurrentRoom(engine);
+        if (!room) return;
+        for (Saw::BossHeartSphere* heart : room->Object().FindAllBelow<Saw::BossHeartSphere>()) {
+            bool known = false;
+            for (const auto& h : hearts) known = known || h.Get() == heart;
+            if (!known) hearts.emplace_back(heart);
+        }
+        seen.heartsSeen = static_cast<int>(hearts.size());
+        const bool boss = room->Object().FindBelow<Saw::BigThrowerBoss>() != nullptr;
+        seen.bossSeen = seen.bossSeen || boss;
+        seen.bossGone = seen.bossSeen && !boss;
+        seen.bossDeathEffect = seen.bossDeathEffect || engine.scenes.FindObject("BossDeath") != nullptr;
+        if (engine::SceneObject* avatar = replay_testing::Avatar(engine))
+            if (auto* character = avatar->Find<PlayerCharacter>()) seen.pickups = std::max(seen.pickups, character->GetCount("boss_heart"));
+        if (engine::Transform* mission = room->Object().GetTransform().Find("Mission"))
+            seen.missionLeft = mission->Object().Find<Missions::CollectMission>()->itemsLeft;
+        if (engine::Transform* end = room->Object().GetTransform().Find("EndTrigger"))
+            seen.exitOpen = seen.exitOpen || end->Object().IsActivated();
+    }
+
+private:
+    engine::Engine& engine;
+    FightSeen& seen;
+    std::vector<engine::Handle<Saw::BossHeartSphere>> hearts;
+};
+
+void ExpectThrowerBeaten(const app::Replay& replay) {
+    FightSeen seen;
+    const app::ReplayOutcome outcome = replay_testing::PlayHeadless(
+        replay, [&](engine::Engine& engine) { return std::make_unique<FightProbe>(engine, seen); });
+    EXPECT_EQ(outcome.failure, "");
+    EXPECT_EQ(outcome.results, std::vector<std::string>{WonLine(Room10Index)});
+    EXPECT_EQ(seen.pickups, 6);
+    EXPECT_EQ(seen.heartsSeen, 6) << "the room's first heart and five spawned";
+    EXPECT_TRUE(seen.bossGone);
+    EXPECT_TRUE(seen.bossDeathEffect);
+    EXPECT_EQ(seen.missionLeft, 0);
+    EXPECT_TRUE(seen.exitOpen);
+}
+
+TEST(RoomReplays, Room10FightBeatsTheThrowerWithSixHeartsAndWins) {
+    const char* out = std::getenv("SAWROOMS_WRITE_REPLAYS");
+    app::Replay recorded;
+    std::string trace;
+    {
+        Recording recording(Room10Index);
+        ASSERT_TRUE(recording.started);
+        FightSteering steering(recording.GetEngine());
+        EXPECT_TRUE(recording.Steer([&](glm::vec2 p) { return steering.Stick(p); }, 1, 60 * 120));
+        recorded = recording.Finish();
+        trace = recording.Trace();
+    }
+    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(Room10Index)}) << "the avatar went:\n" << trace;
+    if (out) {
+        std::string error;
+        EXPECT_TRUE(app::SaveReplay(std::filesystem::path(out) / "room-10.replay.json", recorded, error)) << error;
+    }
+    ExpectThrowerBeaten(recorded);
+}
+
+TEST(RoomReplays, Room10CheckedInReplayBeatsTheThrowerAndWins) {
+    std::string error;
+    const auto replay = app::LoadReplay(ContentFolder() / "rooms" / "room-10.replay.json", error);
+    ASSERT_TRUE(replay) << error;
+    ExpectThrowerBeaten(*replay);
 }
 
 }  // namespace

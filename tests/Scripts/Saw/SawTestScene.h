@@ -32,7 +32,7 @@ class SawScene : public avatar_testing::AvatarScene {
 protected:
     SawScene() {
         engine::Random::Seed(Seed);
-        content.types.Component<engine::RigidBody>("RigidBody");
+        content.types.Component<engine::RigidBody>("RigidBody").Field("kinematic", &engine::RigidBody::kinematic);
         content.types.Component<engine::PathTween>("PathTween");
         RegisterSawTypes(content.types);
         avatarObject->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, -20.0f));  // out of the way
