@@ -20,11 +20,11 @@ using Merchant::MerchantBehaviour;
 class MerchantVisit : public shop_testing::ShopScene {
 protected:
     MerchantVisit() {
-        engine::SceneObject& main = scene.CreateObject("MainCamera");
+        engine::SceneObject& main = scene.CreateObject("PrimaryCamera");
         main.SetTag(engine::Camera::PrimaryTag);
         main.GetTransform().SetPose({0, 36, -13.9f}, glm::quat(glm::radians(glm::vec3(70, 0, 0))));
-        mainCamera = &main.Add<engine::Camera>();
-        mainCamera->fieldOfView = 40.0f;
+        primaryCamera = &main.Add<engine::Camera>();
+        primaryCamera->fieldOfView = 40.0f;
         wallet.AddCurrencyNoSave(200);
     }
 
@@ -73,20 +73,20 @@ protected:
         RunSeconds(0.5f);
     }
 
-    engine::Camera* mainCamera = nullptr;
+    engine::Camera* primaryCamera = nullptr;
     engine::Camera* closeUp = nullptr;
     engine::Group* group = nullptr;
     MerchantBehaviour* merchant = nullptr;
 };
 
-TEST_F(MerchantVisit, AtCreationTheCloseUpWaitsOffAtTheMainCamerasView) {
+TEST_F(MerchantVisit, AtCreationTheCloseUpWaitsOffAtThePrimaryCamerasView) {
     MakeMerchant({Lot("fastest_foot", 90)});
-    EXPECT_EQ(merchant->OldCamera().Get(), mainCamera);
+    EXPECT_EQ(merchant->OldCamera().Get(), primaryCamera);
     EXPECT_FALSE(closeUp->Object().IsActivated());
     EXPECT_FALSE(group->Object().IsActivated());
-    EXPECT_EQ(closeUp->GetTransform().Position(), mainCamera->GetTransform().Position());
+    EXPECT_EQ(closeUp->GetTransform().Position(), primaryCamera->GetTransform().Position());
     EXPECT_EQ(closeUp->fieldOfView, 40.0f) << "both cameras share the field of view";
-    EXPECT_EQ(Drawing(), mainCamera);
+    EXPECT_EQ(Drawing(), primaryCamera);
 }
 
 TEST_F(MerchantVisit, ATouchWalksTheAvatarToTheStallGlidesInAndFadesTheShopIn) {
@@ -94,7 +94,7 @@ TEST_F(MerchantVisit, ATouchWalksTheAvatarToTheStallGlidesInAndFadesTheShopIn) {
     merchant->Interact(*avatar);
     runner.RunFrames(1);
     EXPECT_EQ(Drawing(), closeUp) << "the view cuts to the merchant's camera at once";
-    EXPECT_FALSE(mainCamera->Object().IsActivated());
+    EXPECT_FALSE(primaryCamera->Object().IsActivated());
     RunSeconds(MerchantBehaviour::CameraGlideSeconds);
     EXPECT_LT(glm::distance(closeUp->GetTransform().Position(), ClosePose()), 1e-3f);
     RunSeconds(2.0f);
@@ -115,10 +115,10 @@ TEST_F(MerchantVisit, TheCloseButtonFadesTheShopOutFreesTheAvatarAndGivesTheView
     EXPECT_EQ(group->alpha, 0.0f);
     EXPECT_TRUE(controller->Enabled());
     EXPECT_TRUE(fxRoot->IsActivated());
-    EXPECT_TRUE(mainCamera->Object().IsActivated());
+    EXPECT_TRUE(primaryCamera->Object().IsActivated());
     EXPECT_FALSE(closeUp->Object().IsActivated());
-    EXPECT_EQ(Drawing(), mainCamera);
-    EXPECT_LT(glm::distance(closeUp->GetTransform().Position(), mainCamera->GetTransform().Position()), 1e-3f);
+    EXPECT_EQ(Drawing(), primaryCamera);
+    EXPECT_LT(glm::distance(closeUp->GetTransform().Position(), primaryCamera->GetTransform().Position()), 1e-3f);
 }
 
 TEST_F(MerchantVisit, ASecondVisitPlaysTheSameCameraSequenceAgain) {
@@ -133,7 +133,7 @@ TEST_F(MerchantVisit, ASecondVisitPlaysTheSameCameraSequenceAgain) {
     EXPECT_LT(glm::distance(closeUp->GetTransform().Position(), ClosePose()), 1e-3f);
     EXPECT_TRUE(group->Object().IsActivated());
     Close();
-    EXPECT_EQ(Drawing(), mainCamera);
+    EXPECT_EQ(Drawing(), primaryCamera);
 }
 
 TEST_F(MerchantVisit, BuyingTheLastLotClosesTheShopAsTheCloseButtonDoes) {
@@ -144,7 +144,7 @@ TEST_F(MerchantVisit, BuyingTheLastLotClosesTheShopAsTheCloseButtonDoes) {
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(group->Object().IsActivated());
     EXPECT_TRUE(controller->Enabled());
-    EXPECT_EQ(Drawing(), mainCamera);
+    EXPECT_EQ(Drawing(), primaryCamera);
     EXPECT_EQ(wallet.Currency(), 110);
 }
 
@@ -159,17 +159,17 @@ TEST_F(MerchantVisit, ASoldOutMerchantIgnoresTheAvatar) {
     EXPECT_EQ(avatar->GetTransform().Position(), before);
     EXPECT_TRUE(controller->Enabled()) << "the avatar keeps control";
     EXPECT_FALSE(avatar->BlockInteractions());
-    EXPECT_EQ(Drawing(), mainCamera);
+    EXPECT_EQ(Drawing(), primaryCamera);
     EXPECT_FALSE(group->Object().IsActivated());
 }
 
-TEST_F(MerchantVisit, AMerchantGoneMidVisitGivesTheViewBackToTheMainCamera) {
+TEST_F(MerchantVisit, AMerchantGoneMidVisitGivesTheViewBackToThePrimaryCamera) {
     MakeMerchant({Lot("fastest_foot", 90)});
     Visit();
     engine::Destroy(merchant->Object());
     runner.RunFrames(1);
-    EXPECT_TRUE(mainCamera->Object().IsActivated());
-    EXPECT_EQ(Drawing(), mainCamera);
+    EXPECT_TRUE(primaryCamera->Object().IsActivated());
+    EXPECT_EQ(Drawing(), primaryCamera);
 }
 
 // The merchant's models chosen with the generator seeded so: the index of each one shown.
