@@ -17,6 +17,7 @@
 #include "app/StartSave.h"
 #include "app/TemporaryFolder.h"
 #include "app/UiBridge.h"
+#include "engine/audio/DeviceOutput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
@@ -54,6 +55,7 @@ int PlayBack(const app::CommandLine& line, const app::Replay& replay, engine::En
     };
     if (platform.HasGraphics())
         stage.sessionExtras = [&engine](app::GameSession& session) -> std::unique_ptr<engine::FrameSystem> {
+            session.Sounds().SetOutput(engine::OpenDeviceOutput());
             return std::make_unique<app::UiBridge>(engine, session.Ui());
         };
     const app::ReplayOutcome outcome = app::RunReplay(replay, engine, platform, stage);
@@ -93,7 +95,10 @@ int Play(const app::CommandLine& line, engine::Engine& engine, engine::Platform&
         {
             app::GameSession session(engine, ContentFolder(), storage, textures);
             std::unique_ptr<app::UiBridge> bridge;
-            if (platform.HasGraphics()) bridge = std::make_unique<app::UiBridge>(engine, session.Ui());
+            if (platform.HasGraphics()) {
+                bridge = std::make_unique<app::UiBridge>(engine, session.Ui());
+                session.Sounds().SetOutput(engine::OpenDeviceOutput());
+            }
             app::RoomResults results;  // what the recording will expect
             // A recording opens where its replay will: on the game scene.
             if (session.Start(recording ? app::GameSession::Opening::GameScene
