@@ -581,8 +581,8 @@ TEST_F(Footprints, ChestHuntOpensItsExitDoorOnTheThirdChest) {
 class GameSounds : public SettingsWindow {
 protected:
     // The sound pair of the settings window, in window pixels.
-    static constexpr glm::vec2 SoundOn{295, 575};
-    static constexpr glm::vec2 SoundOff{415, 575};
+    static constexpr glm::vec2 SoundOn{267, 575};
+    static constexpr glm::vec2 SoundOff{382, 575};
 
     engine::SoundSystem& Sounds() { return *runner->GetEngine().Sounds(); }
     engine::RecordingOutput& Heard() { return dynamic_cast<engine::RecordingOutput&>(Sounds().Output()); }
