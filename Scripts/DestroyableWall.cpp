@@ -1,11 +1,13 @@
 #include "Scripts/DestroyableWall.h"
 
+#include "Scripts/Audio/GameSound.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/render/MeshRenderer.h"
 
 void DestroyableWall::Destroy() {
+    GameSound::Play(*this, GameSound::WallBreak);
     if (engine::SceneObject* fx = destroyFx.Get()) fx->Activate(true);
     if (engine::MeshRenderer* renderer = geometry.Get())
         renderer->SetEnabled(false);

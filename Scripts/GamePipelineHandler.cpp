@@ -1,4 +1,5 @@
 #include "Scripts/GamePipelineHandler.h"
+#include "Scripts/Audio/GameSound.h"
 
 #include <string>
 
@@ -51,6 +52,7 @@ engine::Routine GamePipelineHandler::LoadRoutine() {
         room->InstallPlayerCharacter(*avatar);
     else
         ReportMissing("playerCharacter");
+    if (const auto* biome = loader->CurrentBiome()) GameSound::PlayMusic(*this, biome->music);
     subscribedRoom = room;
     room->LevelComplete.Subscribe(
         [this](RoomCompleteResult result) { ProcessCurrentLevelCompleteEvent(result); }, this);
@@ -81,12 +83,15 @@ void GamePipelineHandler::Reveal() {
 
 void GamePipelineHandler::ProcessPlayerStartedMoving() {
     if (Room* room = subscribedRoom.Get()) room->PlayerStartedMoving.UnsubscribeAll(this);
+    GameSound::StartHazards(*this);
     LevelStart.Invoke();
     // The caption leaves early when the player moves before its own time is up.
     FadeCaption(0.0f, CaptionLeaveDelayAfterMove);
 }
 
 void GamePipelineHandler::ProcessCurrentLevelCompleteEvent(RoomCompleteResult result) {
+    GameSound::StopHazards(*this);
+    if (result.Win) GameSound::Play(*this, GameSound::Win);
     LevelEnd.Invoke(result.Win);
     if (result.Win) progressHolder->IncrementLevelProgress();  // saves
     EnableMovement(false);

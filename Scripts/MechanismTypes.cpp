@@ -79,6 +79,7 @@ void RegisterDoorTypes(engine::TypeRegistry& types) {
         .Field("collider", &InterLevelDoor::collider).Required()
         .Field("lockGeo", &InterLevelDoor::lockGeo)
         .Field("ps", &InterLevelDoor::ps).Required()
+        .Field("sound", &InterLevelDoor::sound)
         .Action("Open", &InterLevelDoor::Open);
     types.Component<Button>("GameplayMisc.Button")
         .Field("counterName", &Button::counterName)

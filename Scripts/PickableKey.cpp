@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Scripts/Audio/GameSound.h"
 #include "Scripts/PlayerCharacter.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleEffect.h"
@@ -16,6 +17,7 @@ std::string PickableKey::Type() const {
 
 void PickableKey::Interact(PlayerCharacter& playerCharacter) {
     if (interacted) return;
+    GameSound::Play(*this, GameSound::KeyPicked);
     playerCharacter.IncrementCounter(type, 1, this);
     for (const auto* part : {&mesh, &aura})
         if (engine::SceneObject* object = part->Get()) object->Activate(false);

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "Scripts/Audio/GameSound.h"
 #include "Scripts/CharacterDeathEffect.h"
 #include "Frameworks/Player/Int32Math.h"
 #include "Scripts/Interactor/IInteractable.h"
@@ -53,6 +54,7 @@ void PlayerCharacter::Kill() {
         playerDeathOverride->HandlePlayerDeath(*this);
         return;
     }
+    GameSound::AvatarDied(*this);
     World::TimeScale = 0.0f;
     blockInteractions = true;
     if (CharacterDeathEffect* splash = deathVFX.Get())

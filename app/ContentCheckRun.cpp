@@ -2,6 +2,7 @@
 
 #include "app/AllTypes.h"
 #include "app/StartCheck.h"
+#include "engine/audio/SoundTable.h"
 #include "engine/content/Content.h"
 
 namespace app {
@@ -10,7 +11,8 @@ engine::CheckReport CheckGameContent(const std::filesystem::path& folder) {
     engine::Content content(folder);
     RegisterAllTypes(content.types);
     content.assets.SetLogErrors(false);  // the caller prints them, once each
-    engine::CheckReport report = engine::CheckAllFiles(content.assets);
+    // The sound table is no content file: the checker reads it with the sounds it names.
+    engine::CheckReport report = engine::CheckAllFiles(content.assets, {engine::SoundTable::FileName});
     const std::vector<engine::ContentError> start = StartProblems(content);
     report.errors.insert(report.errors.end(), start.begin(), start.end());
     return report;

@@ -2,6 +2,7 @@
 
 #include "app/AllTypes.h"
 #include "app/StartCheck.h"
+#include "engine/audio/RecordingOutput.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/KeyValueStore.h"
@@ -11,12 +12,16 @@ namespace app {
 
 GameSession::GameSession(engine::Engine& engine, const std::filesystem::path& contentFolder,
                          engine::KeyValueStore& storage, engine::TextureStore* textures)
-    : engine(engine), content(contentFolder), physics(engine), tweens(engine), ui(engine, textures) {
+    : engine(engine), content(contentFolder), physics(engine), tweens(engine), ui(engine, textures), sounds(engine) {
     RegisterAllTypes(content.types);
     engine.SetStorage(&storage);
     // A window's bridge paints the interface into the renderer's overlay; without a window nothing
     // would ever look at the quads, so nothing paints them.
     ui.SetPaintsInDrawStep(false);
+    // What would be heard is written down (and logged) until a window puts the device in its place.
+    sounds.SetOutput(std::make_unique<engine::RecordingOutput>(engine.clock));
+    sounds.Load(contentFolder);
+    ui.WhenButtonTapped([this] { sounds.Play(InterfaceTapSound); });
 }
 
 GameSession::~GameSession() {

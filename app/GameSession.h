@@ -1,10 +1,11 @@
 #pragma once
 // One run of the game on an engine: the content with every type registered, the frame systems the
-// game needs (physics, tweens, interface) and the scene build list. Made after the engine (and its
+// game needs (physics, tweens, interface, sounds) and the scene build list. Made after the engine (and its
 // platform and renderer), destroyed before them.
 #include <filesystem>
 #include <memory>
 
+#include "engine/audio/SoundSystem.h"
 #include "engine/content/Content.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenSystem.h"
@@ -22,6 +23,8 @@ class GameSession {
 public:
     static constexpr int LoadingSceneIndex = 0;
     static constexpr int GameSceneIndex = 1;
+    // What a tap on any button of the interface sounds like (a sound of the sound table).
+    static constexpr const char* InterfaceTapSound = "ui-button";
 
     // The game opens on the loading scene, which loads the game scene beside itself. Recordings and
     // their replays open the game scene directly, so a replay starts where its recording did.
@@ -40,6 +43,7 @@ public:
 
     engine::Content& GetContent() { return content; }
     engine::UiSystem& Ui() { return ui; }
+    engine::SoundSystem& Sounds() { return sounds; }
 
 private:
     engine::Engine& engine;
@@ -47,6 +51,7 @@ private:
     engine::PhysicsWorld physics;
     engine::TweenSystem tweens;
     engine::UiSystem ui;
+    engine::SoundSystem sounds;
 };
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include "app/StatsOverlay.h"
 #include "app/TemporaryFolder.h"
 #include "app/UiBridge.h"
+#include "engine/audio/DeviceOutput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
@@ -57,6 +58,7 @@ int PlayBack(const app::CommandLine& line, const app::Replay& replay, engine::En
     };
     if (platform.HasGraphics())
         stage.sessionExtras = [&engine](app::GameSession& session) -> std::unique_ptr<engine::FrameSystem> {
+            session.Sounds().SetOutput(engine::OpenDeviceOutput());
             return std::make_unique<app::UiBridge>(engine, session.Ui());
         };
     const app::ReplayOutcome outcome = app::RunReplay(replay, engine, platform, stage);
@@ -97,7 +99,10 @@ int Play(const app::CommandLine& line, engine::Engine& engine, engine::Platform&
             app::GameSession session(engine, ContentFolder(line), storage, textures);
             std::unique_ptr<app::UiBridge> bridge;
             std::unique_ptr<app::StatsOverlay> stats;
-            if (platform.HasGraphics()) bridge = std::make_unique<app::UiBridge>(engine, session.Ui());
+            if (platform.HasGraphics()) {
+                bridge = std::make_unique<app::UiBridge>(engine, session.Ui());
+                session.Sounds().SetOutput(engine::OpenDeviceOutput());
+            }
             if (renderer) stats = std::make_unique<app::StatsOverlay>(engine, renderer->Stats(), session.Ui(), line.stats);
             app::RoomResults results;  // what the recording will expect
             // A recording opens where its replay will: on the game scene.

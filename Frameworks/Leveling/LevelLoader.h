@@ -24,6 +24,8 @@ public:
     // The level copy now in the scene; none before the first load, after an unload, or once the copy
     // is gone.
     T* CurrentLevel() const { return currentLevel.Get(); }
+    // The biome of the level loaded last; none before the first load.
+    const Biome* CurrentBiome() const { return roomsData.GetBiomeByLevelInd(currentIndex); }
 
     // Creates the level of global index `index`, unloading the current one first (which stays in the
     // scene until the end of the frame).
@@ -47,6 +49,7 @@ public:
             return;
         }
         currentLevel = level;
+        currentIndex = index;
         level->OnLevelLoaded(templateName);
     }
 
@@ -66,6 +69,7 @@ private:
     ProgressHolder& progressHolder;
     LevelInstancer instancer;
     engine::Handle<T> currentLevel;
+    int currentIndex = -1;
 };
 
 }  // namespace Quarnel::Leveling

@@ -1,5 +1,6 @@
 #include "Scripts/DestroyableItems/Destroyable.h"
 
+#include "Scripts/Audio/GameSound.h"
 #include "Scripts/Trigger/Trigger.h"
 #include "engine/core/Log.h"
 
@@ -24,6 +25,7 @@ void Destroyable::Break() {
         ReportMissing(fx ? "geometry" : "destroyFx");
         return;
     }
+    GameSound::Play(*this, GameSound::CrateBreak);
     fx->Activate(true);
     intact->Activate(false);
 }

@@ -1,5 +1,6 @@
 #include "Scripts/GameplayMisc/Button.h"
 
+#include "Scripts/Audio/GameSound.h"
 #include "Scripts/PlayerCharacter.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -12,6 +13,7 @@ namespace GameplayMisc {
 void Button::Interact(PlayerCharacter& playerCharacter) {
     if (interacted) return;
     interacted = true;
+    GameSound::Play(*this, GameSound::FloorButton);
     if (!counterName.empty()) playerCharacter.IncrementCounter(counterName, 1, nullptr);
     onButtonPushed.Invoke();
     engine::TweenComponent* press = tween.Get();

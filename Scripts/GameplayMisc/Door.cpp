@@ -1,5 +1,6 @@
 #include "Scripts/GameplayMisc/Door.h"
 
+#include "Scripts/Audio/GameSound.h"
 #include "Scripts/GameplayMisc/DoorOpenAnimator.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -9,6 +10,7 @@ namespace GameplayMisc {
 void Door::OpenDoor() {
     if (currentState == DoorState::Open) return;
     currentState = DoorState::Open;
+    GameSound::Play(*this, GameSound::DoorOpen);
     if (DoorOpenAnimator* animator = doorOpenAnimator.Get())
         animator->PlayOpenAnimation();
     else

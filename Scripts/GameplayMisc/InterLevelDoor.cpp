@@ -1,5 +1,6 @@
 #include "Scripts/GameplayMisc/InterLevelDoor.h"
 
+#include "Scripts/Audio/GameSound.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/tween/Tweens.h"
@@ -7,6 +8,7 @@
 namespace GameplayMisc {
 
 void InterLevelDoor::Open() {
+    GameSound::Play(*this, sound);
     if (engine::Transform* slab = doorGeo.Get()) {
         sinking.Kill();  // a second call sinks on from where the slab stands
         sinking = engine::Tweens::LocalMoveY(*slab, SunkHeight, SinkTime).Easing(engine::Ease::InQuad);

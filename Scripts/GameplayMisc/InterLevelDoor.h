@@ -1,6 +1,8 @@
 #pragma once
 // A shutter that drops into the floor when opened: its slab sinks to local height -4, the blocker
 // and the lock go, and its dust plays. Every call repeats these steps.
+#include <string>
+
 #include "engine/content/TransformRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -22,6 +24,8 @@ public:
     engine::Handle<engine::SceneObject> collider;  // blocks the way while closed
     engine::Handle<engine::SceneObject> lockGeo;   // optional
     engine::Handle<engine::ParticleEffect> ps;
+    // What opening sounds like (a sound of the sound table): gates and shutters differ.
+    std::string sound = "gate-open";
 
     void Open();
 

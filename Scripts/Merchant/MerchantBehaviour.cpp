@@ -1,5 +1,6 @@
 #include "Scripts/Merchant/MerchantBehaviour.h"
 
+#include "Scripts/Audio/GameSound.h"
 #include "Scripts/PlayerCharacter.h"
 #include "Scripts/ShopCore/ShopScreen.h"
 #include "engine/core/Log.h"
@@ -85,6 +86,7 @@ void MerchantBehaviour::Interact(PlayerCharacter& avatar) {
 }
 
 void MerchantBehaviour::OpenStore() {
+    GameSound::Play(*this, GameSound::MerchantGreeting);
     if (PlayerCharacter* avatar = playerCharacter.Get()) avatar->Suspend(true);
     engine::Group* group = canvasGroup.Get();
     if (!group) {

@@ -1,5 +1,6 @@
 #include "Scripts/RewardChest/Chest.h"
 
+#include "Scripts/Audio/GameSound.h"
 #include "Frameworks/CurrencyHolder/CurrencyHolder.h"
 #include "Scripts/PlayerCharacter.h"
 #include "Scripts/UI/RewardUiAnimator.h"
@@ -35,6 +36,7 @@ void Chest::Open() {
 void Chest::Interact(PlayerCharacter& playerCharacter) {
     if (interacted) return;  // the first touch already removes it; a second in the same frame must not pay
     interacted = true;
+    GameSound::Play(*this, GameSound::ChestOpen);
     if (currencyHolder)
         currencyHolder->AddCurrencyNoSave(value);
     else

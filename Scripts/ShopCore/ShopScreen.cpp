@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <typeinfo>
 
+#include "Scripts/Audio/GameSound.h"
 #include "Scripts/Items/BaseItemAsset.h"
 #include "Scripts/ShopCore/IBuyProcessor.h"
 #include "Scripts/ShopCore/IBuyProcessorProvider.h"
@@ -96,6 +97,7 @@ void ShopScreen::ProcessLotBuyButtonClick(LotView& lot) {
         engine::Log::Warning(TextForm(*asset) + " processed with result==false");
         return;
     }
+    GameSound::Play(*this, GameSound::Purchase);
     if (views) std::erase_if(*views, [&](const engine::Handle<LotView>& row) { return row.Get() == &lot; });
     engine::Destroy(lot.Object());
     if (!Available()) CloseButtonClicked.Invoke();

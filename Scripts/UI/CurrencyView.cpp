@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scripts/Audio/GameSound.h"
 #include "Frameworks/CurrencyHolder/CurrencyHolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -36,7 +37,11 @@ void CurrencyView::SetAmount(int value) {
         .SetOwner(engine::Handle<engine::EngineObject>(this));
 }
 
-void CurrencyView::CounterUpdate(float value) { SetAmountStatic(static_cast<int>(value)); }
+void CurrencyView::CounterUpdate(float value) {
+    // A tick for each coin counted (the sound table spaces them out).
+    if (static_cast<int>(value) != static_cast<int>(curValue)) GameSound::Play(*this, GameSound::Coin);
+    SetAmountStatic(static_cast<int>(value));
+}
 
 void CurrencyView::OnDestroyed() {
     if (currencyHolder) currencyHolder->CurrencyChange.Unsubscribe(changeSubscription);

@@ -1,5 +1,6 @@
 #include "Scripts/UI/RewardUiAnimator.h"
 
+#include "Scripts/Audio/GameSound.h"
 #include "Scripts/PickableKey.h"
 #include "Scripts/PlayerCharacter.h"
 #include "Scripts/UI/KeyReceiver.h"
@@ -102,7 +103,10 @@ void RewardUiAnimator::KeyTrigger(const glm::vec3& emissionPos, const std::strin
     engine::Tweens::NewSequence()
         .Then(ScreenMove(*icon, landing, FlightTime))
         .ThenCall([receiver, slot] {
-            if (KeyReceiver* r = receiver.Get()) r->Show(slot);
+            if (KeyReceiver* r = receiver.Get()) {
+                r->Show(slot);
+                GameSound::Play(*r, GameSound::KeyLanded);
+            }
         })
         .ThenCall([iconObject] {
             if (engine::SceneObject* o = iconObject.Get()) engine::Destroy(*o);

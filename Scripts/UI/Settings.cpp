@@ -2,12 +2,12 @@
 
 #include "Scripts/CharacterMoveController.h"
 #include "Scripts/PlayerCharacter.h"
+#include "Scripts/UI/SwitchPair.h"
 #include "engine/core/Engine.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/GradientHighlight.h"
 #include "engine/ui/Joystick.h"
 
 namespace UI {
@@ -20,13 +20,6 @@ void OnClick(const engine::Handle<engine::Button>& button, Settings& settings, c
              std::function<void()> call) {
     if (engine::Button* b = button.Get())
         b->clicked.Listen(settings, action, [call = std::move(call)](engine::EngineObject&) { call(); });
-}
-
-// The button takes presses exactly when `pressable`; its highlight shows exactly when it does not.
-void ShowMode(engine::Button& button, bool pressable) {
-    button.SetEnabled(pressable);
-    if (auto* highlight = button.Object().Find<engine::GradientHighlight>())
-        highlight->SetEnabled(!pressable);
 }
 
 }  // namespace

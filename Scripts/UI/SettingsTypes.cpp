@@ -4,6 +4,7 @@
 #include "Scripts/PlayerCharacter.h"
 #include "Scripts/UI/Settings.h"
 #include "Scripts/UI/SettingsBackKey.h"
+#include "Scripts/UI/SoundSwitch.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Button.h"
 
@@ -22,4 +23,8 @@ void RegisterSettingsTypes(engine::TypeRegistry& types) {
     njector::AddInjectOperation(settings, &UI::Settings::Inject);
     types.Component<UI::SettingsBackKey>("UI.SettingsBackKey")
         .Field("settings", &UI::SettingsBackKey::settings).Required();
+    types.Component<UI::SoundSwitch>("UI.SoundSwitch")
+        .Field("on", &UI::SoundSwitch::on).Required()
+        .Field("off", &UI::SoundSwitch::off).Required()
+        .Action("EnableSound", &UI::SoundSwitch::EnableSound);
 }

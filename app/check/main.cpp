@@ -4,10 +4,25 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/ContentCheckRun.h"
+#include "engine/audio/SoundFile.h"
+#include "engine/audio/SoundTable.h"
 
 namespace {
+
+// The sound table and every file it names; each problem as one line naming the file and the field.
+std::vector<std::string> CheckSounds(const std::filesystem::path& folder) {
+    engine::SoundTable table = engine::SoundTable::Load(folder);
+    for (const engine::SoundEntry& sound : table.entries) {
+        const std::string problem = engine::CheckSoundFile(folder / sound.file);
+        if (!problem.empty())
+            table.errors.push_back(std::string(engine::SoundTable::FileName) + ": sounds." + sound.name + ".file: " +
+                                   sound.file + ": " + problem);
+    }
+    return table.errors;
+}
 
 std::filesystem::path DefaultFolder() {
     if (std::filesystem::is_directory("content")) return "content";
@@ -34,7 +49,10 @@ int main(int argc, char** argv) {
 
     const engine::CheckReport report = app::CheckGameContent(folder);
     for (const engine::ContentError& error : report.errors) std::printf("%s\n", error.ToString().c_str());
-    std::printf("%d files checked in %s, %zu error%s\n", report.filesChecked, folder.string().c_str(),
-                report.errors.size(), report.errors.size() == 1 ? "" : "s");
-    return report.errors.empty() ? 0 : 1;
+    const std::vector<std::string> soundErrors = CheckSounds(folder);
+    for (const std::string& error : soundErrors) std::printf("%s\n", error.c_str());
+    const std::size_t errors = report.errors.size() + soundErrors.size();
+    std::printf("%d files checked in %s, %zu error%s\n", report.filesChecked + 1, folder.string().c_str(), errors,
+                errors == 1 ? "" : "s");
+    return errors == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Checks a whole content folder: loads every file (JSON files and files that a registered loader
 // reads; others, such as fonts, are skipped) and gathers every error of every file.
+#include <string>
 #include <vector>
 
 #include "engine/content/ContentError.h"
@@ -14,6 +15,7 @@ struct CheckReport {
     std::vector<ContentError> errors;  // file by file, in path order; each error once
 };
 
-CheckReport CheckAllFiles(AssetStore& assets);
+// Files in `elsewhere` (paths under content/) are left to their own checks.
+CheckReport CheckAllFiles(AssetStore& assets, const std::vector<std::string>& elsewhere = {});
 
 }  // namespace engine

@@ -39,6 +39,10 @@ void Engine::AddSystem(FrameSystem& system) {
 
 void Engine::RemoveSystem(FrameSystem& system) { std::erase(systems, &system); }
 
+void Engine::Suspend(bool suspended) {
+    for (FrameSystem* s : systems) s->Suspend(*this, suspended);
+}
+
 void Engine::Frame(float realFrameDelta) {
     inFrame = true;
     const float scaledDelta = realFrameDelta * clock.timeScale;

@@ -14,6 +14,7 @@
 namespace engine {
 
 class KeyValueStore;
+class SoundSystem;
 class ThreadPool;
 
 class Engine {
@@ -61,11 +62,18 @@ public:
     // The key-value storage of this run (the app opens it in the data folder; tests in a temp one).
     void SetStorage(KeyValueStore* store) { storage = store; }
     KeyValueStore* Storage() const { return storage; }
+    // The sounds of this run (a game session makes them); none in runs without sound.
+    void SetSounds(SoundSystem* system) { sounds = system; }
+    SoundSystem* Sounds() const { return sounds; }
+
+    // Tells every system that the window went away or came back (the loop runs no frames then).
+    void Suspend(bool suspended);
 
 private:
     std::vector<FrameSystem*> systems;
     std::unique_ptr<ThreadPool> workers;
     KeyValueStore* storage = nullptr;
+    SoundSystem* sounds = nullptr;
     double physicsAccumulator = 0.0;
     bool inFrame = false;
     Engine* previous = nullptr;

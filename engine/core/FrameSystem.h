@@ -15,6 +15,7 @@ enum class FrameSlot : int {
     Scene = 50,        // the renderer draws the scene, its interface overlay included
     Interface = 60,    // the interface routes touches, and paints itself when nothing draws it
     Screen = 70,       // the window's size reaches the interface for the next frame
+    Audio = 80,        // sounds follow the frame's time scale
     Observer = 100,    // probes of tests and benches: they see the frame as it ended
 };
 
@@ -28,6 +29,8 @@ public:
     virtual void AfterPhysicsStep(Engine&) {} // step 2, after each step's OnPhysicsStep
     virtual void AdvanceTweens(Engine&) {}    // step 5
     virtual void Draw(Engine&) {}             // step 7
+    // The window went away (hidden, unfocused) or came back; no frames run in between.
+    virtual void Suspend(Engine&, bool /*suspended*/) {}
 
 private:
     FrameSlot slot;

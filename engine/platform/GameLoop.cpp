@@ -35,10 +35,15 @@ int GameLoop::Run(const LoopOptions& options) {
     int result = 0;
     auto last = FramePacer::Clock::now();
     pacer.Reset(last);
+    bool suspended = false;
     while (options.frames < 0 || framesRun < static_cast<uint64_t>(options.frames)) {
         platform.PumpEvents();
         if (platform.QuitRequested() || engine.input.quitRequested) break;
-        if (platform.Paused()) {
+        if (platform.Paused() != suspended) {
+            suspended = !suspended;
+            engine.Suspend(suspended);
+        }
+        if (suspended) {
             platform.WaitForEvents(PausedPollMilliseconds);
             // Time spent paused is not game time: start measuring afresh.
             last = FramePacer::Clock::now();

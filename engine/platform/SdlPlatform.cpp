@@ -1,29 +1,15 @@
 #include "engine/platform/SdlPlatform.h"
 
 #include <SDL.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/UncheckedAllocations.h"
 #include "engine/platform/Gles.h"
 
 namespace engine {
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-// SDL keeps a little of what it allocates while loading the GL driver for the life of the process;
-// the leak checker would blame us for it. Allocations in this scope are not checked.
-class UncheckedAllocations {
-public:
-    UncheckedAllocations() { __lsan_disable(); }
-    ~UncheckedAllocations() { __lsan_enable(); }
-};
-#else
-class UncheckedAllocations {};
-#endif
 
 // Starts SDL's video once and keeps it, with the GL driver loaded, for the rest of the process:
 // drivers leave state behind when they are unloaded, and the next window would load them again.

@@ -153,7 +153,7 @@ void TouchRouter::Up(const PointerEvent& event) {
     }
     Drop(static_cast<std::size_t>(capture - captures.data()));
     stale = true;
-    if (clicked) clicked->Click();
+    if (clicked && clicked->Click() && buttonTapped) buttonTapped();
 }
 
 }  // namespace engine

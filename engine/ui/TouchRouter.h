@@ -5,6 +5,7 @@
 // A button clicks when the finger comes up on it. Clicks are raised after the event has been
 // routed, never during a walk. With multi-touch off only one finger is followed: while it is down,
 // the others go nowhere.
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
                const ScreenMetrics& screen, UiWalkScratch& scratch, bool multiTouch = true);
     // Lets go of every finger (the interface is shutting down or was reset).
     void ReleaseAll();
+
+    // Called after a tap has clicked a button that responded (the interface's click sound).
+    std::function<void()> buttonTapped;
 
 private:
     enum class Kind : uint8_t { Blocker, Button, Joystick };

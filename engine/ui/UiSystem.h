@@ -4,6 +4,7 @@
 // Add it after the system that reads the platform's input and before the renderer (or call
 // RouteInput / Paint yourself). Canvases and joysticks register with the current interface when
 // they are enabled, so make it before the scenes are built.
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ public:
     long long Repaints() const { return repaints; }
 
     TextureStore* Textures() const { return textures; }
+    // Called after each tap that clicks a button.
+    void WhenButtonTapped(std::function<void()> call) { router.buttonTapped = std::move(call); }
     TextFonts& Fonts() { return fonts; }
     // A round sprite in the shared atlas (coverage), for round plates and joystick rings.
     Sprite Disc() const { return fonts.Atlas().Disc(); }

@@ -21,6 +21,9 @@
 #include "Frameworks/CurrencyHolder/CurrencyHolder.h"
 #include "Scripts/UI/CurrencyView.h"
 #include "Scripts/UI/Settings.h"
+#include "Scripts/UI/SoundSwitch.h"
+#include "engine/audio/RecordingOutput.h"
+#include "engine/audio/SoundSystem.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
@@ -573,4 +576,108 @@ TEST_F(Footprints, ChestHuntOpensItsExitDoorOnTheThirdChest) {
     }
 }
 
+// ---- what the player hears (headless, the sounds go to a recording) ----
+
+class GameSounds : public SettingsWindow {
+protected:
+    // The sound pair of the settings window, in window pixels.
+    static constexpr glm::vec2 SoundOn{267, 575};
+    static constexpr glm::vec2 SoundOff{382, 575};
+
+    engine::SoundSystem& Sounds() { return *runner->GetEngine().Sounds(); }
+    engine::RecordingOutput& Heard() { return dynamic_cast<engine::RecordingOutput&>(Sounds().Output()); }
+    // Anything begun that a player would hear: a one-shot or a loop starting.
+    int Audible() {
+        return static_cast<int>(std::count_if(Heard().Records().begin(), Heard().Records().end(), [](const auto& r) {
+            return r.action == engine::SoundAction::Once || r.action == engine::SoundAction::LoopStart;
+        }));
+    }
+};
+
+TEST_F(GameSounds, AChestTouchedTwiceInAFramePaysOnceAndSoundsOnceThenTheCoinsTick) {
+    WaitForReveal();
+    RewardChest::Chest* chest = CurrentRoom()->Object().FindBelow<RewardChest::Chest>();
+    ASSERT_NE(chest, nullptr);
+    const int value = chest->value;
+    ASSERT_GT(value, 1);
+    chest->Interact(Player());
+    chest->Interact(Player());
+    EXPECT_EQ(Heard().CountOnce("chest-open"), 1);
+    runner->RunSeconds(3.0f);  // the icon's flight and the wallet's count-up
+    const int ticks = Heard().CountOnce("coin");
+    EXPECT_GE(ticks, 2) << "a tick per coin counted, spaced out";
+    EXPECT_LE(ticks, value);
+}
+
+TEST_F(GameSounds, TheHazardsLoopStartsAtTheFirstMoveAndStopsAtTheDeath) {
+    WaitForReveal();
+    const engine::Engine& engine = runner->GetEngine();
+    std::vector<uint64_t> moves;
+    const auto id = Pipeline().LevelStart.Subscribe([&] { moves.push_back(engine.clock.frameCount); });
+    EXPECT_EQ(Heard().LoopPlaying(engine::LoopChannel::Room), "");
+    ASSERT_TRUE(Walk({{3, 0, -4}}));
+    EXPECT_EQ(Heard().LoopPlaying(engine::LoopChannel::Room), "saws");
+    Player().Kill();
+    const uint64_t death = engine.clock.frameCount;
+    EXPECT_EQ(Heard().LoopPlaying(engine::LoopChannel::Room), "") << "stopped at the death";
+    runner->RunSeconds(0.9f + 0.8f);  // the death delay, the fade in and the reload
+    WaitForReveal();
+    ASSERT_TRUE(Walk({{3, 0, -4}}));
+    Pipeline().LevelStart.Unsubscribe(id);
+
+    std::vector<uint64_t> starts, stops, deaths;
+    for (const engine::SoundRecord& r : Heard().Records()) {
+        if (r.action == engine::SoundAction::LoopStart && r.sound == "saws") starts.push_back(r.frame);
+        if (r.action == engine::SoundAction::LoopStop && r.channel == engine::LoopChannel::Room) stops.push_back(r.frame);
+        if (r.action == engine::SoundAction::Once && r.sound == "death") deaths.push_back(r.frame);
+    }
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(starts, moves) << "at the first move of each copy of the room";
+    EXPECT_EQ(deaths, std::vector<uint64_t>{death});
+    EXPECT_EQ(stops, std::vector<uint64_t>{death});
+    EXPECT_EQ(Heard().CountOnce("music-sawmill"), 0);
+    EXPECT_EQ(Heard().LoopPlaying(engine::LoopChannel::Music), "music-sawmill") << "the music plays on";
+}
+
+TEST_F(GameSounds, NothingSoundsWhileTheSettingsWindowPausesTheGame) {
+    WaitForReveal();
+    Tap(SettingsButton);
+    ASSERT_EQ(Scale(), 0.0f);
+    Heard().Clear();
+    Player().Kill();
+    runner->RunSeconds(0.5f);
+    EXPECT_EQ(Heard().CountOnce("death"), 0);
+    EXPECT_EQ(Audible(), 0);
+}
+
+TEST_F(GameSounds, TheSwitchOffSilencesEverythingAndSurvivesARestart) {
+    WaitForReveal();
+    EXPECT_TRUE(Sounds().Enabled()) << "no stored choice means on";
+    EXPECT_EQ(Heard().LoopPlaying(engine::LoopChannel::Music), "music-sawmill");
+    Tap(SettingsButton);
+    Tap(SoundOff);
+    EXPECT_FALSE(Sounds().Enabled());
+    EXPECT_EQ(Heard().LoopPlaying(engine::LoopChannel::Music), "");
+    EXPECT_EQ(engine::KeyValueStore(folder).ReadInt(UI::SoundSwitch::PREF_KEY, -1), 0) << "flushed at once";
+    Tap(CloseButton);
+    Heard().Clear();
+    ASSERT_TRUE(WinFirstRoom());  // crates, the hazards' first move and the win
+    EXPECT_EQ(Audible(), 0);
+
+    Close();
+    Open();
+    EXPECT_FALSE(Sounds().Enabled());
+    WaitForReveal();
+    ASSERT_TRUE(Walk({{0, 0, -5}}));
+    EXPECT_EQ(Audible(), 0) << "nothing from the start on";
+
+    Tap(SettingsButton);
+    Tap(SoundOn);
+    Tap(CloseButton);
+    EXPECT_TRUE(Sounds().Enabled());
+    EXPECT_EQ(store->ReadInt(UI::SoundSwitch::PREF_KEY, -1), 1);
+    EXPECT_EQ(Heard().LoopPlaying(engine::LoopChannel::Music), "music-sawmill") << "the music comes back";
+}
+
 }  // namespace
+

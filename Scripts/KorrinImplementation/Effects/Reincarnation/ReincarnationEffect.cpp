@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "Scripts/Audio/GameSound.h"
 #include "Scripts/AutoDestroyableVFX.h"
 #include "engine/core/TypeNames.h"
 #include "Scripts/KorrinImplementation/AbilitiesGameplay/AbilitiesController.h"
@@ -49,6 +50,7 @@ void ReincarnationEffect::Remove() {
 }
 
 void ReincarnationEffect::HandlePlayerDeath(PlayerCharacter& avatar) {
+    GameSound::Play(avatar, GameSound::Reincarnation);
     engine::Log::Info("Character behaviour is handled now by " + engine::FullTypeName(typeid(*this)));
     // Using up the ability rebuilds the effects, which frees this one: nothing below may touch it.
     const engine::AssetRef<engine::Template> vfx = reincarnationVfx;
