@@ -23,6 +23,8 @@ struct CommandLine {
     int windowHeight = 960;
     // Information lines on the console too (they always go to the log file).
     bool verbose = false;
+    // The local advertising provider shows its demonstration interstitials (a panel to close).
+    bool demoAdverts = false;
     bool help = false;
 };
 
