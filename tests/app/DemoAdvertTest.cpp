@@ -19,6 +19,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Keys.h"
 #include "engine/render/NullTextureStore.h"
 #include "engine/services/Advertising.h"
 #include "engine/ui/Button.h"
@@ -58,7 +59,9 @@ protected:
         ASSERT_TRUE(session->Start());
         runner.SetInputScript([this](uint64_t, engine::Input& input) {
             input.pointerEvents.insert(input.pointerEvents.end(), pointers.begin(), pointers.end());
+            input.keysPressed.insert(input.keysPressed.end(), keys.begin(), keys.end());
             pointers.clear();
+            keys.clear();
         });
         // The game scene comes in the second frame; its fade panel is there from then on.
         runner.RunFrames(2);
@@ -98,6 +101,7 @@ protected:
     std::unique_ptr<engine::KeyValueStore> store;
     std::unique_ptr<app::GameSession> session;
     std::vector<engine::PointerEvent> pointers;
+    std::vector<int> keys;
 };
 
 TEST_F(DemoAdvertTest, ItsCanvasSortsAboveEveryOtherCanvasOfTheGame) {
@@ -119,8 +123,11 @@ TEST_F(DemoAdvertTest, TheSecondFadeOutShowsItAndItClosesAfterItsCountdown) {
     EXPECT_EQ(Scale(), 0.0f);
     EXPECT_TRUE(log.Contains("Showing a demonstration interstitial"));
 
-    // Under it: neither the settings button nor the stick takes a touch.
+    // Under it: neither the settings button nor the stick takes a touch, and Esc opens no window
+    // that would be hidden under it (and resume the game on closing).
     Tap(SettingsButton);
+    keys.push_back(engine::Key::Escape);
+    runner.RunFrames(1);
     EXPECT_FALSE(Find("Settings").Find<UI::Settings>()->IsShown());
     pointers.push_back({1, engine::PointerPhase::Down, StickArea});
     runner.RunFrames(1);
