@@ -8,6 +8,7 @@
 #include "Scripts/RewardTypes.h"
 #include "Scripts/Saw/SawTypes.h"
 #include "Scripts/ShopTypes.h"
+#include "Scripts/UI/AdvertTypes.h"
 #include "Scripts/UI/RewardUiAnimator.h"
 #include "Scripts/UI/SettingsTypes.h"
 #include "Scripts/CharacterMoveController.h"
@@ -62,5 +63,6 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterCompositionTypes(types);
     RegisterMissionTypes(types);
     RegisterSettingsTypes(types);
+    RegisterAdvertTypes(types);
     RegisterStartupTypes(types);
 }

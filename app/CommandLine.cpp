@@ -16,7 +16,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* Usage() {
     return "usage: sawrooms [--headless] [--frames N] [--screenshot FILE] [--record FILE]\n"
            "                [--data-dir DIR] [--seed N] [--level N] [--window WxH] [--verbose]\n"
-           "                [--content DIR] [--stats]\n"
+           "                [--content DIR] [--stats] [--demo-adverts]\n"
            "       sawrooms --replay FILE [--headless] [--content DIR]\n"
            "  --headless      run without a window (fixed frame time)\n"
            "  --frames N      run N frames, then quit\n"
@@ -32,6 +32,8 @@ const char* Usage() {
            "  --verbose       information lines on the console too (they always go to sawrooms.log\n"
            "                  in the data folder)\n"
            "  --stats         show frame time, draw calls and instances (F3 shows and hides them)\n"
+           "  --demo-adverts  show the local demonstration advert every second room change (a panel\n"
+           "                  that can be closed after a countdown); not with --record or --replay\n"
            "controls:\n"
            "  drag            in the lower half of the window: move (the stick appears under the pointer)\n"
            "  arrows, WASD    move\n"
@@ -83,6 +85,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!value(line.dataDir)) return std::nullopt;
         } else if (a == "--verbose") {
             line.verbose = true;
+        } else if (a == "--demo-adverts") {
+            line.demoAdverts = true;
         } else if (a == "--level") {
             int level = 0;
             if (!value(v)) return std::nullopt;
@@ -119,6 +123,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
 std::string ConflictingOptions(const CommandLine& line) {
     if (line.level && !line.dataDir.empty())
         return "--level cannot be combined with --data-dir (a --level run plays over a save of its own)";
+    // A recording is played back without adverts: one recorded over an advert's pause would not match.
+    if (line.demoAdverts && (!line.record.empty() || !line.replay.empty()))
+        return std::string("--demo-adverts cannot be combined with ") + (line.record.empty() ? "--replay" : "--record") +
+               " (recordings are made and played without adverts)";
     if (line.replay.empty()) return {};
     // A replay brings its own room, seed and length, and never touches the player's save.
     const char* clash = !line.record.empty()       ? "--record"

@@ -24,6 +24,8 @@ struct CommandLine {
     // Information lines on the console too (they always go to the log file).
     bool verbose = false;
     bool stats = false;  // the stats overlay starts shown (F3 toggles it)
+    // The local advertising provider shows its demonstration interstitials (a panel to close).
+    bool demoAdverts = false;
     bool help = false;
 };
 

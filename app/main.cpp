@@ -28,6 +28,7 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/NullTextureStore.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/Advertising.h"
 
 namespace {
 
@@ -197,6 +198,7 @@ int main(int argc, char** argv) {
     engine::TextureStore* textures = renderer ? static_cast<engine::TextureStore*>(&renderer->Textures())
                                               : static_cast<engine::TextureStore*>(&nullTextures);
 
+    if (line->demoAdverts) engine::Advertising::Install(std::make_shared<engine::LocalAdvertising>(true));
     if (replay) return PlayBack(*line, *replay, engine, *platform, textures);
     return Play(*line, engine, *platform, renderer.get(), textures);
 }

@@ -5,6 +5,7 @@
 #include "Scripts/UI/Settings.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Keys.h"
+#include "engine/services/Advertising.h"
 
 namespace UI {
 
@@ -15,6 +16,8 @@ void SettingsBackKey::OnFrame() {
     if (std::none_of(keys.begin(), keys.end(),
                      [](int key) { return key == engine::Key::Escape || key == engine::Key::Back; }))
         return;
+    // Under an advert the window would open unseen, and its closing would resume the game early.
+    if (engine::Advertising::Current().IsInterstitialShowing()) return;
     if (Settings* window = settings.Get())
         window->Show(!window->IsShown());
     else

@@ -13,6 +13,8 @@ std::shared_ptr<Advertising>& Installed() {
 
 Advertising& Advertising::Current() { return *Installed(); }
 
+std::shared_ptr<Advertising> Advertising::CurrentShared() { return Installed(); }
+
 void Advertising::Install(std::shared_ptr<Advertising> provider) {
     Installed() = provider ? std::move(provider) : std::make_shared<LocalAdvertising>();
 }
@@ -20,7 +22,15 @@ void Advertising::Install(std::shared_ptr<Advertising> provider) {
 void LocalAdvertising::ShowInterstitial() {
     if (!IsInterstitialReady()) return;
     ++shown;
+    showing = true;
     Log::Info("Showing a demonstration interstitial");
+    InterstitialShown.Invoke();
+}
+
+void LocalAdvertising::CloseInterstitial() {
+    if (!showing) return;
+    showing = false;
+    Log::Info("The demonstration interstitial was closed");
 }
 
 }  // namespace engine

@@ -57,6 +57,11 @@ TEST(CommandLine, ReadsTheDesignersOptions) {
     EXPECT_EQ(line->windowWidth, 1080);
     EXPECT_EQ(line->windowHeight, 2340);
     EXPECT_TRUE(line->verbose);
+    EXPECT_FALSE(line->demoAdverts);
+    line = ParseCommandLine({"--demo-adverts", "--frames", "300"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_TRUE(line->demoAdverts);
+    EXPECT_EQ(app::ConflictingOptions(*line), "");
 
     auto plain = ParseCommandLine({}, error);
     ASSERT_TRUE(plain);
@@ -78,7 +83,8 @@ TEST(CommandLine, ALevelRunKeepsOffThePlayersSave) {
 
 TEST(CommandLine, TheHelpListsTheControls) {
     const std::string usage = app::Usage();
-    for (const char* control : {"drag", "arrows, WASD", "F11", "Esc", "--level N", "--verbose", "--window WxH"})
+    for (const char* control : {"drag", "arrows, WASD", "F11", "Esc", "--level N", "--verbose", "--window WxH",
+                                "--demo-adverts"})
         EXPECT_NE(usage.find(control), std::string::npos) << control;
 }
 

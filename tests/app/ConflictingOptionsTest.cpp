@@ -1,6 +1,8 @@
 // Options that parse one by one but not together: a replay brings its own room, seed and frames.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/CommandLine.h"
 
 namespace {
@@ -31,6 +33,22 @@ TEST(ConflictingOptions, AReplayTakesNoSeedSaveOrLengthOfItsOwn) {
             EXPECT_EQ(conflict, "--replay cannot be combined with " + c.clash +
                                     " (the replay file sets the room, the seed and the frames, and plays in a "
                                     "temporary data folder)");
+    }
+}
+
+// A recording made over an advert's pause would not play back without it, and replays show none.
+TEST(ConflictingOptions, DemonstrationAdvertsStayOutOfRecordingsAndReplays) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--demo-adverts", "--record", "a.replay.json"}, "--record"},
+        {{"--demo-adverts", "--replay", "a.replay.json"}, "--replay"},
+        {{"--replay", "a.replay.json", "--headless", "--demo-adverts"}, "--replay"},
+    };
+    for (const auto& [args, clash] : cases) {
+        std::string error;
+        const auto line = app::ParseCommandLine(args, error);
+        ASSERT_TRUE(line) << error;
+        EXPECT_EQ(app::ConflictingOptions(*line), std::string("--demo-adverts cannot be combined with ") + clash +
+                                                       " (recordings are made and played without adverts)");
     }
 }
 

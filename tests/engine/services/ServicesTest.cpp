@@ -29,10 +29,40 @@ TEST(LocalAdvertising, HasNoAdvertUnlessItsDemonstrationModeIsOn) {
     EXPECT_EQ(demo.ShownCount(), 1);
 }
 
+TEST(LocalAdvertising, AShownAdvertStaysOnTheScreenUntilClosedAndIsAnnouncedOnce) {
+    LocalAdvertising demo(true);
+    int announced = 0;
+    demo.InterstitialShown.Subscribe([&] { ++announced; });
+    demo.Initialize();
+    EXPECT_FALSE(demo.IsInterstitialShowing());
+    demo.ShowInterstitial();
+    EXPECT_TRUE(demo.IsInterstitialShowing());
+    EXPECT_EQ(announced, 1);
+    EXPECT_FALSE(demo.IsInterstitialReady()) << "one at a time";
+    demo.ShowInterstitial();
+    EXPECT_EQ(demo.ShownCount(), 1);
+    EXPECT_EQ(announced, 1);
+    demo.CloseInterstitial();
+    EXPECT_FALSE(demo.IsInterstitialShowing());
+    EXPECT_TRUE(demo.IsInterstitialReady());
+    demo.CloseInterstitial();  // closing a closed one is harmless
+    demo.ShowInterstitial();
+    EXPECT_EQ(demo.ShownCount(), 2);
+    EXPECT_EQ(announced, 2);
+
+    LocalAdvertising plain;
+    plain.InterstitialShown.Subscribe([&] { ++announced; });
+    plain.Initialize();
+    plain.ShowInterstitial();
+    EXPECT_FALSE(plain.IsInterstitialShowing());
+    EXPECT_EQ(announced, 2) << "without demonstration mode nothing ever shows";
+}
+
 TEST(Advertising, AnInstalledProviderIsTheCurrentOne) {
     auto mine = std::make_shared<LocalAdvertising>(true);
     Advertising::Install(mine);
     EXPECT_EQ(&Advertising::Current(), mine.get());
+    EXPECT_EQ(Advertising::CurrentShared(), mine);
     Advertising::Install(nullptr);
     EXPECT_NE(&Advertising::Current(), mine.get());
 }

@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+class TypeRegistry;
+}
+
+// The panel of the local advertising provider's interstitial.
+void RegisterAdvertTypes(engine::TypeRegistry& types);
