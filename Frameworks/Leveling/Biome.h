@@ -13,6 +13,8 @@ class Biome : public engine::Asset {
 public:
     // The biome's interface image, as its path under content/ (no game feature reads it).
     std::string icon;
+    // The biome's name as the player reads it ("Sawmill"); empty in a catalogue that shows none.
+    std::string displayName;
     // The level templates, in play order; the root of each carries the level's ALevel.
     std::vector<engine::AssetRef<engine::Template>> levels;
 

@@ -24,6 +24,8 @@ public:
     // The level copy now in the scene; none before the first load, after an unload, or once the copy
     // is gone.
     T* CurrentLevel() const { return currentLevel.Get(); }
+    // The catalogue the levels come from.
+    const Levels& RoomsData() const { return roomsData; }
 
     // Creates the level of global index `index`, unloading the current one first (which stays in the
     // scene until the end of the frame).

@@ -11,6 +11,7 @@ void RegisterLevelingTypes(engine::TypeRegistry& types) {
     types.Component<ALevel>("Quarnel.Leveling.ALevel");  // abstract: the base of the level types
     types.DataAsset<Biome>("Quarnel.Leveling.Biome")
         .Field("icon", &Biome::icon)
+        .Field("displayName", &Biome::displayName)
         .Field("levels", &Biome::levels);
     types.DataAsset<Levels>("Quarnel.Leveling.Levels").Field("biomes", &Levels::biomes);
 }
