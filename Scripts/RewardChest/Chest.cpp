@@ -2,6 +2,7 @@
 
 #include "Frameworks/CurrencyHolder/CurrencyHolder.h"
 #include "Scripts/PlayerCharacter.h"
+#include "Scripts/RewardChest/ChestPop.h"
 #include "Scripts/UI/RewardUiAnimator.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -44,6 +45,7 @@ void Chest::Interact(PlayerCharacter& playerCharacter) {
         animator->ChestTrigger(GetTransform().Position());
     else
         engine::Log::Error("Chest on " + Object().Name() + ": no reward animator injected");
+    ChestPop::Play(model.Get(), popVFX, GetTransform().Position());
     engine::Destroy(Object());
 }
 
