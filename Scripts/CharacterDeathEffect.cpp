@@ -11,6 +11,7 @@ void CharacterDeathEffect::Play() {
         else
             ReportMissing(effect == &splash ? "splash" : "pool");
     }
+    Played.Invoke();
 }
 
 void CharacterDeathEffect::Clear() {

@@ -5,6 +5,7 @@
 
 #include "Scripts/InterLevelLoadScreen.h"
 #include "Scripts/PlayerCharacter.h"
+#include "Scripts/UI/BiomeProgressText.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -69,6 +70,8 @@ void GamePipelineHandler::Reveal() {
         text->SetText("Level " + std::to_string(progressHolder->CurrentGlobalLevelIndex()));
     else
         ReportMissing("levelText");
+    if (engine::Label* biome = biomeText.Get())
+        biome->SetText(UI::BiomeProgressText(loader->RoomsData(), progressHolder->GetCurrentLevel()));
     // The avatar may move only once the panel has faded out.
     const engine::Handle<GamePipelineHandler> self(this);
     if (InterLevelLoadScreen* screen = loadScreen.Get())

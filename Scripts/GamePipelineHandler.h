@@ -35,6 +35,8 @@ public:
     engine::Handle<engine::Label> levelText;
     // The group around the caption; its alpha is faded.
     engine::Handle<engine::Group> levelPlaceholder;
+    // Optional: the smaller line beside the caption, the biome and the room within it ("Sawmill 3/11").
+    engine::Handle<engine::Label> biomeText;
 
     // Raised when the player first moves in a freshly loaded room.
     engine::Event<> LevelStart;

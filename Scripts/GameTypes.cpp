@@ -5,6 +5,7 @@
 #include "Scripts/AvatarTypes.h"
 #include "Scripts/MechanismTypes.h"
 #include "Scripts/Missions/MissionTypes.h"
+#include "Scripts/MomentTypes.h"
 #include "Scripts/RewardTypes.h"
 #include "Scripts/Saw/SawTypes.h"
 #include "Scripts/ShopTypes.h"
@@ -60,6 +61,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterShopTypes(types);
     RegisterRoomTypes(types);
     RegisterPipelineTypes(types);
+    RegisterMomentTypes(types);
     RegisterCompositionTypes(types);
     RegisterMissionTypes(types);
     RegisterSettingsTypes(types);

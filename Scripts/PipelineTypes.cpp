@@ -17,6 +17,7 @@ void RegisterPipelineTypes(engine::TypeRegistry& types) {
                         .Field("loadScreen", &GamePipelineHandler::loadScreen).Required()
                         .Field("levelText", &GamePipelineHandler::levelText).Required()
                         .Field("levelPlaceholder", &GamePipelineHandler::levelPlaceholder).Required()
+                        .Field("biomeText", &GamePipelineHandler::biomeText)
                         .Action("LoadNextLevel", &GamePipelineHandler::LoadNextLevel);
     njector::AddInjectOperation(pipeline, &GamePipelineHandler::Inject);
 }

@@ -29,6 +29,8 @@ void RegisterRewardTypes(engine::TypeRegistry& types) {
                      .Field("value", &RewardChest::Chest::value)
                      .Field("lid", &RewardChest::Chest::lid).Required()
                      .Field("particles", &RewardChest::Chest::particles)
+                     .Field("model", &RewardChest::Chest::model)
+                     .Field("popVFX", &RewardChest::Chest::popVFX)
                      .Action("Open", &RewardChest::Chest::Open);
     njector::AddInjectOperation(chest, &RewardChest::Chest::Inject);
 

@@ -15,6 +15,8 @@ public:
     std::string icon;
     // The music that loops while its levels play: a sound of the sound table; none when empty.
     std::string music;
+    // The biome's name as the player reads it ("Sawmill"); empty in a catalogue that shows none.
+    std::string displayName;
     // The level templates, in play order; the root of each carries the level's ALevel.
     std::vector<engine::AssetRef<engine::Template>> levels;
 

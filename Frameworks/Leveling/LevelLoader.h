@@ -26,6 +26,8 @@ public:
     T* CurrentLevel() const { return currentLevel.Get(); }
     // The biome of the level loaded last; none before the first load.
     const Biome* CurrentBiome() const { return roomsData.GetBiomeByLevelInd(currentIndex); }
+    // The catalogue the levels come from.
+    const Levels& RoomsData() const { return roomsData; }
 
     // Creates the level of global index `index`, unloading the current one first (which stays in the
     // scene until the end of the frame).

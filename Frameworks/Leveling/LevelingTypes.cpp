@@ -12,6 +12,7 @@ void RegisterLevelingTypes(engine::TypeRegistry& types) {
     types.DataAsset<Biome>("Quarnel.Leveling.Biome")
         .Field("icon", &Biome::icon)
         .Field("music", &Biome::music)
+        .Field("displayName", &Biome::displayName)
         .Field("levels", &Biome::levels);
     types.DataAsset<Levels>("Quarnel.Leveling.Levels").Field("biomes", &Levels::biomes);
 }

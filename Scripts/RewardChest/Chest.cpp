@@ -3,6 +3,7 @@
 #include "Scripts/Audio/GameSound.h"
 #include "Frameworks/CurrencyHolder/CurrencyHolder.h"
 #include "Scripts/PlayerCharacter.h"
+#include "Scripts/RewardChest/ChestPop.h"
 #include "Scripts/UI/RewardUiAnimator.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -46,6 +47,7 @@ void Chest::Interact(PlayerCharacter& playerCharacter) {
         animator->ChestTrigger(GetTransform().Position());
     else
         engine::Log::Error("Chest on " + Object().Name() + ": no reward animator injected");
+    ChestPop::Play(model.Get(), popVFX, GetTransform().Position());
     engine::Destroy(Object());
 }
 

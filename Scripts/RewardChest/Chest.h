@@ -3,6 +3,8 @@
 // wallet (saved with the next save), counts a "default_chest", flies a chest icon to the HUD and
 // removes the chest.
 #include "Scripts/Interactor/IInteractable.h"
+#include "engine/content/Asset.h"
+#include "engine/content/Template.h"
 #include "engine/content/TransformRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -28,6 +30,10 @@ public:
     int value = 0;
     engine::TransformRef lid;
     engine::Handle<engine::SceneObject> particles;
+    // What pops when it is taken (ChestPop): the chest's look, under its own object, and a coin
+    // burst effect. Both optional.
+    engine::TransformRef model;
+    engine::AssetRef<engine::Template> popVFX;
     Quarnel::CurrencyHolder::CurrencyHolder* currencyHolder = nullptr;  // injected
     engine::Handle<UI::RewardUiAnimator> rewardAnimator;                // injected
 

@@ -3,6 +3,7 @@
 #include "Scripts/Audio/GameSound.h"
 #include "Scripts/PickableKey.h"
 #include "Scripts/PlayerCharacter.h"
+#include "Scripts/UI/KeyGlint.h"
 #include "Scripts/UI/KeyReceiver.h"
 #include "engine/content/Copy.h"
 #include "engine/core/Log.h"
@@ -95,7 +96,10 @@ void RewardUiAnimator::KeyTrigger(const glm::vec3& emissionPos, const std::strin
     }
     engine::UiRect* icon = CreateIcon(keySpriteTemplate, "keySpriteTemplate", emissionPos);
     if (!icon) return;
-    if (auto* image = icon->Object().Find<engine::Image>()) KeyReceiver::Tint(*image, keyType);
+    if (auto* image = icon->Object().Find<engine::Image>()) {
+        KeyReceiver::Tint(*image, keyType);
+        KeyGlint::Play(*image, FlightTime);
+    }
     engine::Handle<engine::UiRect> slot = row->MakeSlot(keyType);
     const glm::vec2 landing = slot ? slot->ScreenPosition() : icon->ScreenPosition();
     engine::Handle<KeyReceiver> receiver(row);

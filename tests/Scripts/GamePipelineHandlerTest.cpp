@@ -158,5 +158,24 @@ TEST_F(GamePipelineHandlerTest, TheFirstMoveRunsTheHandlersThenRaisesLevelStartO
     EXPECT_EQ(HandlerJournal().size(), 3u);
 }
 
+TEST_F(GamePipelineHandlerTest, TheBiomeLineBesideTheCaptionCountsTheRoomsOfItsBiome) {
+    engine::SceneObject& line = scene.CreateObject("Biome", &captionText->Object().GetTransform());
+    line.Add<engine::UiRect>();
+    engine::Label& biomeText = line.Add<engine::Label>();
+    pipeline->biomeText = &biomeText;
+
+    RunUntilPlayable();
+    EXPECT_EQ(captionText->Text(), "Level 1");  // the caption's own words stay
+    EXPECT_EQ(biomeText.Text(), "1/3");         // the fixtures' biome has no name to show
+    WalkToTheExit();
+    RunUntilPlayable();
+    EXPECT_EQ(captionText->Text(), "Level 2");
+    EXPECT_EQ(biomeText.Text(), "2/3");
+    avatar->Kill();  // a loss replays the room: the same place
+    ASSERT_TRUE(runner.RunUntil([&] { return !MovementOn(); }, 120));
+    RunUntilPlayable();
+    EXPECT_EQ(biomeText.Text(), "2/3");
+}
+
 }  // namespace
 }  // namespace gametest

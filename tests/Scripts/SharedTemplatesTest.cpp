@@ -1,6 +1,7 @@
 // The shipped pickup and mechanism templates, read from content/ with every game type registered and
 // dropped into a small headless room: each one's fields lead to its own parts, so the avatar, a saw
 // or a room's override gets the behaviour the template promises.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -279,6 +280,24 @@ TEST_P(Keys, CountTheirOwnKindOnceAndShowTheirOwnColour) {
     EXPECT_FALSE(Find(key, "Mesh").IsActivated());
     EXPECT_FALSE(Find(key, "Aura").IsActivated());
     EXPECT_TRUE(Part<engine::ParticleEffect>(key, "Burst").IsPlaying());
+}
+
+TEST_P(Keys, BobTheirShapeAndAuraTogetherSoTheyReadWhileWhatIsTouchedStaysPut) {
+    engine::SceneObject& key = Spawn(GetParam().path, {-2, 0, 0});
+    const engine::Transform& mesh = Find(key, "Mesh").GetTransform();
+    const engine::Transform& aura = Find(key, "Aura").GetTransform();
+    float lowest = 10.0f, highest = -10.0f;
+    for (int frame = 0; frame < 100; ++frame) {  // two seconds
+        runner.RunFrames(1);
+        EXPECT_EQ(mesh.Position(), aura.Position());
+        lowest = std::min(lowest, mesh.Position().y);
+        highest = std::max(highest, mesh.Position().y);
+    }
+    EXPECT_LT(lowest, 0.8f - 0.05f);
+    EXPECT_GT(highest, 0.8f + 0.05f);
+    EXPECT_EQ(key.GetTransform().Position(), glm::vec3(-2, 0, 0));
+    Touch({-2, 0.6f, 0});
+    EXPECT_EQ(avatar->GetCount(GetParam().counts), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

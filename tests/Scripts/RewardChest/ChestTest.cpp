@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Frameworks/njector/InjectOperations.h"
 #include "tests/Scripts/UI/RewardTestScene.h"
+#include "Scripts/RewardChest/ChestPop.h"
 #include "engine/content/Copy.h"
 
 namespace {
@@ -88,6 +91,40 @@ TEST_F(ChestTest, CountsWithoutADealerSoNoKeyFlies) {
     chest->Interact(*avatar);
     EXPECT_EQ(dealer, nullptr);
     EXPECT_TRUE(Slots().empty());
+}
+
+TEST_F(ChestTest, TakenItsModelPopsAndShrinksAwayWhileTheChestGoesAtOnceAndCoinsBurst) {
+    engine::SceneObject* copy = engine::CreateCopy(*content.assets.Load<engine::Template>("chest-pop.json"));
+    auto* popping = copy->Find<Chest>();
+    popping->Inject(wallet.get(), animator);
+    const engine::Handle<engine::SceneObject> model(&popping->model->Object());
+    popping->Interact(*avatar);
+    EXPECT_EQ(wallet->Currency(), 5);
+    runner.RunFrames(1);
+    EXPECT_EQ(scene.FindObject("PoppingChest"), nullptr);  // the chest itself goes, as before
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(model->GetTransform().Position(), glm::vec3(1, 0, 2));  // popping where it stood
+    ASSERT_NE(scene.FindObject("Coins"), nullptr);
+
+    float largest = 0.0f;
+    for (int frame = 0; frame < static_cast<int>(RewardChest::ChestPop::KickTime / Frame); ++frame) {
+        runner.RunFrames(1);
+        if (model) largest = std::max(largest, model->GetTransform().LocalScale().x);
+    }
+    EXPECT_GT(largest, 2.0f * (1.0f + 0.5f * RewardChest::ChestPop::Kick));  // the kick, from its own scale
+    RunSeconds(RewardChest::ChestPop::ShrinkTime + 0.05f);
+    EXPECT_FALSE(model);
+    RunSeconds(0.5f);
+    EXPECT_EQ(scene.FindObject("Coins"), nullptr);  // the burst removes itself
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
+}
+
+TEST_F(ChestTest, WithoutAModelItIsSimplyGone) {
+    chest->Interact(*avatar);
+    runner.RunFrames(1);
+    EXPECT_EQ(scene.FindObject("Chest"), nullptr);
+    EXPECT_EQ(scene.FindObject("Lid"), nullptr);
 }
 
 }  // namespace
