@@ -69,6 +69,7 @@ void BigThrowerBoss::ThrowVolley() {
         ReportMissing("emitSawTemplate");
         return;
     }
+    GameSound::Play(*this, GameSound::Volley);
     engine::Transform* parent = GetTransform().Parent();
     for (std::size_t i = 0; i < emitPoints.size(); ++i) {
         const engine::Transform* point = emitPoints[i].Get();

@@ -13,6 +13,7 @@ namespace Saw {
 
 void SpawnVfx(const engine::Component& owner, const VfxChoice& choice, const glm::vec3& position,
               const glm::quat& rotation) {
+    if (!choice.sound.empty()) GameSound::Play(owner, choice.sound);
     const ResourcesLocator* locator = ResourcesLocator::Instance();
     const VfxAssets* vfx = locator ? locator->VFXAssets() : nullptr;
     const engine::Template* effect = vfx ? (vfx->*choice.slot).Get() : nullptr;

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "Scripts/Audio/GameSound.h"
 #include "Scripts/ResourcesHelpers/VfxAssets.h"
 
 namespace engine {
@@ -16,17 +17,20 @@ namespace Saw {
 
 using VfxSlot = engine::AssetRef<engine::Template> VfxAssets::*;
 
-// Which effect, and how the log names it ("saw-death", VfxAssets.sawDeath).
+// Which effect, how the log names it ("saw-death", VfxAssets.sawDeath), and the sound heard with
+// it (none when empty).
 struct VfxChoice {
     VfxSlot slot;
     std::string_view what;
     std::string_view field;
+    std::string_view sound;
 };
-inline constexpr VfxChoice SawDeathVfx{&VfxAssets::sawDeath, "saw-death", "sawDeath"};
-inline constexpr VfxChoice BossDeathVfx{&VfxAssets::bossDeath, "boss-death", "bossDeath"};
-inline constexpr VfxChoice HeartCollectVfx{&VfxAssets::bossHeartCollect, "heart-collect", "bossHeartCollect"};
+inline constexpr VfxChoice SawDeathVfx{&VfxAssets::sawDeath, "saw-death", "sawDeath", ""};
+inline constexpr VfxChoice BossDeathVfx{&VfxAssets::bossDeath, "boss-death", "bossDeath", GameSound::BossDeath};
+inline constexpr VfxChoice HeartCollectVfx{&VfxAssets::bossHeartCollect, "heart-collect", "bossHeartCollect",
+                                           GameSound::BossHeart};
 
-// A copy of the chosen effect at a world pose, for `owner`.
+// A copy of the chosen effect at a world pose, for `owner`, with its sound.
 void SpawnVfx(const engine::Component& owner, const VfxChoice& choice, const glm::vec3& position,
               const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 

@@ -86,6 +86,8 @@ TEST(ReplaySounds, EachEventOfARoomSoundsOnce) {
           {"win", 1}}},
         // The merchant greets once and sells one lot, bought with a tap.
         {"room-09.replay.json", {{"merchant-greeting", 1}, {"purchase", 1}, {"death", 0}, {"win", 1}}},
+        // Six hearts beat the Thrower, which throws its volleys until it dies.
+        {"room-10.replay.json", {{"boss-heart", 6}, {"boss-death", 1}, {"volley", 2}, {"death", 0}, {"win", 1}}},
     };
     for (const RoomSounds& room : rooms) {
         SCOPED_TRACE(room.replay);
