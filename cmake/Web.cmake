@@ -11,9 +11,11 @@ foreach(file lib/libSDL2.a lib/libBulletCollision.a lib/libLinearMath.a include/
   endif()
 endforeach()
 
-# C++ exceptions are caught (content errors, JSON); its libc++ needs the <coroutine> shim.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# C++ exceptions are caught (content errors, JSON). Coroutines hand over to each other by tail calls
+# (browsers have had WebAssembly tail calls since 2023). Its libc++ needs the <coroutine> and
+# <charconv> shims of app/web/include.
+add_compile_options(-fexceptions -mtail-call)
+add_link_options(-fexceptions -mtail-call)
 include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/app/web/include)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 

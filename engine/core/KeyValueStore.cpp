@@ -185,7 +185,7 @@ bool KeyValueStore::Flush() {
 
     nlohmann::json root = nlohmann::json::object();
     for (const auto& [key, value] : values)
-        std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+        std::visit([&root, &name = key](const auto& v) { root[name] = v; }, value);
     std::string text;
     try {
         text = root.dump(2) + "\n";
