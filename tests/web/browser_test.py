@@ -294,6 +294,23 @@ def main():
         browser.call('Page.reload')
         kept = browser.wait_for_document('Loading player', 60, lines)
         check(kept is not None and kept.get('cl') == 1, 'the reloaded page reads the saved progress (%s)' % kept)
+        browser.pump(4)
+
+        # A phone's portrait page, then the phone turned: the canvas fills the portrait page and keeps
+        # a portrait column on the landscape one, drawn at the page's pixel size each time.
+        for width, height, filled in ((390, 780, True), (800, 450, False)):
+            browser.call('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=1,
+                         mobile=True)
+            browser.pump(1.5)
+            size = browser.evaluate('(function(c) { var r = c.getBoundingClientRect();'
+                                    ' return [c.width, c.height, Math.round(r.left), Math.round(r.width)]; })'
+                                    '(Module.canvas)')
+            expected_width = width if filled else round(height * 9 / 16)
+            check(size is not None and abs(size[0] - expected_width) <= 2 and size[1] == height,
+                  'a %dx%d page draws on a %dx%d canvas (%s)' % (width, height, expected_width, height, size))
+            check(size is not None and abs(size[2] - (width - size[3]) // 2) <= 1,
+                  'the canvas sits in the middle of the page (left %s)' % (size[2] if size else None))
+            browser.screenshot(os.path.join(shots, 'page-%dx%d.png' % (width, height)))
     finally:
         with open(os.path.join(shots, 'console.txt'), 'w') as f:
             f.write('\n'.join(browser.console) + '\n')
