@@ -159,6 +159,14 @@ class Browser:
         points = [] if kind == 'touchEnd' else [{'x': x, 'y': y, 'id': 1, 'radiusX': 4, 'radiusY': 4, 'force': 1}]
         self.call('Input.dispatchTouchEvent', type=kind, touchPoints=points)
 
+    def key(self, kind, key, code):
+        self.call('Input.dispatchKeyEvent', type=kind, key=key, code=key, windowsVirtualKeyCode=code,
+                  nativeVirtualKeyCode=code)
+
+    def mouse(self, kind, x, y):
+        self.call('Input.dispatchMouseEvent', type=kind, x=x, y=y, button='left',
+                  buttons=0 if kind == 'mouseReleased' else 1, clickCount=1)
+
     def close(self):
         try:
             self.call('Browser.close')

@@ -120,6 +120,31 @@ def main():
         check(kept is not None and kept.get('cl') == 1, 'the reloaded page reads the saved progress (%s)' % kept)
         browser.pump(4)
 
+        # Room 1 from the keyboard and the mouse: the arrow key runs the avatar left, a mouse drag in
+        # the lower half runs it back right (along the bottom row, clear of the saws).
+        _, _, rows = browser.screenshot(os.path.join(shots, 'room-1-reloaded.png'))
+        start = avatar_position(rows)
+        browser.key('rawKeyDown', 'ArrowLeft', 37)
+        browser.pump(0.4)
+        browser.key('keyUp', 'ArrowLeft', 37)
+        browser.pump(0.3)
+        _, _, rows = browser.screenshot(os.path.join(shots, 'room-1-keyboard.png'))
+        left = avatar_position(rows)
+        check(start is not None and left is not None and start[0] - left[0] > 20,
+              'the left arrow key runs the avatar left (%s to %s)' % (start, left))
+        x, y = WIDTH // 2, HEIGHT * 3 // 4
+        browser.mouse('mousePressed', x, y)
+        for step in range(1, 9):
+            browser.mouse('mouseMoved', x + 8 * step, y)
+            browser.pump(0.03)
+        browser.pump(0.4)
+        browser.mouse('mouseReleased', x + 64, y)
+        browser.pump(0.3)
+        _, _, rows = browser.screenshot(os.path.join(shots, 'room-1-mouse.png'))
+        right = avatar_position(rows)
+        check(left is not None and right is not None and right[0] - left[0] > 20,
+              'a mouse drag to the right runs the avatar right (%s to %s)' % (left, right))
+
         # A phone's portrait page, then the phone turned: the canvas fills the portrait page and keeps
         # a portrait column on the landscape one, drawn at the page's pixel size each time.
         for width, height, filled in ((390, 780, True), (800, 450, False)):
