@@ -23,6 +23,7 @@ float GameLoop::FrameTime(FramePacer::Clock::time_point& last) {
     const auto now = FramePacer::Clock::now();
     const float measured = std::chrono::duration<float>(now - last).count();
     last = now;
+    if (options.frameTimes) return options.frameTimes();
     if (options.fixedFrameTime > 0.0f) return options.fixedFrameTime;
     if (framesRun == 0) {
         // Nothing to measure yet: the first frame takes one period of the target rate.
@@ -33,7 +34,8 @@ float GameLoop::FrameTime(FramePacer::Clock::time_point& last) {
 }
 
 bool GameLoop::LastFrame() const {
-    return options.frames >= 0 && framesRun >= static_cast<uint64_t>(options.frames);
+    return (options.frames >= 0 && framesRun >= static_cast<uint64_t>(options.frames)) ||
+           (options.finished && options.finished());
 }
 
 int GameLoop::Run(const LoopOptions& loopOptions) {
@@ -53,7 +55,7 @@ GameLoop::StepOutcome GameLoop::Step() {
     if (LastFrame()) return StepOutcome::Over;
     platform.PumpEvents();
     if (platform.QuitRequested() || engine.input.quitRequested) return StepOutcome::Over;
-    if (platform.Paused()) {
+    if (options.followPause && platform.Paused()) {
         wasPaused = true;
         return StepOutcome::Paused;
     }

@@ -18,6 +18,11 @@ struct LoopOptions {
     float fixedFrameTime = 0.0f;  // above 0: every frame advances by exactly this much (headless, replays)
     std::string screenshotPath;   // written from the last frame when `frames` is set
     float maxFrameTime = 0.25f;   // a longer real frame (a hitch, a debugger stop) counts as this
+    bool followPause = true;      // false: frames go on while the window is hidden (a replay plays through)
+    // Each frame's time, before anything above (a replay's recorded times).
+    std::function<float()> frameTimes;
+    // Ends the loop once it says so, checked before each frame (a replay played to its end).
+    std::function<bool()> finished;
 };
 
 class GameLoop {
