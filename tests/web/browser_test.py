@@ -145,6 +145,11 @@ def main():
         check(left is not None and right is not None and right[0] - left[0] > 20,
               'a mouse drag to the right runs the avatar right (%s to %s)' % (left, right))
 
+        # Room 0's replay, played by the game itself in the page (on a save of its own).
+        lines = len(browser.console)
+        browser.call('Page.navigate', url=page.replace('?', '?arg=--replay&arg=content/rooms/room-00.replay.json&'))
+        check(browser.wait_for_console('won Level 1', 120, lines), "room 0's replay wins in the page")
+
         # A phone's portrait page, then the phone turned: the canvas fills the portrait page and keeps
         # a portrait column on the landscape one, drawn at the page's pixel size each time.
         for width, height, filled in ((390, 780, True), (800, 450, False)):
