@@ -2,6 +2,7 @@
 # SDL2 and Bullet come from build/web-deps (scripts/setup-web builds them from Debian's source
 # packages); glm, nlohmann/json and stb are the desktop's header-only packages, linked in there.
 set(SAWROOMS_HOST web)  # engine/platform takes its web/ pieces (frames from the page, saves in IndexedDB)
+# There is no SDL2_mixer for the page: a sound layer (engine/audio) stays out of this build.
 
 set(SAWROOMS_WEB_DEPS "${PROJECT_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH
     "SDL2 and Bullet built with emscripten (scripts/setup-web)")

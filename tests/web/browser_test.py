@@ -10,11 +10,17 @@ Writes its screenshots into BUILD_DIR/browser-test/.
 import json
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
 
-from browser import HEIGHT, WIDTH, Browser, log, serve
+from browser import HEIGHT, WIDTH, Browser, log, read_png, serve
+
+# Where SDL puts the game's data folder in a page (over IndexedDB, see app/web/storage.js).
+SAVE_PATH = '/libsdl/Sawrooms/Sawrooms'
+SAVE_FOLDER = "var folder = '%s';" % SAVE_PATH
+ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 
 
 def lit_share(rows):
@@ -58,6 +64,30 @@ def steer_route(browser, replay_path):
         browser.touch('touchEnd', x, y)
 
 
+def compare_with_desktop(page_rows, shots, check):
+    """Room 0 from the desktop build at the page's size, against the page's picture: the same scene, with
+    a tolerance for the two rasterisers and for what moves (the hint's hand, the dust)."""
+    game = os.path.join(ROOT, 'build', 'debug', 'app', 'sawrooms')
+    if not os.path.exists(game):
+        log('skipped: the comparison with the desktop (no %s)' % game)
+        return
+    height, width = len(page_rows), len(page_rows[0])
+    path = os.path.join(shots, 'room-0-desktop.png')
+    data = tempfile.mkdtemp(prefix='sawrooms-desktop-')
+    try:
+        subprocess.run([game, '--screenshot', path, '--frames', '300', '--window', '%dx%d' % (width, height),
+                        '--data-dir', data], env=dict(os.environ, SDL_VIDEODRIVER='offscreen'), check=True,
+                       stdout=subprocess.DEVNULL, timeout=120)
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+    _, _, desktop = read_png(open(path, 'rb').read())
+    mean = sum(abs(a - b) for ra, rb in zip(desktop, page_rows) for pa, pb in zip(ra, rb)
+               for a, b in zip(pa, pb)) / (3.0 * width * height)
+    share = changed_share(desktop, page_rows)
+    check(len(desktop) == height and mean < 6 and share < 0.05,
+          'room 0 looks as on the desktop (mean difference %.1f of 255, %.1f %% of pixels apart)' % (mean, 100 * share))
+
+
 def main():
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else 'build/web')
     for name in ('index.html', 'sawrooms.js', 'sawrooms.wasm', 'sawrooms.data'):
@@ -89,6 +119,7 @@ def main():
         log('first room after %.1f s' % (time.time() - started))
         _, _, before = browser.screenshot(os.path.join(shots, 'room-0.png'))
         check(lit_share(before) > 0.5, 'room 0 is drawn (%.0f %% of the page lit)' % (100 * lit_share(before)))
+        compare_with_desktop(before, shots, check)
 
         # One finger down in the lower middle, dragged upwards and held: the avatar runs up the room.
         x, y = WIDTH // 2, HEIGHT * 3 // 4
@@ -108,7 +139,7 @@ def main():
         # Room 0's recorded route, steered with the finger at the recording's pace: the room is won
         # and the progress saved.
         lines = len(browser.console)
-        steer_route(browser, os.path.join(os.path.dirname(__file__), '..', '..', 'content', 'rooms', 'room-00.replay.json'))
+        steer_route(browser, os.path.join(ROOT, 'content', 'rooms', 'room-00.replay.json'))
         saved = browser.wait_for_document('Saving Player', 20, lines)
         check(saved is not None and saved.get('cl') == 1,
               'steering the route wins room 0 and saves room 1 as the current one (%s)' % saved)
@@ -165,6 +196,29 @@ def main():
             check(size is not None and abs(size[2] - (width - size[3]) // 2) <= 1,
                   'the canvas sits in the middle of the page (left %s)' % (size[2] if size else None))
             browser.screenshot(os.path.join(shots, 'page-%dx%d.png' % (width, height)))
+
+        # A damaged save in the browser's storage: kept aside there, and the game starts from defaults.
+        browser.call('Emulation.clearDeviceMetricsOverride')
+        browser.call('Page.navigate', url=page)
+        browser.wait_for_document('Loading player', 60, len(browser.console))
+        browser.pump(1)
+        stored = browser.evaluate(SAVE_FOLDER + ' FS.readdir(folder)')
+        check(stored is not None and 'store.json' in stored, 'the save lives in %s (%s)' % (SAVE_PATH, stored))
+        browser.call('Runtime.evaluate', awaitPromise=True, expression=SAVE_FOLDER +
+                     " FS.writeFile(folder + '/store.json', '{\"cl\": 1, brok');"
+                     ' new Promise(function(done) { FS.syncfs(false, done); })')
+        lines = len(browser.console)
+        browser.call('Page.reload')
+        fresh = browser.wait_for_document('Loading player', 60, lines)
+        check(browser.wait_for_console('starting from defaults', 5, lines) and fresh == {},
+              'a damaged stored save is reported and the game starts from defaults (%s)' % fresh)
+        browser.pump(2)
+        lines = len(browser.console)
+        browser.call('Page.reload')
+        browser.wait_for_document('Loading player', 60, lines)
+        stored = browser.evaluate(SAVE_FOLDER + ' FS.readdir(folder)') or []
+        check('store.json.damaged-1' in stored and not any('cannot be used' in l for l in browser.console[lines:]),
+              'after another reload the damaged save is still kept aside and not found again (%s)' % stored)
     finally:
         with open(os.path.join(shots, 'console.txt'), 'w') as f:
             f.write('\n'.join(browser.console) + '\n')

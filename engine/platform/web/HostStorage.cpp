@@ -20,6 +20,10 @@ void CopyToBrowserStorage() {
 
 }  // namespace
 
-void KeepWritesLasting(KeyValueStore& store) { store.SetAfterWrite(&CopyToBrowserStorage); }
+void KeepWritesLasting(KeyValueStore& store) {
+    store.SetAfterWrite(&CopyToBrowserStorage);
+    // Loading may have moved a damaged file aside: that move must last too, even if nothing is saved.
+    CopyToBrowserStorage();
+}
 
 }  // namespace engine
