@@ -11,7 +11,6 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
-#include <thread>
 
 #include "app/GameSession.h"
 #include "app/ReplayInput.h"
@@ -21,6 +20,7 @@
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Random.h"
 #include "engine/core/FrameSystem.h"
+#include "engine/platform/GameLoop.h"
 #include "engine/platform/NullPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/NullTextureStore.h"
@@ -70,27 +70,16 @@ private:
     engine::FrameSystem& system;
 };
 
-void PlayFrames(engine::Engine& engine, engine::Platform& platform, InputPlayer& player, ReplayOutcome& outcome) {
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point next = Clock::now();
-    while (!player.Finished()) {
-        platform.PumpEvents();
-        if (platform.QuitRequested() || engine.input.quitRequested) {
-            outcome.failure = "the replay was stopped after " + std::to_string(player.FramesPlayed()) + " frames";
-            return;
-        }
-        const float frameTime = player.NextFrameTime();
-        engine.Frame(frameTime);
-        platform.Present();
-        if (platform.RealTime()) {
-            next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(frameTime));
-            const Clock::time_point now = Clock::now();
-            if (next > now)
-                std::this_thread::sleep_until(next);
-            else
-                next = now;  // late: carry on without a burst
-        }
-    }
+// The replay's frames, with their recorded times, through the host's game loop (in a browser, one
+// per animation frame). A platform with a window paces them to the target frame rate.
+void PlayFrames(engine::GameLoop& loop, InputPlayer& player, ReplayOutcome& outcome) {
+    engine::LoopOptions options;
+    options.followPause = false;
+    options.frameTimes = [&player] { return player.NextFrameTime(); };
+    options.finished = [&player] { return player.Finished(); };
+    loop.Run(options);
+    if (!player.Finished())
+        outcome.failure = "the replay was stopped after " + std::to_string(player.FramesPlayed()) + " frames";
 }
 
 }  // namespace
@@ -117,7 +106,7 @@ ReplayOutcome RunReplay(const Replay& replay, engine::Engine& engine, engine::Pl
         engine::Random::Seed(replay.seed);
 
         InputPlayer player(replay.frames);
-        const SystemScope platformTurn(engine, platform);  // first: the player overrides what it read
+        engine::GameLoop loop(engine, platform);  // the platform first: the player overrides what it read
         const SystemScope playerTurn(engine, player);
         {
             GameSession session(engine, stage.contentFolder, storage, stage.textures);
@@ -132,7 +121,7 @@ ReplayOutcome RunReplay(const Replay& replay, engine::Engine& engine, engine::Pl
                 outcome.failure = "the game scene has no pipeline to tell room results by";
                 return outcome;
             }
-            PlayFrames(engine, platform, player, outcome);
+            PlayFrames(loop, player, outcome);
             outcome.results = results.Lines();
             outcome.framesPlayed = player.FramesPlayed();
         }

@@ -24,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/GameLoop.h"
+#include "engine/platform/HostStorage.h"
 #include "engine/platform/NullPlatform.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/NullTextureStore.h"
@@ -80,6 +81,7 @@ int Play(const app::CommandLine& line, engine::Engine& engine, engine::Platform&
     if (line.level) scratch.emplace("level");
     engine::KeyValueStore storage(scratch ? scratch->path
                                           : engine::KeyValueStore::ResolveFolder(line.dataDir, UserDataFolder()));
+    engine::KeepWritesLasting(storage);
     if (line.level) app::WriteFreshSave(storage, {*line.level, *line.level + 1});
     const app::StartLevel start = app::ReadStartLevel(storage);
 

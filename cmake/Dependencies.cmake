@@ -1,4 +1,10 @@
 # Every outside library the project uses; all come from Debian packages (scripts/setup).
+# The web build brings its own (cmake/Web.cmake).
+if(EMSCRIPTEN)
+  include(cmake/Web.cmake)
+  return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(glm REQUIRED CONFIG)

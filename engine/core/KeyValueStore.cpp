@@ -286,6 +286,7 @@ bool KeyValueStore::Flush() {
     }
     SyncFolder(folder);
     dirty = false;
+    if (afterWrite) afterWrite();
     return true;
 }
 

@@ -2,6 +2,7 @@
 // String and integer values under string keys, kept in one JSON file in a folder.
 // Writes are crash-safe: a flush never leaves a half-written store behind.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -35,6 +36,9 @@ public:
     // Writes the store if something changed since the last write. On failure logs an error, returns
     // false and keeps everything in memory (a later flush tries again).
     bool Flush();
+    // Called after each write of the file has landed: a host whose files live in memory (a browser)
+    // copies them to lasting storage then.
+    void SetAfterWrite(std::function<void()> callback) { afterWrite = std::move(callback); }
 
     const std::filesystem::path& FilePath() const { return filePath; }
     // The temporary file a flush writes before renaming it over the store.
@@ -60,6 +64,7 @@ private:
     bool dirty = false;
     // Set when an unreadable store file could not be moved aside, so a flush must not replace it.
     bool mustNotOverwrite = false;
+    std::function<void()> afterWrite;
 };
 
 }  // namespace engine

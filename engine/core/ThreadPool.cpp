@@ -4,6 +4,7 @@
 #include <cassert>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "engine/core/Log.h"
 
@@ -25,7 +26,13 @@ ThreadPool::ThreadPool(int threads) {
     assert(threads >= 0);
     if (threads <= 0) threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
     workers.reserve(static_cast<size_t>(threads));
-    for (int i = 0; i < threads; ++i) workers.emplace_back([this] { RunWorker(); });
+    try {
+        for (int i = 0; i < threads; ++i) workers.emplace_back([this] { RunWorker(); });
+    } catch (const std::system_error& e) {
+        // A host without threads (a browser page): what cannot go to a worker runs where it is queued.
+        if (workers.empty()) Log::Warning(std::string("ThreadPool: no worker threads (") + e.what() +
+                                          "), work runs on the calling thread");
+    }
 }
 
 ThreadPool::~ThreadPool() {
@@ -41,7 +48,11 @@ void ThreadPool::Queue(std::function<void()> work) {
     {
         std::lock_guard lock(mutex);
         if (shuttingDown) throw std::runtime_error("ThreadPool: cannot queue work while shutting down");
-        queue.push_back(std::move(work));
+        if (!workers.empty()) queue.push_back(std::move(work));
+    }
+    if (workers.empty()) {
+        RunWorkItem(work, "ThreadPool");
+        return;
     }
     wake.notify_one();
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -154,6 +155,35 @@ TEST_F(KeyValueStoreTest, AFailedFlushLogsAndLosesNothing) {
     fs::remove_all(store.TemporaryPath());
     EXPECT_TRUE(store.Flush());  // still dirty, so the retry writes
     EXPECT_EQ(KeyValueStore(folder).ReadInt("coins"), 55);
+}
+
+// The browser copies the save into its own storage from this call, so it must follow every write
+// that landed, and only those.
+TEST_F(KeyValueStoreTest, TheAfterWriteCallFollowsEachLandedWriteOnly) {
+    KeyValueStore store(folder);
+    std::vector<std::string> seen;  // the file's text at each call
+    store.SetAfterWrite([&] { seen.push_back(ReadText(StorePath())); });
+
+    EXPECT_TRUE(store.Flush());  // nothing changed: no write, no call
+    EXPECT_TRUE(seen.empty());
+
+    store.WriteInt("level", 2);
+    ASSERT_TRUE(store.Flush());
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen[0].find("\"level\": 2"), std::string::npos);
+
+    fs::create_directories(store.TemporaryPath() / "blocker");  // the next write fails
+    store.WriteInt("level", 3);
+    {
+        LogCapture log;
+        EXPECT_FALSE(store.Flush());
+    }
+    EXPECT_EQ(seen.size(), 1u);
+
+    fs::remove_all(store.TemporaryPath());
+    ASSERT_TRUE(store.Flush());
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(seen[1].find("\"level\": 3"), std::string::npos);
 }
 
 TEST_F(KeyValueStoreTest, UnreadableFilesAreKeptAsideAndDefaultsUsed) {

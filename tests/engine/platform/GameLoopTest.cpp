@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -77,6 +78,48 @@ TEST(GameLoop, WhilePausedNoFrameRunsAndTheTimeScaleIsLeftAlone) {
     EXPECT_EQ(engine.clock.frameCount, 6u);
     EXPECT_NEAR(engine.clock.time, 6 * 0.1 * 0.75, 1e-5) << "no time passed for the game while paused";
     EXPECT_EQ(engine.clock.timeScale, 0.75f);
+}
+
+// A replay's run: each frame's time and the end come from the caller, and a hidden window does not
+// hold it up.
+TEST(GameLoop, FrameTimesAndTheEndCanComeFromTheCallerPastPauses) {
+    Engine engine;
+    ScriptedPlatform platform;
+    platform.pausedFromPump = 1;
+    platform.pausedUntilPump = 3;
+    GameLoop loop(engine, platform);
+    int given = 0;
+    LoopOptions options;
+    options.fixedFrameTime = 0.5f;  // the caller's times come first
+    options.followPause = false;
+    options.frameTimes = [&given] { return 0.01f * static_cast<float>(++given); };
+    options.finished = [&given] { return given >= 4; };
+    EXPECT_EQ(loop.Run(options), 0);
+    EXPECT_EQ(loop.FramesRun(), 4u);
+    EXPECT_EQ(platform.waits, 0);
+    EXPECT_NEAR(engine.clock.time, 0.01 + 0.02 + 0.03 + 0.04, 1e-5);
+}
+
+// What a browser's animation callback does: one step per call, told whether it ran, paused or ended.
+TEST(GameLoop, StepsOneAtATimeForAHostThatCallsTheFrames) {
+    using Outcome = GameLoop::StepOutcome;
+    Engine engine;
+    ScriptedPlatform platform;
+    platform.pausedFromPump = 1;
+    platform.pausedUntilPump = 2;  // the second pump finds the window away
+    GameLoop loop(engine, platform);
+    LoopOptions options;
+    options.frames = 2;
+    options.fixedFrameTime = 0.1f;
+    loop.Begin(options);
+    const std::vector<Outcome> expected = {Outcome::Ran, Outcome::Paused, Outcome::Over, Outcome::Over};
+    std::vector<Outcome> seen;
+    for (std::size_t i = 0; i < expected.size(); ++i) seen.push_back(loop.Step());
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(loop.FramesRun(), 2u);
+    EXPECT_EQ(platform.pumps, 3) << "an ended loop reads no more events";
+    EXPECT_EQ(platform.waits, 0) << "the host decides how to wait";
+    EXPECT_EQ(loop.Result(), 0);
 }
 
 TEST(GameLoop, StopsWhenThePlayerQuits) {

@@ -1,0 +1,7 @@
+#include "engine/platform/HostStorage.h"
+
+namespace engine {
+
+void KeepWritesLasting(KeyValueStore&) {}
+
+}  // namespace engine
