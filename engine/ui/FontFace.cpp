@@ -26,10 +26,18 @@ bool FontFace::Load(const std::string& path) {
         return false;
     }
     auto loaded = std::make_unique<Impl>();
-    loaded->data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    const int offset = stbtt_GetFontOffsetForIndex(loaded->data.data(), 0);
-    if (loaded->data.size() < 12 || offset < 0 ||
-        !stbtt_InitFont(&loaded->info, loaded->data.data(), offset)) {
+    // One read of the whole file: a character at a time costs half a second under the sanitizers.
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    file.seekg(0, std::ios::beg);
+    if (size > 0) {
+        loaded->data.resize(static_cast<std::size_t>(size));
+        file.read(reinterpret_cast<char*>(loaded->data.data()), size);
+        if (file.gcount() != size) loaded->data.clear();
+    }
+    // The size is checked before the font's tables are read.
+    const int offset = loaded->data.size() < 12 ? -1 : stbtt_GetFontOffsetForIndex(loaded->data.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&loaded->info, loaded->data.data(), offset)) {
         Log::Error("Not a TrueType font: " + path);
         return false;
     }
