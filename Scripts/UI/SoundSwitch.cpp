@@ -25,7 +25,7 @@ bool SoundSwitch::IsSoundOn(const engine::KeyValueStore& storage) {
 void SoundSwitch::OnCreated() {
     for (auto [button, value] : {std::pair{&on, true}, std::pair{&off, false}})
         if (engine::Button* b = button->Get())
-            b->clicked.Listen(*this, "EnableSound", [this, value](engine::EngineObject&) { EnableSound(value); });
+            b->clicked.Listen(*this, "EnableSound", [this, enable = value](engine::EngineObject&) { EnableSound(enable); });
     const engine::KeyValueStore* storage = GetEngine().Storage();
     Apply(storage ? IsSoundOn(*storage) : true);
 }
