@@ -60,11 +60,15 @@ protected:
 };
 
 // The shipped catalogue's size, so the skip cases follow it as rooms join.
+// The rooms every biome file of the catalogue lists.
 int ShippedLevelCount() {
-    const std::string text = ReadText(ShippedContent() / "levels/sawmill.json");
     int rooms = 0;
-    for (std::size_t at = text.find("\"rooms/room-"); at != std::string::npos; at = text.find("\"rooms/room-", at + 1))
-        ++rooms;
+    for (const auto& entry : fs::directory_iterator(ShippedContent() / "levels")) {
+        if (entry.path().filename() == "levels.json") continue;
+        const std::string text = ReadText(entry.path());
+        for (std::size_t at = text.find("\"rooms/room-"); at != std::string::npos; at = text.find("\"rooms/room-", at + 1))
+            ++rooms;
+    }
     return rooms;
 }
 
@@ -84,7 +88,7 @@ TEST_F(StartCheckTest, WhatTheGameRefusesAtStartTheCheckerReports) {
         {"a game scene that is not JSON", [](const fs::path& c) { Replace(c / "scenes/game.json", "{", "{,"); },
          false, "the game scene cannot be loaded"},
         {"an empty level list",
-         [](const fs::path& c) { Replace(c / "levels/levels.json", R"(["levels/sawmill.json"])", "[]"); }, false,
+         [](const fs::path& c) { Replace(c / "levels/levels.json", R"(["levels/sawmill.json", "levels/foundry.json", "levels/ruins.json"])", "[]"); }, false,
          "The level catalogue has no levels (levels: 0, skipLevels: 3)"},
         {"as many levels skipped as there are", SkipLevels(levels), false, "field 'MasterInjector.skipLevels': The level catalogue must hold more levels than skipLevels"},
         {"more levels skipped than there are", SkipLevels(levels + 12), false, "must hold more levels than skipLevels"},
