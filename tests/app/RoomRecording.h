@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <gtest/gtest.h>
 
 #include "tests/app/ReplayHarness.h"
 #include "Scripts/RoomsCore/Room.h"
@@ -25,11 +26,14 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/NullTextureStore.h"
+#include "engine/ui/Group.h"
 
 namespace replay_testing {
 
 constexpr float RevealSeconds = 1.3f;  // the fade-out after a load, before the avatar may move
 constexpr int FramesPerLeg = 600;      // no leg of a 13 m room takes 10 s at full stick
+
+inline std::string WonLine(int levelIndex) { return "won Level " + std::to_string(levelIndex + 1); }
 
 inline engine::SceneObject* Avatar(engine::Engine& engine) { return engine.scenes.FindObject("Avatar"); }
 
@@ -267,5 +271,49 @@ private:
     std::vector<engine::PointerEvent> touches;  // for the next frame, in screen pixels
     std::string trace;
 };
+
+// ---- the merchant's shop window (reference canvas points) ----
+
+inline const glm::vec2 BuyFirstRow{825.0f, 1245.0f};  // the first row's BUY
+inline const glm::vec2 CloseShop{985.0f, 1065.0f};
+
+inline engine::Group* ShopWindow(engine::Engine& engine) {
+    Room* room = CurrentRoom(engine);
+    engine::Transform* window = room ? room->Object().GetTransform().Find("Merchant/ShopCanvas/Window") : nullptr;
+    return window ? window->Object().Find<engine::Group>() : nullptr;
+}
+
+// ---- scripted routes ----
+
+struct RoomRoute {
+    const char* file;  // under content/rooms/
+    int levelIndex;
+    Route route;
+};
+
+// Records the route from a fresh save, expects it to win the room, writes it to
+// SAWROOMS_WRITE_REPLAYS=<folder> when that is set (how the checked-in files are made), and
+// replays the recording to the same result.
+inline void ExpectRouteWinsAndReplays(const RoomRoute& room) {
+    const char* out = std::getenv("SAWROOMS_WRITE_REPLAYS");
+    app::Replay recorded;
+    std::string trace;
+    {
+        Recording recording(room.levelIndex);
+        ASSERT_TRUE(recording.started) << room.file;
+        EXPECT_TRUE(recording.WalkRoute(room.route, 1)) << room.file << ": the route reaches no end";
+        recorded = recording.Finish();
+        trace = recording.Trace();
+    }
+    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(room.levelIndex)})
+        << room.file << "; the avatar went (t x z):\n" << trace;
+    if (out) {
+        std::string error;
+        EXPECT_TRUE(app::SaveReplay(std::filesystem::path(out) / room.file, recorded, error)) << error;
+    }
+    const app::ReplayOutcome outcome = PlayHeadless(recorded, {});
+    EXPECT_EQ(outcome.failure, "") << room.file;
+    EXPECT_EQ(outcome.results, recorded.expected) << room.file;
+}
 
 }  // namespace replay_testing

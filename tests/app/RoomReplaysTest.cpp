@@ -43,6 +43,8 @@ using replay_testing::CurrentRoom;
 using replay_testing::Recording;
 using replay_testing::RoomWatch;
 using replay_testing::Route;
+using replay_testing::RoomRoute;
+using replay_testing::WonLine;
 
 struct PlayedRun {
     app::ReplayOutcome outcome;
@@ -55,12 +57,6 @@ PlayedRun Play(const app::Replay& replay) {
         replay, [&](engine::Engine& engine) { return std::make_unique<RoomWatch>(engine, run.rooms); });
     return run;
 }
-
-struct RoomRoute {
-    const char* file;  // under content/rooms/
-    int levelIndex;
-    Route route;
-};
 
 // The rooms' scripted routes, waypoint by waypoint.
 const std::vector<RoomRoute>& Routes() {
@@ -90,31 +86,10 @@ const std::vector<RoomRoute>& Routes() {
     return routes;
 }
 
-std::string WonLine(int levelIndex) { return "won Level " + std::to_string(levelIndex + 1); }
-
 class RoomRouteTest : public ::testing::TestWithParam<RoomRoute> {};
 
 TEST_P(RoomRouteTest, ScriptedRouteWinsTheRoomAndReplaysToTheSameResult) {
-    const RoomRoute& room = GetParam();
-    const char* out = std::getenv("SAWROOMS_WRITE_REPLAYS");
-    app::Replay recorded;
-    std::string trace;
-    {
-        Recording recording(room.levelIndex);
-        ASSERT_TRUE(recording.started) << room.file;
-        EXPECT_TRUE(recording.WalkRoute(room.route, 1)) << room.file << ": the route reaches no end";
-        recorded = recording.Finish();
-        trace = recording.Trace();
-    }
-    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(room.levelIndex)})
-        << room.file << "; the avatar went (t x z):\n" << trace;
-    if (out) {
-        std::string error;
-        EXPECT_TRUE(app::SaveReplay(std::filesystem::path(out) / room.file, recorded, error)) << error;
-    }
-    const PlayedRun run = Play(recorded);
-    EXPECT_EQ(run.outcome.failure, "") << room.file;
-    EXPECT_EQ(run.outcome.results, recorded.expected) << room.file;
+    replay_testing::ExpectRouteWinsAndReplays(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(RoomReplays, RoomRouteTest, ::testing::ValuesIn(Routes()),
@@ -230,14 +205,9 @@ TEST(RoomReplays, WinningTheLastRoomLeadsBackToRoom3UnderTheNextNumber) {
 // ---- room 9, the merchant ----
 
 constexpr int Room9Index = 9;  // its place in the catalogue
-const glm::vec2 BuyFirstRow{825.0f, 1245.0f};  // reference canvas: the first row's BUY
-const glm::vec2 CloseShop{985.0f, 1065.0f};
-
-engine::Group* ShopWindow(engine::Engine& engine) {
-    Room* room = CurrentRoom(engine);
-    engine::Transform* window = room ? room->Object().GetTransform().Find("Merchant/ShopCanvas/Window") : nullptr;
-    return window ? window->Object().Find<engine::Group>() : nullptr;
-}
+using replay_testing::BuyFirstRow;
+using replay_testing::CloseShop;
+using replay_testing::ShopWindow;
 
 // What room 9's run shows: the HUD's balance and effect icons, and the last save written.
 struct ShopSeen {
