@@ -16,13 +16,22 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/KeyValueStore.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Label.h"
 
 namespace ruins_replays {
 namespace {
 
 using replay_testing::ContentFolder;
+using replay_testing::Recording;
+using replay_testing::ShopWindow;
 using replay_testing::RoomRoute;
 using replay_testing::WonLine;
+
+bool ShopIsOpen(engine::Engine& engine) {
+    engine::Group* window = replay_testing::ShopWindow(engine);
+    return window && window->Object().IsActivated() && window->alpha == 1.0f;
+}
 
 // The player document a room's replay starts from: `lives` Second Lives and the coins carried.
 nlohmann::json StartSave(int lives, int coins = -1) {
@@ -56,21 +65,41 @@ INSTANTIATE_TEST_SUITE_P(RuinsReplays, RuinsRouteTest, ::testing::ValuesIn(Route
                              return "Room" + std::to_string(info.param.levelIndex);
                          });
 
-// The player document as the run left it.
-class SaveProbe final : public engine::FrameSystem {
+// What a run shows at its end: the player document as it was last written, the HUD's balance and
+// effect icons, and whether a shop window ever stood open.
+struct RunSeen {
+    nlohmann::json save;
+    std::string balance;
+    int effectIcons = 0;
+    bool shopOpened = false;
+};
+
+class RunProbe final : public engine::FrameSystem {
 public:
-    SaveProbe(engine::Engine& engine, nlohmann::json& save)
-        : FrameSystem(engine::FrameSlot::Observer), engine(engine), save(save) { engine.AddSystem(*this); }
-    ~SaveProbe() override { engine.RemoveSystem(*this); }
+    RunProbe(engine::Engine& engine, RunSeen& seen)
+        : FrameSystem(engine::FrameSlot::Observer), engine(engine), seen(seen) { engine.AddSystem(*this); }
+    ~RunProbe() override { engine.RemoveSystem(*this); }
     void Draw(engine::Engine&) override {
         if (engine::KeyValueStore* store = engine.Storage())
-            save = nlohmann::json::parse(store->ReadString("p", "{}"), nullptr, false);
+            seen.save = nlohmann::json::parse(store->ReadString("p", "{}"), nullptr, false);
+        if (engine::SceneObject* amount = engine.scenes.FindObject("Amount"))
+            seen.balance = amount->Find<engine::Label>()->Text();
+        if (engine::SceneObject* effects = engine.scenes.FindObject("Effects"))
+            seen.effectIcons = static_cast<int>(effects->GetTransform().ChildCount());
+        if (ShopIsOpen(engine)) seen.shopOpened = true;
     }
 
 private:
     engine::Engine& engine;
-    nlohmann::json& save;
+    RunSeen& seen;
 };
+
+RunSeen Play(const app::Replay& replay, app::ReplayOutcome& outcome) {
+    RunSeen seen;
+    outcome = replay_testing::PlayHeadless(
+        replay, [&](engine::Engine& engine) { return std::make_unique<RunProbe>(engine, seen); });
+    return seen;
+}
 
 struct CheckedIn {
     const char* file;
@@ -93,9 +122,8 @@ TEST_P(RuinsCheckedInTest, WinsFromThePlansSaveTakingEveryChestAndLosingNoLife) 
     ASSERT_TRUE(replay) << error;
     ASSERT_TRUE(replay->save) << room.file << " carries no start save";
     EXPECT_EQ(*replay->save, StartSave(room.lives, room.coins)) << room.file;
-    nlohmann::json save;
-    const app::ReplayOutcome outcome = replay_testing::PlayHeadless(
-        *replay, [&](engine::Engine& engine) { return std::make_unique<SaveProbe>(engine, save); });
+    app::ReplayOutcome outcome;
+    const nlohmann::json save = Play(*replay, outcome).save;
     EXPECT_EQ(outcome.failure, "") << room.file;
     EXPECT_EQ(outcome.results, std::vector<std::string>{WonLine(room.levelIndex)}) << room.file;
     EXPECT_EQ(save.value("c", -1), std::max(room.coins, 0) + room.chests * ChestCoins - room.spent)
@@ -105,10 +133,72 @@ TEST_P(RuinsCheckedInTest, WinsFromThePlansSaveTakingEveryChestAndLosingNoLife) 
 }
 
 INSTANTIATE_TEST_SUITE_P(RuinsReplays, RuinsCheckedInTest,
-                         ::testing::Values(CheckedIn{"room-29.replay.json", 29, LivesBeforeTheBoss, -1, 5, 0, 0}),
+                         ::testing::Values(CheckedIn{"room-29.replay.json", 29, LivesBeforeTheBoss, -1, 5, 0, 0},
+                                           CheckedIn{"room-31.replay.json", 31, LivesBeforeTheBoss, 160, 2, 1, 140}),
                          [](const ::testing::TestParamInfo<CheckedIn>& info) {
                              return "Room" + std::to_string(info.param.levelIndex);
                          });
+
+// ---- room 31, the last merchant ----
+
+constexpr int Room31Index = 31;
+// The chests of rooms 27 to 30 (1 + 2 + 5 + 0), all taken, nothing left over from room 26.
+constexpr int CoinsIntoRoom31 = 8 * ChestCoins;
+constexpr int SecondLifePrice = 140;  // shops/ruins-b.json, first row
+
+void ExpectSecondLifeBought(const app::Replay& replay) {
+    app::ReplayOutcome outcome;
+    const RunSeen seen = Play(replay, outcome);
+    EXPECT_EQ(outcome.failure, "");
+    EXPECT_EQ(outcome.results, std::vector<std::string>{WonLine(Room31Index)});
+    EXPECT_TRUE(seen.shopOpened);
+    const int left = CoinsIntoRoom31 + 2 * ChestCoins - SecondLifePrice;
+    EXPECT_EQ(seen.balance, std::to_string(left)) << "160 carried + 40 from the chests - 140 for a Second Life";
+    EXPECT_EQ(seen.effectIcons, LivesBeforeTheBoss + 1) << "one life icon per Second Life held";
+    EXPECT_EQ(seen.save.value("c", -1), left) << seen.save.dump();
+    EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), StartSave(LivesBeforeTheBoss + 1)["CAAB"]) << seen.save.dump();
+    EXPECT_EQ(seen.save.value("cl", -1), Room31Index + 1) << "saved at the win";
+}
+
+TEST(RuinsReplays, Room31ScriptedRouteBuysASecondLifeFromTheMerchantAndWins) {
+    const char* out = std::getenv("SAWROOMS_WRITE_REPLAYS");
+    app::Replay recorded;
+    std::string trace;
+    {
+        Recording recording(Room31Index, StartSave(LivesBeforeTheBoss, CoinsIntoRoom31));
+        ASSERT_TRUE(recording.started);
+        engine::Engine& engine = recording.GetEngine();
+        auto shopOpen = [&] { return ShopIsOpen(engine); };
+        // Each ring's eye as it opens, across the lane behind the shuttle, to the stall.
+        EXPECT_TRUE(recording.WalkTo({{{0, -5}, 0.8f}, {{-3.5f, -2.5f}, 2.17f}, {{0, -1.5f}, 3.93f},
+                                      {{3.5f, -2.5f}, 5.68f}, {{1, -0.3f}}, {{3.5f, 3.5f}}, {{5, 3.7f}}},
+                                     shopOpen));
+        ASSERT_TRUE(recording.WaitUntil(shopOpen, 300)) << "the merchant never opened his shop";
+        recording.WaitUntil([] { return false; }, 30);
+        recording.Tap(replay_testing::BuyFirstRow);
+        recording.WaitUntil([] { return false; }, 40);
+        recording.Tap(replay_testing::CloseShop);
+        ASSERT_TRUE(recording.WaitUntil([&] { return !ShopWindow(engine)->Object().IsActivated(); }, 120))
+            << "the shop never closed";
+        recording.WaitUntil([] { return false; }, 30);
+        EXPECT_TRUE(recording.WalkOn({{{3.5f, 3.8f}}, {{2, 5.5f}}, {{0, 6.2f}}, {{0, 7}}}, 1));
+        recorded = recording.Finish();
+        trace = recording.Trace();
+    }
+    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(Room31Index)}) << "the avatar went:\n" << trace;
+    if (out) {
+        std::string error;
+        EXPECT_TRUE(app::SaveReplay(std::filesystem::path(out) / "room-31.replay.json", recorded, error)) << error;
+    }
+    ExpectSecondLifeBought(recorded);
+}
+
+TEST(RuinsReplays, Room31CheckedInReplayBuysASecondLifeAndWins) {
+    std::string error;
+    const auto replay = app::LoadReplay(ContentFolder() / "rooms" / "room-31.replay.json", error);
+    ASSERT_TRUE(replay) << error;
+    ExpectSecondLifeBought(*replay);
+}
 
 }  // namespace
 }  // namespace ruins_replays
