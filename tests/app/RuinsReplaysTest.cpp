@@ -4,6 +4,8 @@
 // of its room and loses no life on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +14,12 @@
 
 #include "tests/app/ReplayHarness.h"
 #include "tests/app/RoomRecording.h"
+#include "Scripts/Missions/CollectMission.h"
+#include "Scripts/PlayerCharacter.h"
+#include "Scripts/RewardChest/Chest.h"
+#include "Scripts/RoomsCore/Room.h"
+#include "Scripts/Saw/BossHeartSphere.h"
+#include "Scripts/Saw/MossTheTriangulated.h"
 #include "app/Replay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameSystem.h"
@@ -134,7 +142,8 @@ TEST_P(RuinsCheckedInTest, WinsFromThePlansSaveTakingEveryChestAndLosingNoLife) 
 
 INSTANTIATE_TEST_SUITE_P(RuinsReplays, RuinsCheckedInTest,
                          ::testing::Values(CheckedIn{"room-29.replay.json", 29, LivesBeforeTheBoss, -1, 5, 0, 0},
-                                           CheckedIn{"room-31.replay.json", 31, LivesBeforeTheBoss, 160, 2, 1, 140}),
+                                           CheckedIn{"room-31.replay.json", 31, LivesBeforeTheBoss, 160, 2, 1, 140},
+                                           CheckedIn{"room-32.replay.json", 32, LivesBeforeTheBoss + 1, -1, 1, 0, 0}),
                          [](const ::testing::TestParamInfo<CheckedIn>& info) {
                              return "Room" + std::to_string(info.param.levelIndex);
                          });
@@ -198,6 +207,175 @@ TEST(RuinsReplays, Room31CheckedInReplayBuysASecondLifeAndWins) {
     const auto replay = app::LoadReplay(ContentFolder() / "rooms" / "room-31.replay.json", error);
     ASSERT_TRUE(replay) << error;
     ExpectSecondLifeBought(*replay);
+}
+
+// ---- room 32, Moss the Triangulated ----
+
+constexpr int Room32Index = 32;
+constexpr int LivesAtTheBoss = LivesBeforeTheBoss + 1;  // the fifth from room 31
+
+// The fight's steering: the chest first, then the nearest heart (the exit once the door is open).
+// It dashes straight for the goal when a look ahead (the avatar at full stick, Moss going on
+// straight while it bounces or chasing the avatar after its first heart) keeps Moss out of reach
+// all the way; otherwise it runs a wide circle round the room, turned away from Moss, so that Moss
+// trails behind it and leaves the goal clear, and it bends away from Moss when it comes close.
+class MossSteering {
+public:
+    explicit MossSteering(engine::Engine& engine) : engine(engine) {}
+    glm::vec2 Stick(glm::vec2 p) {
+        Room* room = replay_testing::CurrentRoom(engine);
+        if (!room) return {0.0f, 0.0f};
+        const glm::vec2 goal = Goal(*room, p);
+        const Saw::MossTheTriangulated* moss = room->Object().FindBelow<Saw::MossTheTriangulated>();
+        if (!moss || Clear(p, goal, *moss)) {
+            circling = 0.0f;
+            return Towards(p, goal);
+        }
+        const glm::vec3 at3 = moss->GetTransform().Position();
+        const glm::vec2 at(at3.x, at3.z);
+        const glm::vec2 fromCentre = p - Centre;
+        const float angle = std::atan2(fromCentre.y, fromCentre.x);
+        if (circling == 0.0f) {
+            // The way round that leads away from Moss.
+            const glm::vec2 counterClockwise(-std::sin(angle), std::cos(angle));
+            circling = glm::dot(counterClockwise, p - at) >= 0.0f ? 1.0f : -1.0f;
+        }
+        const float ahead = angle + circling * 0.6f;
+        glm::vec2 s = Towards(p, Centre + CircleRadius * glm::vec2(std::cos(ahead), std::sin(ahead)));
+        const glm::vec2 away = p - at;
+        if (const float d = glm::length(away); d < Near && d > 1e-4f) s += away / d * (Near - d) / Near * 2.0f;
+        const float length = glm::length(s);
+        return length > 1e-4f ? s / length : glm::vec2(0.0f);
+    }
+
+private:
+    static constexpr float Reach = 1.35f + 0.4f;  // Moss's kill reach and a margin
+    static constexpr float Near = 2.6f;           // closer than this, bend away
+    static constexpr float AvatarSpeed = 6.0f;
+    static constexpr float Step = 1.0f / 60.0f;
+    static constexpr float CircleRadius = 4.6f;
+    static constexpr glm::vec2 Centre{-0.5f, -0.5f};  // the middle of the hearts' square
+
+    static glm::vec2 Towards(glm::vec2 p, glm::vec2 q) {
+        const glm::vec2 d = q - p;
+        const float length = glm::length(d);
+        return length > 1e-4f ? d / length : glm::vec2(0.0f);
+    }
+    // Whether a straight run to `goal` keeps out of Moss's reach, frame by frame.
+    static bool Clear(glm::vec2 p, glm::vec2 goal, const Saw::MossTheTriangulated& moss) {
+        const glm::vec3 at = moss.GetTransform().Position();
+        glm::vec2 m(at.x, at.z);
+        const glm::vec2 straight = glm::vec2(moss.currentDirection.x, moss.currentDirection.z) * moss.speed;
+        const bool chasing = moss.heartsLeft < Saw::MossTheTriangulated::ChasingWhileBelow;
+        for (int frame = 0; frame < 600; ++frame) {
+            const float left = glm::length(goal - p);
+            if (left < 0.3f) return true;
+            p += Towards(p, goal) * std::min(AvatarSpeed * Step, left);
+            m += chasing ? Towards(m, p) * moss.speed * Step : straight * Step;
+            if (glm::length(p - m) < Reach) return false;
+        }
+        return true;
+    }
+    glm::vec2 Goal(Room& room, glm::vec2 p) {
+        for (const RewardChest::Chest* chest : room.Object().FindAllBelow<RewardChest::Chest>())
+            if (!chest->Object().IsDestroying()) {
+                const glm::vec3 c = chest->GetTransform().Position();
+                return {c.x, c.z};
+            }
+        glm::vec2 goal = p.y < 5.5f ? glm::vec2(0.0f, 5.8f) : glm::vec2(0.0f, 8.0f);
+        float nearest = 1e9f;
+        for (const Saw::BossHeartSphere* heart : room.Object().FindAllBelow<Saw::BossHeartSphere>()) {
+            if (heart->Object().IsDestroying()) continue;
+            const glm::vec3 h = heart->GetTransform().Position();
+            if (const float d = glm::length(glm::vec2(h.x, h.z) - p); d < nearest) {
+                nearest = d;
+                goal = {h.x, h.z};
+            }
+        }
+        return goal;
+    }
+    engine::Engine& engine;
+    float circling = 0.0f;  // +1 counter-clockwise, -1 clockwise, 0 while dashing
+};
+
+// What room 32's run shows: the hearts that came and were taken, Moss's end, the mission, the exit.
+struct FightSeen {
+    int heartsTaken = 0;
+    int heartsSeen = 0;
+    bool mossSeen = false, mossGone = false, mossDeathEffect = false, exitOpen = false;
+    int missionLeft = -1;
+};
+
+class FightProbe final : public engine::FrameSystem {
+public:
+    FightProbe(engine::Engine& engine, FightSeen& seen)
+        : FrameSystem(engine::FrameSlot::Observer), engine(engine), seen(seen) { engine.AddSystem(*this); }
+    ~FightProbe() override { engine.RemoveSystem(*this); }
+    void Draw(engine::Engine&) override {
+        Room* room = replay_testing::CurrentRoom(engine);
+        if (!room) return;
+        for (Saw::BossHeartSphere* heart : room->Object().FindAllBelow<Saw::BossHeartSphere>())
+            if (std::none_of(hearts.begin(), hearts.end(), [&](const auto& h) { return h.Get() == heart; }))
+                hearts.emplace_back(heart);
+        seen.heartsSeen = static_cast<int>(hearts.size());
+        const bool moss = room->Object().FindBelow<Saw::MossTheTriangulated>() != nullptr;
+        seen.mossSeen = seen.mossSeen || moss;
+        seen.mossGone = seen.mossSeen && !moss;
+        seen.mossDeathEffect = seen.mossDeathEffect || engine.scenes.FindObject("BossDeath") != nullptr;
+        if (engine::SceneObject* avatar = replay_testing::Avatar(engine))
+            if (auto* character = avatar->Find<PlayerCharacter>())
+                seen.heartsTaken = std::max(seen.heartsTaken, character->GetCount("boss_heart"));
+        if (engine::Transform* mission = room->Object().GetTransform().Find("Mission"))
+            seen.missionLeft = mission->Object().Find<Missions::CollectMission>()->itemsLeft;
+        if (engine::Transform* end = room->Object().GetTransform().Find("EndTrigger"))
+            seen.exitOpen = seen.exitOpen || end->Object().IsActivated();
+    }
+
+private:
+    engine::Engine& engine;
+    FightSeen& seen;
+    std::vector<engine::Handle<Saw::BossHeartSphere>> hearts;
+};
+
+void ExpectMossBeaten(const app::Replay& replay) {
+    FightSeen seen;
+    const app::ReplayOutcome outcome = replay_testing::PlayHeadless(
+        replay, [&](engine::Engine& engine) { return std::make_unique<FightProbe>(engine, seen); });
+    EXPECT_EQ(outcome.failure, "");
+    EXPECT_EQ(outcome.results, std::vector<std::string>{WonLine(Room32Index)});
+    EXPECT_EQ(seen.heartsTaken, 6);
+    EXPECT_EQ(seen.heartsSeen, 6) << "the room's first heart and five spawned";
+    EXPECT_TRUE(seen.mossGone);
+    EXPECT_TRUE(seen.mossDeathEffect);
+    EXPECT_EQ(seen.missionLeft, 0);
+    EXPECT_TRUE(seen.exitOpen);
+}
+
+TEST(RuinsReplays, Room32FightBeatsMossWithSixHeartsAndWins) {
+    const char* out = std::getenv("SAWROOMS_WRITE_REPLAYS");
+    app::Replay recorded;
+    std::string trace;
+    {
+        Recording recording(Room32Index, StartSave(LivesAtTheBoss));
+        ASSERT_TRUE(recording.started);
+        MossSteering steering(recording.GetEngine());
+        EXPECT_TRUE(recording.Steer([&](glm::vec2 p) { return steering.Stick(p); }, 1, 60 * 120));
+        recorded = recording.Finish();
+        trace = recording.Trace();
+    }
+    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(Room32Index)}) << "the avatar went:\n" << trace;
+    if (out) {
+        std::string error;
+        EXPECT_TRUE(app::SaveReplay(std::filesystem::path(out) / "room-32.replay.json", recorded, error)) << error;
+    }
+    ExpectMossBeaten(recorded);
+}
+
+TEST(RuinsReplays, Room32CheckedInReplayBeatsMossAndOpensTheExit) {
+    std::string error;
+    const auto replay = app::LoadReplay(ContentFolder() / "rooms" / "room-32.replay.json", error);
+    ASSERT_TRUE(replay) << error;
+    ExpectMossBeaten(*replay);
 }
 
 }  // namespace
