@@ -53,6 +53,10 @@ constexpr int ChestCoins = 20;         // the Ruins' chest
 // The rooms' scripted routes, waypoint by waypoint (a wait holds the stick still after arriving).
 const std::vector<RoomRoute>& Routes() {
     static const std::vector<RoomRoute> routes = {
+        {"room-27.replay.json", 27,
+         {{{5, -5}, 1.5f}, {{5, 5}}, {{-5, 5}}, {{-5.5f, -4.5f}}, {{-6, -5}}, {{-5, -5}, 6.9f}, {{5, -5}}, {{5, 4}},
+          {{2, 5.5f}, 12.05f}, {{0, 6}}, {{0, 7}}},
+         StartSave(LivesBeforeTheBoss)},
         {"room-29.replay.json", 29,
          {{{-3, -5.2f}}, {{-6, -5}}, {{-5.5f, -1.5f}, 6.1f}, {{-3.5f, 2.5f}, 7.68f}, {{-0.5f, 3.8f}}, {{5.5f, 4.2f}},
           {{6, 6}}, {{6, 1.5f}, 12.22f}, {{3.5f, -1.5f}, 13.13f}, {{6, -2}, 14.3f}, {{6, -6}}, {{2, -5.8f}}, {{0, -2}},
@@ -141,7 +145,8 @@ TEST_P(RuinsCheckedInTest, WinsFromThePlansSaveTakingEveryChestAndLosingNoLife) 
 }
 
 INSTANTIATE_TEST_SUITE_P(RuinsReplays, RuinsCheckedInTest,
-                         ::testing::Values(CheckedIn{"room-29.replay.json", 29, LivesBeforeTheBoss, -1, 5, 0, 0},
+                         ::testing::Values(CheckedIn{"room-27.replay.json", 27, LivesBeforeTheBoss, -1, 1, 0, 0},
+                                           CheckedIn{"room-29.replay.json", 29, LivesBeforeTheBoss, -1, 5, 0, 0},
                                            CheckedIn{"room-31.replay.json", 31, LivesBeforeTheBoss, 160, 2, 1, 140},
                                            CheckedIn{"room-32.replay.json", 32, LivesBeforeTheBoss + 1, -1, 1, 0, 0}),
                          [](const ::testing::TestParamInfo<CheckedIn>& info) {
