@@ -57,9 +57,19 @@ const std::vector<RoomRoute>& Routes() {
          {{{5, -5}, 1.5f}, {{5, 5}}, {{-5, 5}}, {{-5.5f, -4.5f}}, {{-6, -5}}, {{-5, -5}, 6.9f}, {{5, -5}}, {{5, 4}},
           {{2, 5.5f}, 12.05f}, {{0, 6}}, {{0, 7}}},
          StartSave(LivesBeforeTheBoss)},
+        {"room-28.replay.json", 28,
+         {{{2, -5.6f}}, {{6, -5}}, {{5.5f, 0}}, {{2.5f, 2}}, {{2.5f, 5}, 3.9f}, {{2.5f, 2.6f}}, {{1, 1}},
+          {{-2.5f, -3}}, {{-5.5f, -4.6f}}, {{-6, -5}}, {{-3.2f, -3.2f}}, {{-3, -2.2f}, 8.1f}, {{-3, 0}},
+          {{-5.5f, 0}}, {{-5.5f, -0.5f}}, {{-5.5f, 0}}, {{-3, 0}}, {{-2.5f, 0.5f}}, {{1.5f, 0.5f}}, {{2.5f, 2.4f}},
+          {{3.2f, 5}}, {{6, 5}}, {{3, 5.6f}}, {{0, 6}}, {{0, 7}}},
+         StartSave(LivesBeforeTheBoss)},
         {"room-29.replay.json", 29,
          {{{-3, -5.2f}}, {{-6, -5}}, {{-5.5f, -1.5f}, 6.1f}, {{-3.5f, 2.5f}, 7.68f}, {{-0.5f, 3.8f}}, {{5.5f, 4.2f}},
           {{6, 6}}, {{6, 1.5f}, 12.22f}, {{3.5f, -1.5f}, 13.13f}, {{6, -2}, 14.3f}, {{6, -6}}, {{2, -5.8f}}, {{0, -2}},
+          {{0, 4}}, {{0, 6}}, {{0, 7}}},
+         StartSave(LivesBeforeTheBoss)},
+        {"room-30.replay.json", 30,
+         {{{-1.5f, -6}}, {{-0.8f, -1.5f}}, {{-4, 2.5f}, 3.7f}, {{-1, -1}, 5.4f}, {{4, -2.5f}, 6.8f}, {{0.5f, 1}},
           {{0, 4}}, {{0, 6}}, {{0, 7}}},
          StartSave(LivesBeforeTheBoss)},
     };
@@ -83,6 +93,7 @@ struct RunSeen {
     nlohmann::json save;
     std::string balance;
     int effectIcons = 0;
+    bool iconLost = false;  // an effect icon went at some frame (a Second Life used up, say)
     bool shopOpened = false;
 };
 
@@ -96,8 +107,11 @@ public:
             seen.save = nlohmann::json::parse(store->ReadString("p", "{}"), nullptr, false);
         if (engine::SceneObject* amount = engine.scenes.FindObject("Amount"))
             seen.balance = amount->Find<engine::Label>()->Text();
-        if (engine::SceneObject* effects = engine.scenes.FindObject("Effects"))
-            seen.effectIcons = static_cast<int>(effects->GetTransform().ChildCount());
+        if (engine::SceneObject* effects = engine.scenes.FindObject("Effects")) {
+            const int icons = static_cast<int>(effects->GetTransform().ChildCount());
+            seen.iconLost = seen.iconLost || icons < seen.effectIcons;
+            seen.effectIcons = icons;
+        }
         if (ShopIsOpen(engine)) seen.shopOpened = true;
     }
 
@@ -135,7 +149,9 @@ TEST_P(RuinsCheckedInTest, WinsFromThePlansSaveTakingEveryChestAndLosingNoLife) 
     ASSERT_TRUE(replay->save) << room.file << " carries no start save";
     EXPECT_EQ(*replay->save, StartSave(room.lives, room.coins)) << room.file;
     app::ReplayOutcome outcome;
-    const nlohmann::json save = Play(*replay, outcome).save;
+    const RunSeen seen = Play(*replay, outcome);
+    const nlohmann::json& save = seen.save;
+    EXPECT_FALSE(seen.iconLost) << room.file << ": a Second Life was used up on the way (or after the win)";
     EXPECT_EQ(outcome.failure, "") << room.file;
     EXPECT_EQ(outcome.results, std::vector<std::string>{WonLine(room.levelIndex)}) << room.file;
     EXPECT_EQ(save.value("c", -1), std::max(room.coins, 0) + room.chests * ChestCoins - room.spent)
@@ -146,7 +162,9 @@ TEST_P(RuinsCheckedInTest, WinsFromThePlansSaveTakingEveryChestAndLosingNoLife) 
 
 INSTANTIATE_TEST_SUITE_P(RuinsReplays, RuinsCheckedInTest,
                          ::testing::Values(CheckedIn{"room-27.replay.json", 27, LivesBeforeTheBoss, -1, 1, 0, 0},
+                                           CheckedIn{"room-28.replay.json", 28, LivesBeforeTheBoss, -1, 2, 0, 0},
                                            CheckedIn{"room-29.replay.json", 29, LivesBeforeTheBoss, -1, 5, 0, 0},
+                                           CheckedIn{"room-30.replay.json", 30, LivesBeforeTheBoss, -1, 0, 0, 0},
                                            CheckedIn{"room-31.replay.json", 31, LivesBeforeTheBoss, 160, 2, 1, 140},
                                            CheckedIn{"room-32.replay.json", 32, LivesBeforeTheBoss + 1, -1, 1, 0, 0}),
                          [](const ::testing::TestParamInfo<CheckedIn>& info) {
