@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,14 @@
 #include "Scripts/PlayerCharacter.h"
 #include "Scripts/RewardChest/Chest.h"
 #include "Scripts/RoomsCore/Room.h"
+#include "Scripts/Saw/ASaw.h"
 #include "Scripts/Saw/BossHeartSphere.h"
 #include "Scripts/Saw/MossTheTriangulated.h"
 #include "app/Replay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/KeyValueStore.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
 
@@ -49,17 +52,20 @@ nlohmann::json StartSave(int lives, int coins = -1) {
 }
 constexpr int LivesBeforeTheBoss = 4;  // rooms 27 to 31: bought at rooms 9, 16, 20 and 26
 constexpr int ChestCoins = 20;         // the Ruins' chest
+// The least gap, edge to edge, a replay leaves between the avatar and a kill volume: what a player
+// can be asked to match (a swelling hunter's volume counts at its swollen size).
+constexpr float MinimumClearance = 0.3f;
 
 // The rooms' scripted routes, waypoint by waypoint (a wait holds the stick still after arriving).
 const std::vector<RoomRoute>& Routes() {
     static const std::vector<RoomRoute> routes = {
         {"room-27.replay.json", 27,
-         {{{5, -5}, 1.5f}, {{5, 5}}, {{-5, 5}}, {{-5.5f, -4.5f}}, {{-6, -5}}, {{-5, -5}, 6.9f}, {{5, -5}}, {{5, 4}},
+         {{{5, -5}, 1.35f}, {{5, 5}}, {{-5, 5}}, {{-5.5f, -4.5f}}, {{-6, -5}}, {{-5, -5}, 6.9f}, {{5, -5}}, {{5, 4}},
           {{2, 5.5f}, 12.05f}, {{0, 6}}, {{0, 7}}},
          StartSave(LivesBeforeTheBoss)},
         {"room-28.replay.json", 28,
          {{{2, -5.6f}}, {{6, -5}}, {{5.5f, 0}}, {{2.5f, 2}}, {{2.5f, 5}, 3.9f}, {{2.5f, 2.6f}}, {{1, 1}},
-          {{-2.5f, -3}}, {{-5.5f, -4.6f}}, {{-6, -5}}, {{-3.2f, -3.2f}}, {{-3, -2.2f}, 8.1f}, {{-3, 0}},
+          {{-2.5f, -3}}, {{-5.5f, -4.6f}}, {{-6, -5}}, {{-3.2f, -3.2f}}, {{-3, -2.2f}, 8.25f}, {{-3, 0}},
           {{-5.5f, 0}}, {{-5.5f, -0.5f}}, {{-5.5f, 0}}, {{-3, 0}}, {{-2.5f, 0.5f}}, {{1.5f, 0.5f}}, {{2.5f, 2.4f}},
           {{3.2f, 5}}, {{6, 5}}, {{3, 5.6f}}, {{0, 6}}, {{0, 7}}},
          StartSave(LivesBeforeTheBoss)},
@@ -69,7 +75,7 @@ const std::vector<RoomRoute>& Routes() {
           {{0, 4}}, {{0, 6}}, {{0, 7}}},
          StartSave(LivesBeforeTheBoss)},
         {"room-30.replay.json", 30,
-         {{{-1.5f, -6}}, {{-0.8f, -1.5f}}, {{-4, 2.5f}, 3.7f}, {{-1, -1}, 5.4f}, {{4, -2.5f}, 6.8f}, {{0.5f, 1}},
+         {{{-1.5f, -6}}, {{-0.8f, -1.5f}}, {{-4, 2.5f}, 3.7f}, {{-1, -1}, 5.5f}, {{4, -2.5f}, 6.8f}, {{0.5f, 1}},
           {{0, 4}}, {{0, 6}}, {{0, 7}}},
          StartSave(LivesBeforeTheBoss)},
     };
@@ -95,7 +101,33 @@ struct RunSeen {
     int effectIcons = 0;
     bool iconLost = false;  // an effect icon went at some frame (a Second Life used up, say)
     bool shopOpened = false;
+    float closest = 1e9f;  // the least edge-to-edge gap between the avatar and a kill volume
+    std::string closestSaw;
 };
+
+// The least gap this frame, edge to edge, between the avatar (radius 0.35) and any saw's kill
+// volume (its trigger sphere), measured across the floor; while the avatar can be touched.
+void MeasureClearance(engine::Engine& engine, RunSeen& seen) {
+    constexpr float AvatarRadius = 0.35f;
+    Room* room = replay_testing::CurrentRoom(engine);
+    engine::SceneObject* avatarObject = replay_testing::Avatar(engine);
+    const PlayerCharacter* avatar = avatarObject ? avatarObject->Find<PlayerCharacter>() : nullptr;
+    if (!room || !avatar || avatar->BlockInteractions()) return;
+    const glm::vec3 a = avatarObject->GetTransform().Position();
+    for (const Saw::ASaw* saw : room->Object().FindAllBelow<Saw::ASaw>()) {
+        if (!saw->Object().IsActivated()) continue;
+        for (const engine::SphereCollider* volume : saw->Object().FindAll<engine::SphereCollider>()) {
+            if (!volume->isTrigger) continue;
+            const glm::vec3 q = saw->GetTransform().Position();
+            const float gap = glm::length(glm::vec2(q.x - a.x, q.z - a.z)) - AvatarRadius -
+                              volume->radius * saw->GetTransform().WorldScale().x;
+            if (gap < seen.closest) {
+                seen.closest = gap;
+                seen.closestSaw = saw->Object().Name() + " at frame " + std::to_string(engine.clock.frameCount);
+            }
+        }
+    }
+}
 
 class RunProbe final : public engine::FrameSystem {
 public:
@@ -113,6 +145,7 @@ public:
             seen.effectIcons = icons;
         }
         if (ShopIsOpen(engine)) seen.shopOpened = true;
+        MeasureClearance(engine, seen);
     }
 
 private:
@@ -137,6 +170,8 @@ struct CheckedIn {
     int spent;        // on them
 };
 
+void PrintTo(const CheckedIn& room, std::ostream* out) { *out << room.file; }
+
 class RuinsCheckedInTest : public ::testing::TestWithParam<CheckedIn> {};
 
 // Started from the plan's save, the replay wins, takes every chest and keeps every life (a death
@@ -151,6 +186,7 @@ TEST_P(RuinsCheckedInTest, WinsFromThePlansSaveTakingEveryChestAndLosingNoLife) 
     app::ReplayOutcome outcome;
     const RunSeen seen = Play(*replay, outcome);
     const nlohmann::json& save = seen.save;
+    EXPECT_GE(seen.closest, MinimumClearance) << room.file << ": closest to " << seen.closestSaw;
     EXPECT_FALSE(seen.iconLost) << room.file << ": a Second Life was used up on the way (or after the win)";
     EXPECT_EQ(outcome.failure, "") << room.file;
     EXPECT_EQ(outcome.results, std::vector<std::string>{WonLine(room.levelIndex)}) << room.file;
