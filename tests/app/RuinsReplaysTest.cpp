@@ -437,5 +437,43 @@ TEST(RuinsReplays, Room32CheckedInReplayBeatsMossAndOpensTheExit) {
     ExpectMossBeaten(*replay);
 }
 
+// While it bounces, a wall only turns Moss as its wall trigger enters the wall, by 180° plus up to
+// 90° either way: after a glancing hit that can point it on into the wall it is still inside, and
+// it leaves the room through the wall with nothing to turn it back. That cannot lock the room: the
+// first heart stays where the room put it, and once it is taken Moss heads back for the avatar
+// through the walls (here it comes back and catches an avatar that just stands by the heart).
+TEST(RuinsReplays, Room32MossGlancingOffAWallCanLeaveTheRoomWhileItBouncesButItsFirstHeartBringsItBack) {
+    Recording recording(Room32Index);
+    ASSERT_TRUE(recording.started);
+    engine::Engine& engine = recording.GetEngine();
+    recording.WalkTo({{{0, -5.5f}}}, [] { return false; });  // the first move sets Moss off
+    Room* room = replay_testing::CurrentRoom(engine);
+    ASSERT_TRUE(room);
+    Saw::MossTheTriangulated* moss = room->Object().FindBelow<Saw::MossTheTriangulated>();
+    ASSERT_TRUE(moss);
+    // Up the east side, 8° off north, so that its trigger meets the east wall at a glance.
+    const glm::vec3 glancing = glm::normalize(glm::vec3(std::sin(glm::radians(8.0f)), 0.0f, std::cos(glm::radians(8.0f))));
+    auto at = [&] { return moss->GetTransform().Position(); };
+    int tries = 0;
+    bool left = false;
+    while (!left && tries < 40) {
+        ++tries;
+        moss->GetTransform().SetPosition({4.9f, 0.0f, -3.0f});
+        moss->currentDirection = glancing;
+        recording.WaitUntil([&] { return at().x > 8.6f || moss->currentDirection.x < 0.0f || at().z > 5.0f; }, 360);
+        left = at().x > 8.6f;  // its trigger wholly past the wall's outer face (x = 7.5)
+    }
+    ASSERT_TRUE(left) << "no glancing hit in " << tries << " sent Moss through the wall";
+    const float out = at().x;
+    recording.WaitUntil([] { return false; }, 120);
+    EXPECT_GT(at().x, out + 2.0f) << "nothing turns it back while it bounces";
+    EXPECT_EQ(moss->heartsLeft, 6);
+
+    // The first heart, at (-5, 4); then the avatar stays by it, pressed into the west wall.
+    EXPECT_TRUE(recording.WalkOn({{{-5, 4}}, {{-7, 4}}}, 1)) << "Moss never came back";
+    const app::Replay played = recording.Finish();
+    EXPECT_EQ(played.expected, std::vector<std::string>{"lost Level 33"}) << "caught by Moss, back in the room";
+}
+
 }  // namespace
 }  // namespace ruins_replays
