@@ -289,10 +289,10 @@ struct RoomRoute {
     const char* file;  // under content/rooms/
     int levelIndex;
     Route route;
-    nlohmann::json save = nlohmann::json::object();  // the player document it starts from (empty: fresh)
+    nlohmann::json save = nlohmann::json::object();  // the start save: the abilities the run brings
 };
 
-// Records the route from the room's start save, expects it to win the room, writes it to
+// Records the route from its start save (fresh when none is given), expects it to win the room, writes it to
 // SAWROOMS_WRITE_REPLAYS=<folder> when that is set (how the checked-in files are made), and
 // replays the recording to the same result.
 inline void ExpectRouteWinsAndReplays(const RoomRoute& room) {
