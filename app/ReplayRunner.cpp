@@ -72,13 +72,15 @@ private:
 
 // The replay's frames, with their recorded times, through the host's game loop (in a browser, one
 // per animation frame). A platform with a window paces them to the target frame rate.
-void PlayFrames(engine::GameLoop& loop, InputPlayer& player, ReplayOutcome& outcome) {
+void PlayFrames(engine::GameLoop& loop, InputPlayer& player, const ReplayStage& stage, ReplayOutcome& outcome) {
     engine::LoopOptions options;
     options.followPause = false;
     options.frameTimes = [&player] { return player.NextFrameTime(); };
     options.finished = [&player] { return player.Finished(); };
-    loop.Run(options);
-    if (!player.Finished())
+    options.frames = stage.pictureFrame;
+    options.screenshotPath = stage.screenshotPath;
+    if (loop.Run(options) != 0) outcome.failure = "the screenshot could not be written to " + stage.screenshotPath;
+    else if (!player.Finished() && stage.pictureFrame < 0)
         outcome.failure = "the replay was stopped after " + std::to_string(player.FramesPlayed()) + " frames";
 }
 
@@ -121,12 +123,14 @@ ReplayOutcome RunReplay(const Replay& replay, engine::Engine& engine, engine::Pl
                 outcome.failure = "the game scene has no pipeline to tell room results by";
                 return outcome;
             }
-            PlayFrames(loop, player, outcome);
+            PlayFrames(loop, player, stage, outcome);
             outcome.results = results.Lines();
             outcome.framesPlayed = player.FramesPlayed();
         }
     }
-    if (outcome.failure.empty()) outcome.failure = CompareResults(replay.expected, outcome.results);
+    // A picture run stops where the picture is taken: its results are only what came by then.
+    if (outcome.failure.empty() && stage.pictureFrame < 0)
+        outcome.failure = CompareResults(replay.expected, outcome.results);
     return outcome;
 }
 

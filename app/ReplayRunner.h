@@ -36,6 +36,9 @@ struct ReplayStage {
     RoomResults::LineCallback onLine;          // hears each room result as it happens
     // Made once the session is up and kept until it ends (the window's interface bridge).
     std::function<std::unique_ptr<engine::FrameSystem>(GameSession&)> sessionExtras;
+    // A picture of the replay at this frame (or its last, if it ends sooner) instead of its results.
+    int pictureFrame = -1;
+    std::string screenshotPath;
 };
 
 // The platform becomes the engine's first frame system for the run (nothing else may have added
