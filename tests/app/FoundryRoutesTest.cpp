@@ -46,8 +46,9 @@ const std::vector<FoundryRoom>& Rooms() {
           StartSave()},
          1},
         // The east saw breaks the niche wall without turning back (the broken wall stops blocking
-        // before the saw's feeler reaches it), so it sweeps the niche a second earlier in each
-        // cycle: the chest is fetched a round earlier, and the walk west waits for the west saw.
+        // before the saw's feeler reaches it) and runs on to the niche's end, so its round comes
+        // a second later than the design's: the chest is fetched one round sooner, and the walk
+        // west then waits for the west saw.
         {{"room-13.replay.json", 13,
           {{{5.4f, -2.9f}, 2.3f}, {{3, -2.9f}}, {{3, -5.4f}}, {{3, -2.9f}}, {{1.5f, -2.5f}}, {{-2.3f, 0}, 7.7f},
            {{-4, 2.6f}}, {{-4, 4.8f}}, {{-1, 5.6f}}, {{0, 7}}},
