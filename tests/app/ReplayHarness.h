@@ -1,21 +1,18 @@
 #pragma once
 // Plays a replay over the shipped content/, headless, as `sawrooms --replay FILE --headless` does,
 // with a probe of the test's own joined to the session.
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "app/ReplayRunner.h"
+#include "tests/app/ContentFolder.h"
 #include "engine/core/Engine.h"
 
 namespace replay_testing {
 
-inline std::filesystem::path ContentFolder() {
-    const char* source = std::getenv("SAWROOMS_SOURCE_DIR");
-    return std::filesystem::path(source ? source : ".") / "content";
-}
+using app_testing::ContentFolder;
 
 // `probe` makes the test's frame system for the run's engine (or none).
 inline app::ReplayOutcome PlayHeadless(
