@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <utility>
 
+#include "app/TemporaryFolder.h"
 #include "tests/app/ContentFolder.h"
 #include "tests/app/WholeRun.h"
 
@@ -16,10 +19,14 @@ namespace {
 constexpr int FirstRepeatedRoom = 3;  // the tutorials, rooms 0-2, are played once
 constexpr int RoomsIntoTheNextPass = 2;
 
-void PlayWholeRunOf(const std::filesystem::path& contentFolder) {
+// `expectedLevels`: the catalogue's size, when the test knows it.
+void PlayWholeRunOf(const std::filesystem::path& contentFolder, int expectedLevels = -1) {
     whole_run::WholeRun run(contentFolder);
     ASSERT_TRUE(run.Ready()) << "the game scene names no level catalogue";
     const int levels = run.LevelCount();
+    if (expectedLevels >= 0) {
+        ASSERT_EQ(levels, expectedLevels);
+    }
     for (int i = 0; i < levels + RoomsIntoTheNextPass; ++i) {
         const int room = i < levels ? i : FirstRepeatedRoom + (i - levels);
         EXPECT_EQ(run.NextRoom(), std::make_pair(room, i + 1)) << "the progress after " << i << " won rooms";
@@ -30,6 +37,18 @@ void PlayWholeRunOf(const std::filesystem::path& contentFolder) {
 
 TEST(WholeRun, FromAFreshSaveEveryRoomInTurnThenRooms3And4UnderTheNextNumbers) {
     PlayWholeRunOf(app_testing::ContentFolder());
+}
+
+// The same game with a catalogue of the Sawmill alone (rooms 0-10): after its last room the run goes
+// on with room 3 as "Level 12" and room 4 as "Level 13", replayed with their own files, and the
+// Second Life bought in room 9 carried into them.
+TEST(WholeRun, ACatalogueOfOneBiomeGoesOnWithRoom3AfterItsLastRoom) {
+    namespace fs = std::filesystem;
+    const app::TemporaryFolder folder("sawmill-only");
+    fs::copy(app_testing::ContentFolder(), folder.path, fs::copy_options::recursive);
+    std::ofstream(folder.path / "levels" / "levels.json", std::ios::trunc)
+        << R"({"asset": "Quarnel.Leveling.Levels", "fields": {"biomes": ["levels/sawmill.json"]}})";
+    PlayWholeRunOf(folder.path, 11);
 }
 
 }  // namespace
