@@ -152,9 +152,10 @@ ReplayOutcome RunHeadless(const std::filesystem::path& contentFolder,
 
 }  // namespace
 
-ReplayOutcome RunReplayHeadless(const Replay& replay, const std::filesystem::path& contentFolder,
-                                const std::function<std::unique_ptr<engine::FrameSystem>(engine::Engine&)>& extras,
-                                RoomResults::LineCallback onLine) {
+ReplayOutcome RunReplayHeadless(
+    const Replay& replay, const std::filesystem::path& contentFolder,
+    const std::function<std::unique_ptr<engine::FrameSystem>(engine::Engine&)>& extras,
+    RoomResults::LineCallback onLine) {
     return RunHeadless(contentFolder, extras, std::move(onLine),
                        [&](engine::Engine& engine, engine::Platform& platform, const ReplayStage& stage) {
                            return RunReplay(replay, engine, platform, stage);

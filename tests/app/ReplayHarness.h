@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/ReplayRunner.h"
-#include "tests/app/ContentFolder.h"
 #include "engine/core/Engine.h"
+#include "tests/app/ContentFolder.h"
 
 namespace replay_testing {
 

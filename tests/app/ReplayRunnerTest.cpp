@@ -14,7 +14,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/GamePipelineHandler.h"
-#include "tests/app/ReplayHarness.h"
 #include "Scripts/PlayerCharacter.h"
 #include "Scripts/RoomsCore/Room.h"
 #include "app/GameSession.h"
@@ -28,6 +27,7 @@
 #include "engine/platform/NullPlatform.h"
 #include "engine/render/NullTextureStore.h"
 #include "engine/ui/Label.h"
+#include "tests/app/ReplayHarness.h"
 
 namespace {
 

@@ -84,8 +84,10 @@ public:
         pipeline = FindInActiveScene<GamePipelineHandler>(engine);
         avatar = FindInActiveScene<PlayerCharacter>(engine);
         keyRow = FindInActiveScene<UI::KeyReceiver>(engine);
-        if (const UI::CurrencyView* view = FindInActiveScene<UI::CurrencyView>(engine)) wallet = view->currencyHolder;
-        if (GamePipelineHandler* p = pipeline.Get()) p->LevelEnd.Subscribe([this](bool won) { RoomEnded(won); }, this);
+        if (const UI::CurrencyView* view = FindInActiveScene<UI::CurrencyView>(engine))
+            wallet = view->currencyHolder;
+        if (GamePipelineHandler* p = pipeline.Get())
+            p->LevelEnd.Subscribe([this](bool won) { RoomEnded(won); }, this);
         if (PlayerCharacter* a = avatar.Get())
             a->OnCounterChanged.Subscribe(
                 [this](const std::string& name, int change, engine::EngineObject* dealer) {
@@ -196,7 +198,8 @@ private:
         ledger.won = won;
         ledger.wallet = wallet ? wallet->Currency() : -1;
         if (const PlayerCharacter* a = avatar.Get()) {
-            if (const auto* controller = a->SharedAbilitiesController()) ledger.abilities = controller->CurrentAbilityIds();
+            if (const auto* controller = a->SharedAbilitiesController())
+                ledger.abilities = controller->CurrentAbilityIds();
             for (const std::string& type : KeyTypes) ledger.keysHeld[type] = a->GetCount(type);
         }
         if (const UI::KeyReceiver* row = keyRow.Get()) ledger.keyRow = RowOf(*row);

@@ -16,21 +16,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/app/ReplayHarness.h"
-#include "tests/app/RoomRecording.h"
+#include "Frameworks/Leveling/Levels.h"
+#include "Scripts/Abilities/Effects/UI/SingleEffectView.h"
 #include "Scripts/Missions/CollectMission.h"
 #include "Scripts/PlayerCharacter.h"
+#include "Scripts/ResourcesHelpers/ResourcesLocator.h"
 #include "Scripts/RewardChest/Chest.h"
 #include "Scripts/RoomsCore/Room.h"
-#include "Frameworks/Leveling/Levels.h"
-#include "app/AllTypes.h"
-#include "Scripts/Abilities/Effects/UI/SingleEffectView.h"
-#include "Scripts/ResourcesHelpers/ResourcesLocator.h"
-#include "engine/ui/Icon.h"
-#include "engine/ui/Image.h"
 #include "Scripts/Saw/BigThrowerBoss.h"
 #include "Scripts/Saw/BossHeartSphere.h"
 #include "Scripts/Saw/PingPongSaw.h"
+#include "app/AllTypes.h"
 #include "app/Replay.h"
 #include "app/ReplayRunner.h"
 #include "engine/content/Content.h"
@@ -38,7 +34,11 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Icon.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "tests/app/ReplayHarness.h"
+#include "tests/app/RoomRecording.h"
 
 #include <nlohmann/json.hpp>
 
@@ -218,6 +218,7 @@ constexpr int SecondLifePrice = 110;  // the second lot of shops/sawmill.json
 using replay_testing::BuyFirstRow;
 using replay_testing::CloseShop;
 using replay_testing::ShopWindow;
+using Abilities::Effects::UI::SingleEffectView;
 // The second row's BUY: rows of merchant/lot-row.json are 190 high, 16 apart in the window's range.
 const glm::vec2 BuySecondRow = BuyFirstRow + glm::vec2(0.0f, 190.0f + 16.0f);
 
@@ -247,9 +248,8 @@ public:
             seen.balance = amount->Find<engine::Label>()->Text();
         if (engine::SceneObject* effects = engine.scenes.FindObject("Effects")) {
             seen.effectIcons = effects->GetTransform().ChildCount();
-            const auto* view = seen.effectIcons == 1
-                                   ? effects->GetTransform().ChildAt(0)->Object().FindBelow<Abilities::Effects::UI::SingleEffectView>()
-                                   : nullptr;
+            const engine::Transform& row = effects->GetTransform();
+            const auto* view = seen.effectIcons == 1 ? row.ChildAt(0)->Object().FindBelow<SingleEffectView>() : nullptr;
             const engine::Image* image = view ? view->effectIcon.Get() : nullptr;
             seen.lifeIconShown = image && lifeIcon != 0 && image->sprite.texture == lifeIcon;
         }
@@ -277,7 +277,8 @@ void ExpectSecondLifeBought(const app::Replay& replay) {
     EXPECT_EQ(seen.effectIcons, 1);
     EXPECT_TRUE(seen.lifeIconShown) << "Second Life's icon in the HUD";
     EXPECT_EQ(seen.save.value("c", -1), left) << seen.save.dump();
-    EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), nlohmann::json::array({"reincarnation"})) << seen.save.dump();
+    EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), nlohmann::json::array({"reincarnation"}))
+        << seen.save.dump();
     EXPECT_EQ(seen.save.value("cl", -1), Room9Index + 1) << "saved at the win";
 }
 
@@ -330,7 +331,9 @@ TEST(RoomReplays, Room9CheckedInReplayBuysSecondLifeAndWins) {
 
 constexpr int Room10Index = 10;
 
-nlohmann::json Room10StartSave() { return {{"CAAB", nlohmann::json::array({"reincarnation"})}}; }
+nlohmann::json Room10StartSave() {
+    return {{"CAAB", nlohmann::json::array({"reincarnation"})}};
+}
 
 // The fight's steering: for the nearest heart (once the boss is beaten the chest, then the exit),
 // away from the boss and the mini saws, judged where each will be a moment ahead.
@@ -437,7 +440,8 @@ void ExpectThrowerBeaten(const app::Replay& replay) {
     EXPECT_EQ(seen.missionLeft, 0);
     EXPECT_TRUE(seen.exitOpen);
     // Saved at the win: the Second Life never had to take a death, and the chest at (6, -6) paid.
-    EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), nlohmann::json::array({"reincarnation"})) << seen.save.dump();
+    EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), nlohmann::json::array({"reincarnation"}))
+        << seen.save.dump();
     EXPECT_EQ(seen.save.value("c", -1), 10) << seen.save.dump();
 }
 

@@ -40,9 +40,9 @@ using Document = nlohmann::json;
 
 // One room as the run played it.
 struct RoomPlayed {
-    int room = -1;        // its index in the catalogue
-    int shownLevel = 0;   // the caption's number
-    std::string file;     // the replay played
+    int room = -1;                    // its index in the catalogue
+    int shownLevel = 0;               // the caption's number
+    std::string file;                 // the replay played
     std::optional<Document> ownSave;  // the replay's own start save
     Document before, after;           // the saved player document around the room
     RoomLedger ledger;
@@ -54,7 +54,8 @@ struct RoomPlayed {
 
 inline std::vector<std::string> Abilities(const Document& document) {
     const auto it = document.find("CAAB");
-    return it != document.end() && it->is_array() ? it->get<std::vector<std::string>>() : std::vector<std::string>{};
+    return it != document.end() && it->is_array() ? it->get<std::vector<std::string>>()
+                                                  : std::vector<std::string>{};
 }
 inline int Total(const std::map<std::string, int>& counts) {
     int sum = 0;
@@ -75,8 +76,10 @@ public:
         app::RegisterAllTypes(content->types);
         if (const auto* scene = content->assets.Load<engine::SceneAsset>(app::GameScenePath).Get())
             for (const engine::SceneObject* root : scene->Roots()) {
-                if (const auto* locator = root->FindBelow<ResourcesLocator>(true)) levels = locator->LevelsAsset();
-                if (const auto* injector = root->FindBelow<MasterInjector>(true)) skipLevels = injector->skipLevels;
+                if (const auto* locator = root->FindBelow<ResourcesLocator>(true))
+                    levels = locator->LevelsAsset();
+                if (const auto* injector = root->FindBelow<MasterInjector>(true))
+                    skipLevels = injector->skipLevels;
             }
         for (const auto& entry : std::filesystem::directory_iterator(this->contentFolder / "rooms")) {
             if (!entry.path().filename().string().ends_with(".replay.json")) continue;
@@ -117,24 +120,28 @@ public:
         // The run's own caption: on later passes a room comes back under a higher number.
         replay.expected = {"won Level " + std::to_string(step.shownLevel)};
         const bool firstPass = step.shownLevel <= LevelCount();
-        const std::vector<std::string> ownAbilities = Abilities(replay.save ? *replay.save : Document::object());
+        const std::vector<std::string> ownAbilities =
+            Abilities(replay.save ? *replay.save : Document::object());
         if (firstPass) {
             EXPECT_EQ(ownAbilities, Abilities(step.before))
-                << Name(step) << ": its replay " << step.file << " starts with the abilities " << Listed(ownAbilities)
-                << " but the run brings " << Listed(Abilities(step.before))
+                << Name(step) << ": its replay " << step.file << " starts with the abilities "
+                << Listed(ownAbilities) << " but the run brings " << Listed(Abilities(step.before))
                 << "; record it from the save the run brings to this room";
         }
         bool complete = false;
-        step.outcome = app::RunReplayHeadlessOnStore(replay, store, contentFolder, [&](engine::Engine& engine) {
-            auto probe = std::make_unique<RoomLedgerProbe>(engine, step.ledger);
-            complete = probe->Complete();
-            return probe;
-        });
+        step.outcome =
+            app::RunReplayHeadlessOnStore(replay, store, contentFolder, [&](engine::Engine& engine) {
+                auto probe = std::make_unique<RoomLedgerProbe>(engine, step.ledger);
+                complete = probe->Complete();
+                return probe;
+            });
         step.after = SavedDocument();
         EXPECT_TRUE(complete) << Name(step) << ": the game scene lacks a part the run reads";
         const bool won = step.ledger.ended && step.ledger.won && step.outcome.failure.empty();
-        if (won) Check(step);
-        else ADD_FAILURE() << Name(step) << " (" << step.file << ") is not won: " << step.outcome.failure;
+        if (won)
+            Check(step);
+        else
+            ADD_FAILURE() << Name(step) << " (" << step.file << ") is not won: " << step.outcome.failure;
         played.push_back(std::move(step));
         return won;
     }
@@ -143,25 +150,30 @@ public:
     // picked and spent, the HUD row at the win (and as a run in one sitting would carry it)
     std::string Table() const {
         std::ostringstream out;
-        out << "room  caption    coins: before  +chests  -bought  = wallet/saved  abilities after   keys +picked -spent "
+        out << "room  caption    coins: before  +chests  -bought  = wallet/saved  abilities after   keys "
+               "+picked -spent "
                "= row (carried)\n";
         int carried = 0;
         for (const RoomPlayed& step : played) {
             carried += Total(step.ledger.keyRow);
             std::string bought;
             for (const Purchase& p : step.ledger.presses)
-                bought += (bought.empty() ? "" : ", ") + p.item + " " + std::to_string(p.price) + (p.bought ? "" : " REFUSED");
+                bought += (bought.empty() ? "" : ", ") + p.item + " " + std::to_string(p.price) +
+                          (p.bought ? "" : " REFUSED");
             out << std::setw(4) << step.room << "  " << std::left << std::setw(10)
-                << ("Level " + std::to_string(step.shownLevel)) << std::right << std::setw(14) << step.CoinsBefore()
-                << std::setw(9) << ("+" + std::to_string(step.ledger.Paid()) + "(" +
-                                    std::to_string(step.ledger.chestsPaid.size()) + ")")
-                << std::setw(9) << ("-" + std::to_string(step.ledger.Spent())) << std::setw(9) << step.ledger.wallet << "/"
-                << std::left << std::setw(6) << step.CoinsAfter() << std::setw(18) << Listed(Abilities(step.after))
-                << std::right << std::setw(4) << ("+" + std::to_string(Total(step.ledger.keysPicked))) << std::setw(4)
-                << ("-" + std::to_string(Total(step.ledger.keysSpent))) << " = " << Total(step.ledger.keyRow) << " ("
-                << carried << ")";
+                << ("Level " + std::to_string(step.shownLevel)) << std::right << std::setw(14)
+                << step.CoinsBefore() << std::setw(9)
+                << ("+" + std::to_string(step.ledger.Paid()) + "(" +
+                    std::to_string(step.ledger.chestsPaid.size()) + ")")
+                << std::setw(9) << ("-" + std::to_string(step.ledger.Spent())) << std::setw(9)
+                << step.ledger.wallet << "/" << std::left << std::setw(6) << step.CoinsAfter()
+                << std::setw(18) << Listed(Abilities(step.after)) << std::right << std::setw(4)
+                << ("+" + std::to_string(Total(step.ledger.keysPicked))) << std::setw(4)
+                << ("-" + std::to_string(Total(step.ledger.keysSpent))) << " = " << Total(step.ledger.keyRow)
+                << " (" << carried << ")";
             if (!bought.empty()) out << "  shop: " << bought;
-            if (step.ownSave && step.ownSave->contains("c")) out << "  replay's own save: c " << step.ownSave->value("c", 0);
+            if (step.ownSave && step.ownSave->contains("c"))
+                out << "  replay's own save: c " << step.ownSave->value("c", 0);
             if (!step.outcome.failure.empty()) out << "  " << step.outcome.failure;
             out << "\n";
         }
@@ -175,8 +187,8 @@ private:
 
     Document SavedDocument() const {
         std::string problem;
-        const auto document =
-            Quarnel::Player::Player::ParseDocument(store.ReadString(Quarnel::Player::Player::DocumentKey, "{}"), problem);
+        const auto document = Quarnel::Player::Player::ParseDocument(
+            store.ReadString(Quarnel::Player::Player::DocumentKey, "{}"), problem);
         return document ? Document::parse(document->dump()) : Document::object();
     }
 
@@ -185,8 +197,10 @@ private:
         const RoomLedger& seen = step.ledger;
         const std::string caption = "Level " + std::to_string(step.shownLevel);
         EXPECT_EQ(seen.caption, caption) << name;
-        EXPECT_EQ(seen.biomeLine, UI::BiomeProgressText(*levels, step.room)) << name << ": another room was played";
-        EXPECT_EQ(step.after.value("cl", -1), step.before.value("cl", 0) + 1) << name << ": the win advances the progress";
+        EXPECT_EQ(seen.biomeLine, UI::BiomeProgressText(*levels, step.room))
+            << name << ": another room was played";
+        EXPECT_EQ(step.after.value("cl", -1), step.before.value("cl", 0) + 1)
+            << name << ": the win advances the progress";
         EXPECT_EQ(step.after.value("gl", -1), step.shownLevel + 1) << name;
         // Coins: the chests opened pay, the purchases made take.
         EXPECT_EQ(seen.chestCounter, static_cast<int>(seen.chestsPaid.size()))
@@ -195,8 +209,9 @@ private:
             EXPECT_TRUE(press.bought) << name << ": " << press.item << " for " << press.price
                                       << " was refused at a balance of " << press.balanceBefore;
         const int coins = step.CoinsBefore() + seen.Paid() - seen.Spent();
-        EXPECT_EQ(seen.wallet, coins) << name << ": " << step.CoinsBefore() << " + " << seen.Paid() << " from "
-                                      << seen.chestsPaid.size() << " chests - " << seen.Spent() << " spent";
+        EXPECT_EQ(seen.wallet, coins)
+            << name << ": " << step.CoinsBefore() << " + " << seen.Paid() << " from "
+            << seen.chestsPaid.size() << " chests - " << seen.Spent() << " spent";
         EXPECT_EQ(step.CoinsAfter(), coins) << name << ": the coins saved at the win";
         // Abilities: those owned before and those bought here, in that order.
         std::vector<std::string> owned = Abilities(step.before);
@@ -212,8 +227,10 @@ private:
             };
             const int unspent = count(seen.keysPicked) - count(seen.keysSpent);
             EXPECT_EQ(count(seen.keysHeld), unspent) << name << ": " << type << " held at the win";
-            EXPECT_EQ(count(seen.keyRow), unspent) << name << ": " << type << " slots in the HUD row at the win";
-            EXPECT_EQ(count(seen.keyRowAtLastFrame), unspent) << name << ": the win emptied the " << type << " slots";
+            EXPECT_EQ(count(seen.keyRow), unspent)
+                << name << ": " << type << " slots in the HUD row at the win";
+            EXPECT_EQ(count(seen.keyRowAtLastFrame), unspent)
+                << name << ": the win emptied the " << type << " slots";
         }
     }
 
