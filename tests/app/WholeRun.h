@@ -4,9 +4,10 @@
 // is never written), and every room checked against what the run showed: won under the caption the
 // progress gives, coins before + chests opened - purchases = the wallet and the saved coins, every
 // BUY affordable, the abilities owned = those owned before + those bought, keys per room (none
-// held as a room begins, the HUD row keeping the unspent ones after the win). A replay whose own
-// start save owns other abilities than the run brings to its room fails, naming the room: it was
-// recorded for another run. Failures name the room; Table() tells the run.
+// held as a room begins, the HUD row keeping the unspent ones after the win). On the first pass a
+// replay whose own start save owns other abilities than the run brings to its room fails, naming
+// the room: it was recorded for another run (later passes bring what the whole game bought, and a
+// room's one replay serves every pass). Failures name the room; Table() tells the run.
 #include <filesystem>
 #include <iomanip>
 #include <map>
@@ -111,7 +112,7 @@ public:
         step.before = SavedDocument();
         const auto found = replays.find(step.room);
         if (found == replays.end()) {
-            ADD_FAILURE() << Name(step) << " has no checked-in replay: the whole run stops there";
+            ADD_FAILURE() << Name(step) << " has no checked-in replay yet: the whole run stops there";
             return false;
         }
         step.file = found->second.first.filename().string();
