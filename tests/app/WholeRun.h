@@ -63,9 +63,14 @@ inline int Total(const std::map<std::string, int>& counts) {
     for (const auto& [type, count] : counts) sum += count;
     return sum;
 }
+// "[reincarnation x2, speed_up]": copies in a row counted, so five lives still fit a table's column.
 inline std::string Listed(const std::vector<std::string>& items) {
     std::string text = "[";
-    for (std::size_t i = 0; i < items.size(); ++i) text += (i ? ", " : "") + items[i];
+    for (std::size_t i = 0, run = 1; i < items.size(); i += run) {
+        run = 1;
+        while (i + run < items.size() && items[i + run] == items[i]) ++run;
+        text += (i ? ", " : "") + items[i] + (run > 1 ? " x" + std::to_string(run) : "");
+    }
     return text + "]";
 }
 
@@ -159,8 +164,8 @@ public:
             carried += Total(step.ledger.keyRow);
             std::string bought;
             for (const Purchase& p : step.ledger.presses)
-                bought += (bought.empty() ? "" : ", ") + p.item + " " + std::to_string(p.price) +
-                          (p.bought ? "" : " REFUSED");
+                bought += (bought.empty() ? "" : ", ") + p.item + " " + std::to_string(p.price) + " with " +
+                          std::to_string(p.balanceBefore) + (p.bought ? "" : " REFUSED");
             out << std::setw(4) << step.room << "  " << std::left << std::setw(10)
                 << ("Level " + std::to_string(step.shownLevel)) << std::right << std::setw(14)
                 << step.CoinsBefore() << std::setw(9)
@@ -168,7 +173,7 @@ public:
                     std::to_string(step.ledger.chestsPaid.size()) + ")")
                 << std::setw(9) << ("-" + std::to_string(step.ledger.Spent())) << std::setw(9)
                 << step.ledger.wallet << "/" << std::left << std::setw(6) << step.CoinsAfter()
-                << std::setw(18) << Listed(Abilities(step.after)) << std::right << std::setw(4)
+                << std::setw(20) << Listed(Abilities(step.after)) << std::right << std::setw(4)
                 << ("+" + std::to_string(Total(step.ledger.keysPicked))) << std::setw(4)
                 << ("-" + std::to_string(Total(step.ledger.keysSpent))) << " = " << Total(step.ledger.keyRow)
                 << " (" << carried << ")";
