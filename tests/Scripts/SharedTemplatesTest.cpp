@@ -384,6 +384,38 @@ TEST_F(PricedGate, IsDrawnOverItsPostOnceTheInterfaceKnowsTheCamera) {
     EXPECT_LT(high.y - low.y, 60.0f);
 }
 
+// ---- breakable items ----
+
+struct BreakableCase {
+    const char* path;
+    glm::vec4 color;  // the item's own colour, which its chunks share
+};
+
+void PrintTo(const BreakableCase& c, std::ostream* out) {
+    *out << c.path;
+}
+
+class Breakables : public SharedTemplates, public ::testing::WithParamInterface<BreakableCase> {};
+
+TEST_P(Breakables, StandSolidUntilTheAvatarWalksInThenBurstInTheirOwnColour) {
+    engine::SceneObject& item = Spawn(GetParam().path, {0, 0, 3});
+    EXPECT_TRUE(Blocker(0.0f, 0.4f).has_value());
+    EXPECT_TRUE(Blocker(0.3f, 0.4f).has_value()) << "solid as a 0.8 m box";
+
+    Touch({0, 0.5f, 2.2f});
+    runner.RunFrames(1);
+    EXPECT_FALSE(Find(item, "Geometry").IsLive());
+    EXPECT_TRUE(Find(item, "Chunks").IsActivated());
+    const auto& chunks = Part<engine::ParticleEffect>(item, "Chunks");
+    EXPECT_GT(chunks.ParticleCount(), 0);
+    EXPECT_EQ(chunks.startColor, GetParam().color);
+    EXPECT_FALSE(Blocker(0.0f, 0.4f).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Breakables,
+                         ::testing::Values(BreakableCase{"pickups/crate.json", {0.62f, 0.4f, 0.2f, 1.0f}},
+                                           BreakableCase{"pickups/urn.json", {0.69f, 0.49f, 0.31f, 1.0f}}));
+
 // ---- the dark room's lights ----
 
 class LightsOffTemplate : public SharedTemplates {
