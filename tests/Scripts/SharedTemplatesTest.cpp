@@ -481,7 +481,8 @@ TEST_F(LightsOffTemplate, TheDarkComesWithTheHandlerLeavesTheLitCircleClearAndGo
     for (int step = 0; step < 16; ++step) {
         const float a = glm::radians(22.5f * static_cast<float>(step));
         const glm::vec3 way{std::sin(a), 0.0f, std::cos(a)};
-        EXPECT_FALSE(MaskCovers(AvatarAt + way * (post->litRadius + post->edgeWidth * 0.5f))) << 22.5f * step << "°";
+        EXPECT_FALSE(MaskCovers(AvatarAt + way * (post->litRadius + post->edgeWidth * 0.5f)))
+            << 22.5f * step << "°";
         EXPECT_TRUE(MaskCovers(AvatarAt + way * (post->litRadius + 1.0f))) << 22.5f * step << "°";
         EXPECT_FLOAT_EQ(post->BrightnessAt(AvatarAt + way * (post->litRadius - 0.5f)), 1.0f);
     }

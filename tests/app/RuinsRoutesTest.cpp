@@ -217,8 +217,8 @@ TEST(RuinsReplays, Room26ScriptedRouteBuysASecondLifeFromTheMerchantAndWins) {
         recording.Tap(BuySecondRow);
         recording.WaitUntil([] { return false; }, 40);
         recording.Tap(replay_testing::CloseShop);
-        ASSERT_TRUE(recording.WaitUntil([&] { return !replay_testing::ShopWindow(engine)->Object().IsActivated(); }, 120))
-            << "the shop never closed";
+        auto shopClosed = [&] { return !replay_testing::ShopWindow(engine)->Object().IsActivated(); };
+        ASSERT_TRUE(recording.WaitUntil(shopClosed, 120)) << "the shop never closed";
         recording.WaitUntil([] { return false; }, 30);
         EXPECT_TRUE(recording.WalkOn({{{-2, 5.5f}}, {{0, 6.2f}}, {{0, 7}}}, 1));
         recorded = recording.Finish();
