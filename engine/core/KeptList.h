@@ -2,6 +2,7 @@
 // A list that a function needs for the length of one call, kept between calls so that calls
 // stop allocating once it has reached its size. The call borrows it for its length; a nested
 // call of the same function (from a callback) finds it lent out and starts a list of its own.
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -27,6 +28,7 @@ public:
     };
 
     Loan Lend() { return Loan(*this); }
+    void Reserve(std::size_t count) { spare.reserve(count); }
 
 private:
     std::vector<T> spare;

@@ -33,8 +33,21 @@ void WalkGuarded(List& list, const char* callback, F&& call) {
 
 Lifecycle::Lifecycle(RoutineScheduler& routines)
     : routines(routines), frameList(&Component::frameSlot), physicsList(&Component::physicsSlot) {
-    childStack.reserve(64);
-    componentStack.reserve(64);
+    // Room for the creations and destructions of a busy frame, so play does not grow these lists.
+    constexpr std::size_t BusyFrame = 64;
+    childStack.reserve(BusyFrame);
+    componentStack.reserve(BusyFrame);
+    firstFrameQueue.reserve(BusyFrame);
+    firstFrameRunning.reserve(BusyFrame);
+    destroyObjects.reserve(BusyFrame);
+    destroyingObjects.reserve(BusyFrame);
+    destroyComponents.reserve(BusyFrame);
+    destroyingComponents.reserve(BusyFrame);
+    keptComponents.Reserve(BusyFrame);
+    keptCreated.Reserve(BusyFrame);
+    keptPending.Reserve(BusyFrame);
+    keptObjects.Reserve(BusyFrame);
+    keptFreed.Reserve(BusyFrame);
 }
 
 void Lifecycle::CallbackList::Add(Component& c) {
@@ -101,9 +114,9 @@ void Lifecycle::Activate(std::span<SceneObject* const> roots) {
     // Gather every component of the subtrees once, in hierarchy order.
     const uint32_t stamp = ++collectStamp;
     auto allLoan = keptComponents.Lend();
-    auto toCreateLoan = keptPointers.Lend();
+    auto toCreateLoan = keptPending.Lend();
     std::vector<Handle<Component>>& all = *allLoan;
-    std::vector<Component*>& toCreate = *toCreateLoan;
+    std::vector<PendingCreation>& toCreate = *toCreateLoan;
     for (SceneObject* root : roots) {
         root->VisitDepthFirst(true, [&](const SceneObject& o) {
             for (const auto& c : o.Components()) {
@@ -111,17 +124,20 @@ void Lifecycle::Activate(std::span<SceneObject* const> roots) {
                 c->collectStamp = stamp;
                 all.emplace_back(c.get());
                 if (!c->created && !c->destroying && o.GetScene() && o.IsLive())
-                    toCreate.push_back(c.get());
+                    toCreate.push_back({c->executionOrder, static_cast<uint32_t>(toCreate.size()), c.get()});
             }
             return true;
         });
     }
-    std::stable_sort(toCreate.begin(), toCreate.end(),
-                     [](const Component* a, const Component* b) { return a->executionOrder < b->executionOrder; });
+    // Execution order, then hierarchy order among equals: a plain sort on both, which needs no
+    // buffer (a stable sort takes one on every call).
+    std::sort(toCreate.begin(), toCreate.end(), [](const PendingCreation& a, const PendingCreation& b) {
+        return a.executionOrder != b.executionOrder ? a.executionOrder < b.executionOrder : a.position < b.position;
+    });
 
     auto createdLoan = keptCreated.Lend();
     std::vector<Handle<Component>>& created = *createdLoan;
-    created.assign(toCreate.begin(), toCreate.end());
+    for (const PendingCreation& pending : toCreate) created.emplace_back(pending.component);
     for (const auto& handle : created) {
         Component* c = handle.Get();
         if (!c || c->created || !c->Object().IsLive()) continue;

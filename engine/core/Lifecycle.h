@@ -90,7 +90,12 @@ private:
     std::vector<Handle<Component>> componentStack;
     // Activate's and DestroyNow's lists, so activations and destructions in play do not allocate.
     KeptList<Handle<Component>> keptComponents, keptCreated;
-    KeptList<Component*> keptPointers;
+    struct PendingCreation {
+        int executionOrder;
+        uint32_t position;  // in hierarchy order
+        Component* component;
+    };
+    KeptList<PendingCreation> keptPending;
     KeptList<Handle<SceneObject>> keptObjects;
     KeptList<std::unique_ptr<SceneObject>> keptFreed;
     int batchDepth = 0;
