@@ -1,8 +1,9 @@
 // What a big save costs the game's start: a fresh start, a start over a 1 MB save the game reads
-// and one over a 1 MB save it cannot read (kept aside). Each start
-// runs in a child process of its own, so its peak memory is its own: the key-value store opened,
-// the game session made and started, one headless frame run. Figures are medians of a few starts,
-// with ratios to the fresh start measured in the same run (the goal is within 2x).
+// and one over a 1 MB save it cannot read (kept aside). Each start runs in a child process of its
+// own, so its peak memory is its own: the key-value store opened, the game session made and
+// started, and headless frames run until the first room is built (the save document has been read
+// by then, and written back). Figures are medians of a few starts, with ratios to the fresh start
+// measured in the same run (the goal is within 2x).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/RoomsCore/Room.h"
 #include "app/GameSession.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/KeyValueStore.h"
@@ -28,6 +30,14 @@ namespace fs = std::filesystem;
 fs::path ContentFolder() {
     if (fs::is_directory("content")) return "content";
     return SAWROOMS_CONTENT_DIR;
+}
+
+bool RoomBuilt(engine::Engine& engine) {
+    engine::Scene* scene = engine.scenes.FindByBuildIndex(app::GameSession::GameSceneIndex);
+    if (!scene) return false;
+    for (engine::SceneObject* root : scene->RootObjects())
+        if (root->Find<Room>()) return true;
+    return false;
 }
 
 struct Start {
@@ -76,8 +86,7 @@ Start MeasureOne(const std::string* document) {
             engine::HeadlessRunner runner;
             engine::NullTextureStore textures;
             app::GameSession session(runner.GetEngine(), ContentFolder(), store, &textures);
-            started = session.Start();
-            if (started) runner.RunFrames(1);
+            started = session.Start() && runner.RunUntil([&] { return RoomBuilt(runner.GetEngine()); }, 600);
         }
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         fs::remove_all(pattern);
