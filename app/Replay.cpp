@@ -70,7 +70,9 @@ public:
         if (!value) return Ok();
         if (!value->is_number()) return Fail(key, "must be a number");
         const double v = value->get<double>();
-        if (v > max || v < min || (minOpen && v == min)) {
+        // Judged as the float it becomes: a positive time too small for a float is a time of 0.
+        const bool inRange = v >= min && v <= max;
+        if (!inRange || (minOpen && static_cast<float>(v) == min)) {
             std::ostringstream range;
             range << "must be " << (minOpen ? "above " : "from ") << min << (minOpen ? " and at most " : " to ")
                   << max << ", not " << value->dump();

@@ -85,7 +85,9 @@ int Play(const app::CommandLine& line, engine::Engine& engine, engine::Platform&
                                           : engine::KeyValueStore::ResolveFolder(line.dataDir, UserDataFolder()));
     engine::KeepWritesLasting(storage);
     if (line.level) app::WriteFreshSave(storage, {*line.level, *line.level + 1});
-    const app::StartLevel start = app::ReadStartLevel(storage);
+    // Only a recording needs to know where it starts: reading it parses the whole player document,
+    // which the game reads again at its start.
+    const app::StartLevel start = recording ? app::ReadStartLevel(storage) : app::StartLevel{};
 
     engine::LoopOptions options;
     options.frames = line.frames;

@@ -1,10 +1,13 @@
 // What a big save costs the game's start: a fresh start, a start over a 1 MB save the game reads
-// and one over a 1 MB save it cannot read (kept aside). Each start
-// runs in a child process of its own, so its peak memory is its own: the key-value store opened,
-// the game session made and started, one headless frame run. Figures are medians of a few starts,
-// with ratios to the fresh start measured in the same run (the goal is within 2x).
+// and one over a 1 MB save it cannot read (kept aside). Each start runs in a child process of its
+// own, so its peak memory is its own: the key-value store opened, the game session made and
+// started, and headless frames run until the first room is built (the save document has been read
+// by then). Figures are medians of a few starts, with ratios to the fresh start measured in the
+// same run (the goal is within 2x): wall-clock times, and the CPU time of the start, which a
+// machine shared with other work stretches less (it leaves out the wait for the disk).
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/RoomsCore/Room.h"
 #include "app/GameSession.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/KeyValueStore.h"
@@ -30,10 +34,25 @@ fs::path ContentFolder() {
     return SAWROOMS_CONTENT_DIR;
 }
 
+bool RoomBuilt(engine::Engine& engine) {
+    engine::Scene* scene = engine.scenes.FindByBuildIndex(app::GameSession::GameSceneIndex);
+    if (!scene) return false;
+    for (engine::SceneObject* root : scene->RootObjects())
+        if (root->Find<Room>()) return true;
+    return false;
+}
+
 struct Start {
     double milliseconds = 0.0;
+    double cpuMilliseconds = 0.0;  // of every thread of the child: what a busy machine does not stretch
     double peakMegabytes = 0.0;
 };
+
+double CpuMilliseconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // About 1 MB of text that the game reads: its own keys, and a key of a later version of the game
 // that no holder reads (a long list of small records).
@@ -70,24 +89,29 @@ Start MeasureOne(const std::string* document) {
             store.Flush();
         }
         const auto begin = std::chrono::steady_clock::now();
+        const double cpuBegin = CpuMilliseconds();
         bool started = false;
         {
             engine::KeyValueStore store(pattern);
             engine::HeadlessRunner runner;
             engine::NullTextureStore textures;
             app::GameSession session(runner.GetEngine(), ContentFolder(), store, &textures);
-            started = session.Start();
-            if (started) runner.RunFrames(1);
+            started = session.Start() && runner.RunUntil([&] { return RoomBuilt(runner.GetEngine()); }, 600);
         }
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        const double times[2] = {
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count(),
+            CpuMilliseconds() - cpuBegin};
         fs::remove_all(pattern);
-        if (::write(pipeFds[1], &ms, sizeof ms) != sizeof ms) std::_Exit(3);
+        if (::write(pipeFds[1], times, sizeof times) != sizeof times) std::_Exit(3);
         std::_Exit(started ? 0 : 4);
     }
     ::close(pipeFds[1]);
     Start start;
-    if (::read(pipeFds[0], &start.milliseconds, sizeof start.milliseconds) != sizeof start.milliseconds)
-        start.milliseconds = -1.0;
+    double times[2] = {-1.0, -1.0};
+    if (::read(pipeFds[0], times, sizeof times) == sizeof times) {
+        start.milliseconds = times[0];
+        start.cpuMilliseconds = times[1];
+    }
     ::close(pipeFds[0]);
     int status = 0;
     rusage usage{};
@@ -101,21 +125,24 @@ Start MeasureOne(const std::string* document) {
 }
 
 Start Median(const std::string* document, int runs) {
-    std::vector<double> times, peaks;
+    std::vector<double> times, cpuTimes, peaks;
     for (int i = 0; i < runs; ++i) {
         const Start s = MeasureOne(document);
         times.push_back(s.milliseconds);
+        cpuTimes.push_back(s.cpuMilliseconds);
         peaks.push_back(s.peakMegabytes);
     }
-    std::sort(times.begin(), times.end());
-    std::sort(peaks.begin(), peaks.end());
-    return {times[times.size() / 2], peaks[peaks.size() / 2]};
+    auto median = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    return {median(times), median(cpuTimes), median(peaks)};
 }
 
 }  // namespace
 
 int main() {
-    constexpr int runs = 5;
+    constexpr int runs = 7;
     const std::string valid = ValidDocument();
     const std::string unreadable = UnreadableDocument();
     const Start fresh = Median(nullptr, runs);
@@ -130,6 +157,9 @@ int main() {
     std::printf("save-start-ms-1mb-unreadable: %.1f\n", broken.milliseconds);
     std::printf("save-start-ratio-1mb-valid: %.2f\n", big.milliseconds / fresh.milliseconds);
     std::printf("save-start-ratio-1mb-unreadable: %.2f\n", broken.milliseconds / fresh.milliseconds);
+    std::printf("save-start-cpu-ms-fresh: %.1f\n", fresh.cpuMilliseconds);
+    std::printf("save-start-cpu-ratio-1mb-valid: %.2f\n", big.cpuMilliseconds / fresh.cpuMilliseconds);
+    std::printf("save-start-cpu-ratio-1mb-unreadable: %.2f\n", broken.cpuMilliseconds / fresh.cpuMilliseconds);
     std::printf("save-peak-mb-fresh: %.1f\n", fresh.peakMegabytes);
     std::printf("save-peak-ratio-1mb-valid: %.2f\n", big.peakMegabytes / fresh.peakMegabytes);
     std::printf("save-peak-ratio-1mb-unreadable: %.2f\n", broken.peakMegabytes / fresh.peakMegabytes);

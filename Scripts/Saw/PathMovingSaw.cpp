@@ -15,10 +15,12 @@ void PathMovingSaw::OnDestroyed() {
 }
 
 void PathMovingSaw::OnSawCreated() {
-    // The room starts it, and it is kept when complete so that it can be played on.
+    // The room starts it, and it is kept when complete so that it can be played on. It moves in
+    // the physics steps, so that a long frame cannot carry it past the avatar unseen.
     if (engine::PathTween* p = Path()) {
         p->autoPlay = false;
         p->keepWhenDone = true;
+        p->timeMode = engine::TimeMode::PhysicsSteps;
     }
     BaseSaw::OnSawCreated();
 }

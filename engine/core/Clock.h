@@ -16,6 +16,8 @@ struct Clock {
     float realFrameDelta = 0.0f;  // real time of this frame
     double time = 0.0;               // scaled seconds since start
     double realTime = 0.0;           // real seconds since start
+    double physicsTime = 0.0;        // scaled seconds the physics steps have covered (inside a step: to its end)
+    double physicsLag = 0.0;         // scaled time of this frame still waiting for the next physics step
     double sceneLoadTime = 0.0;      // scaled time when the last single-mode scene load finished
     uint64_t frameCount = 0;
     bool inPhysicsStep = false;

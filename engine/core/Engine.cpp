@@ -70,10 +70,13 @@ void Engine::Frame(float realFrameDelta) {
             break;
         }
         physicsAccumulator -= clock.fixedStep;
+        clock.physicsTime += clock.fixedStep;
+        for (FrameSystem* s : systems) s->BeforePhysicsStep(*this);
         lifecycle.RunPhysicsStep();
         for (FrameSystem* s : systems) s->AfterPhysicsStep(*this);
     }
     clock.inPhysicsStep = false;
+    clock.physicsLag = physicsAccumulator;
     clock.time = frameStartTime + scaledDelta;
     clock.frameDelta = scaledDelta;
     routines.SetClocks(clock.time, clock.realTime);  // waits started from here on count from now

@@ -36,8 +36,9 @@ public:
 
     // One frame, in this order:
     //  1. work posted to the main thread runs; input is read;
-    //  2. physics steps of the fixed step run while the accumulated scaled time allows: each calls
-    //     OnPhysicsStep, then the physics system detects and delivers contacts;
+    //  2. physics steps of the fixed step run while the accumulated scaled time allows: in each,
+    //     systems move what they drive in the steps (physics-step tweens), OnPhysicsStep runs, then
+    //     the physics system detects and delivers contacts;
     //  3. OnFirstFrame for components that have not had it, then OnFrame for every live component;
     //  4. routines waiting for the next frame, for seconds or for a condition resume;
     //  5. tweens advance and delayed calls fire;

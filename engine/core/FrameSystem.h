@@ -25,10 +25,11 @@ public:
     virtual ~FrameSystem() = default;
     FrameSlot Slot() const { return slot; }
 
-    virtual void ReadInput(Engine&) {}        // step 1
-    virtual void AfterPhysicsStep(Engine&) {} // step 2, after each step's OnPhysicsStep
-    virtual void AdvanceTweens(Engine&) {}    // step 5
-    virtual void Draw(Engine&) {}             // step 7
+    virtual void ReadInput(Engine&) {}          // step 1
+    virtual void BeforePhysicsStep(Engine&) {}  // step 2, before each step's OnPhysicsStep
+    virtual void AfterPhysicsStep(Engine&) {}   // step 2, after each step's OnPhysicsStep
+    virtual void AdvanceTweens(Engine&) {}      // step 5
+    virtual void Draw(Engine&) {}               // step 7
     // The window went away (hidden, unfocused) or came back; no frames run in between.
     virtual void Suspend(Engine&, bool /*suspended*/) {}
 

@@ -81,10 +81,8 @@ public:
     bool end_array() { return EndContainer(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) {
         message = JsonErrorText(error);
-        syntax = dynamic_cast<const nlohmann::json::parse_error*>(&error) != nullptr;
         return false;
     }
-    bool SyntaxError() const { return syntax; }
 
     void Fill(JsonFault& fault) const {
         if (!message.empty()) fault.message = message;
@@ -141,7 +139,6 @@ private:
     bool refuseDuplicateKeys;
     std::vector<Level> levels;
     std::string message;
-    bool syntax = false;
 };
 
 }  // namespace
@@ -193,19 +190,9 @@ std::optional<JsonT> Parse(std::string_view text, const JsonReadOptions& options
         fault.message = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
         return std::nullopt;
     }
-    // A big text is checked without building anything first: a damaged save of a megabyte would
-    // otherwise be built almost whole, and torn down, before its fault shows.
-    constexpr std::size_t bigText = 64 * 1024;
-    const bool checked = text.size() > bigText;
-    if (checked && !JsonT::accept(text, options.ignoreComments)) {
-        Locator<JsonT> locator(false);
-        JsonT::sax_parse(text, &locator, nlohmann::json::input_format_t::json, true, options.ignoreComments);
-        locator.Fill(fault);
-        if (fault.message.empty()) fault.message = "not valid JSON";
-        // Syntax errors name their line and column already, as they do for small texts.
-        if (locator.SyntaxError()) fault.path = fault.objectNames = fault.pathInObject = "";
-        return std::nullopt;
-    }
+    // One pass, whatever the size: checking a big text before building it would read every
+    // good save twice, and a damaged one fails in the same pass (a syntax error names its line
+    // and column; only the rarer faults below are walked again to say where they are).
     try {
         if (!options.refuseDuplicateKeys) return JsonT::parse(text, nullptr, true, options.ignoreComments);
         DuplicateKeyCheck check;

@@ -9,11 +9,11 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string_view>
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/StoreText.h"
 
 namespace engine {
 
@@ -64,40 +64,6 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-// Well-formed UTF-8 as Unicode's table of byte sequences has it (no overlong forms, no surrogates,
-// nothing past U+10FFFF): exactly what the JSON printer accepts.
-bool IsValidUtf8(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n;) {
-        const unsigned char c = byte(i);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            if (c == 0xE0) low = 0xA0;
-            if (c == 0xED) high = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            if (c == 0xF0) low = 0x90;
-            if (c == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (i + length > n || byte(i + 1) < low || byte(i + 1) > high) return false;
-        for (std::size_t k = 2; k < length; ++k)
-            if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return false;
-        i += length;
-    }
-    return true;
-}
-
 // The text as valid UTF-8: each byte that is not part of a valid sequence becomes U+FFFD. A store
 // that took the text as it is could never be written again (JSON text is UTF-8).
 std::string ValidUtf8(std::string text, bool& changed) {
@@ -135,15 +101,30 @@ void KeyValueStore::Load() {
 
     if (!fs::exists(filePath, error)) return;
     std::ifstream in(filePath, std::ios::binary);
-    std::stringstream text;
-    if (in.is_open()) text << in.rdbuf();
+    std::string text;
+    if (in.is_open()) {
+        in.seekg(0, std::ios::end);
+        const std::streamoff size = in.tellg();
+        in.seekg(0, std::ios::beg);
+        if (size > 0) {
+            text.resize(static_cast<std::size_t>(size));
+            in.read(text.data(), size);
+            text.resize(static_cast<std::size_t>(in.gcount()));
+        }
+    }
     if (!in.is_open() || in.bad()) return KeepAside("it could not be read");
 
+    // The file as the store writes it is read in one quick pass; anything else goes to the JSON
+    // library, which says what is wrong with it or which values to drop.
+    if (std::optional<StoreValues> plain = ReadPlainStoreText(text)) {
+        values = std::move(*plain);
+        return;
+    }
     std::string problem;
-    const std::optional<nlohmann::json> root = ParseJsonText<nlohmann::json>(text.str(), problem);
+    const std::optional<nlohmann::json> root = ParseJsonText<nlohmann::json>(text, problem);
     if (!root) return KeepAside("it is not valid JSON: " + problem);
     if (!root->is_object()) return KeepAside("its root is not an object");
-    std::map<std::string, Value> loaded;
+    StoreValues loaded;
     std::vector<std::string> dropped;
     for (const auto& [key, value] : root->items()) {
         if (value.is_string())
@@ -258,16 +239,13 @@ bool KeyValueStore::Flush() {
         return false;
     }
 
-    nlohmann::json root = nlohmann::json::object();
-    for (const auto& entry : values)
-        std::visit([&root, &entry](const auto& v) { root[entry.first] = v; }, entry.second);
-    std::string text;
-    try {
-        text = root.dump(2) + "\n";
-    } catch (const nlohmann::json::exception& e) {  // cannot happen: written texts are valid UTF-8
-        Log::Error(failure + e.what());
+    // Texts are valid UTF-8 by now (WriteString sees to it); a key that is not cannot be printed.
+    const std::optional<std::string> printed = PrintStoreText(values);
+    if (!printed) {
+        Log::Error(failure + "a key is not valid UTF-8");
         return false;
     }
+    const std::string& text = *printed;
 
     std::error_code error;
     fs::create_directories(folder, error);

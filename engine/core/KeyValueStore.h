@@ -3,10 +3,10 @@
 // Writes are crash-safe: a flush never leaves a half-written store behind.
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "engine/core/StoreText.h"
 
 namespace engine {
 
@@ -50,7 +50,7 @@ public:
                                                const std::filesystem::path& platformDefault);
 
 private:
-    using Value = std::variant<int, std::string>;
+    using Value = StoreValue;
 
     void Load();
     void Set(const std::string& key, Value value);
@@ -60,7 +60,7 @@ private:
 
     std::filesystem::path folder;
     std::filesystem::path filePath;
-    std::map<std::string, Value> values;
+    StoreValues values;
     bool dirty = false;
     // Set when an unreadable store file could not be moved aside, so a flush must not replace it.
     bool mustNotOverwrite = false;

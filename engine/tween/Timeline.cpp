@@ -190,13 +190,23 @@ void MoveSequence(TweenPool& pool, TweenEntry& e, double time, bool fire) {
     if (WalkSequence(pool, e, time, fire)) AfterDraw(pool, e, time, fire, stamp);
 }
 
-TWEEN_HOT void AdvanceOne(TweenPool& pool, TweenEntry& e, float delta) {
+// The time the pass moves a tween by; negative when the pass leaves it alone.
+TWEEN_HOT double PassTime(TweenEntry& e, const TweenPass& pass) {
+    if (e.timeMode == TimeMode::PhysicsSteps) {
+        const double from = std::max(e.stepClock, pass.stepClockAtFrameStart);
+        e.stepClock = pass.stepClock;
+        return std::max(pass.stepClock - from, 0.0);
+    }
+    if (pass.physicsStep) return -1.0;
+    return e.timeMode == TimeMode::Real ? pass.realDelta : pass.scaledDelta;
+}
+
+TWEEN_HOT void AdvanceOne(TweenPool& pool, TweenEntry& e, double step) {
     if (!e.playing) return;
     if (!Alive(e)) {
         pool.Kill(e);  // what it belongs to or moves is gone: it ends without completing
         return;
     }
-    double step = delta;
     if (e.backwards) {
         double time = e.elapsed - step;
         if (time < Epsilon) time = 0.0;
@@ -226,7 +236,7 @@ void MoveTo(TweenPool& pool, TweenEntry& e, double time, bool fire) {
         MoveTween(pool, e, time, fire);
 }
 
-void AdvanceAll(TweenPool& pool, float scaledDelta, float realDelta) {
+void AdvanceAll(TweenPool& pool, const TweenPass& pass) {
     const std::size_t count = pool.OrderSize();  // tweens made during the step wait for the next one
     constexpr std::size_t Ahead = 8;             // the step is bound by memory: fetch ahead
     std::size_t i = 0;
@@ -237,8 +247,9 @@ void AdvanceAll(TweenPool& pool, float scaledDelta, float realDelta) {
             for (; i < count; ++i) {
                 if (i + Ahead < count) pool.Prefetch(pool.OrderAt(i + Ahead).index);
                 TweenEntry* e = pool.Find(pool.OrderAt(i));
-                if (e && e->playing && e->IsTopLevel())
-                    AdvanceOne(pool, *e, e->timeMode == TimeMode::Real ? realDelta : scaledDelta);
+                if (!e || !e->playing || !e->IsTopLevel()) continue;
+                const double step = PassTime(*e, pass);
+                if (step >= 0.0) AdvanceOne(pool, *e, step);
             }
         } catch (const std::exception& error) {
             Log::Error(std::string("Unhandled error in a tween callback: ") + error.what());

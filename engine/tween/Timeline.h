@@ -12,9 +12,21 @@
 
 namespace engine::detail {
 
-// One tween step: every top-level tween in creation order, by the frame time of its clock (its
-// delay first, then its timeline).
-void AdvanceAll(TweenPool& pool, float scaledDelta, float realDelta);
+// What one pass over the tweens moves them by (see TimeMode). The frame's pass moves scaled and
+// real-time tweens by the frame's times. Every pass brings the physics-step tweens to the system's
+// step clock, each from the time it was last brought to, or from where the clock stood when this
+// frame began if that is later: a tween paused before this frame is not given the time it missed,
+// and one played during this frame is given the whole frame, as a scaled tween is.
+struct TweenPass {
+    bool physicsStep = false;  // a physics step's pass: only physics-step tweens move
+    float scaledDelta = 0.0f;
+    float realDelta = 0.0f;
+    double stepClock = 0.0;
+    double stepClockAtFrameStart = 0.0;
+};
+
+// One pass: every top-level tween it moves, in creation order (its delay first, then its timeline).
+void AdvanceAll(TweenPool& pool, const TweenPass& pass);
 
 // Puts the tween at a time on its own timeline (delay excluded, loops included) and draws it.
 // With `fire` off nothing is called back (a restart's rewind).

@@ -91,7 +91,7 @@ void TweenRef::DoKeepWhenDone(bool keep) const {
 }
 
 void TweenRef::DoSetTimeMode(TimeMode mode) const {
-    if (TweenEntry* e = Resolve(id)) e->timeMode = mode;
+    if (TweenEntry* e = Resolve(id)) TweenSystem::Current()->Pool().SetTimeMode(*e, mode);
 }
 
 void TweenRef::DoByOffset(bool relative) const {

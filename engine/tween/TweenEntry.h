@@ -86,6 +86,7 @@ struct alignas(64) TweenEntry {
     int loop = 0;                     // sequences: the loop last drawn
     float lastAddedTime = 0.0f;      // sequence: where the last added step starts (With's time)
     float position = 0.0f;            // sequence: eased timeline position last drawn
+    double stepClock = 0.0;           // physics-step tweens: the system's step clock when last advanced
     std::vector<glm::vec3> points;    // path: the start point, then the waypoints
     std::vector<SequenceItem> items;  // sequence: steps ordered by time, ties in insertion order
 

@@ -43,7 +43,15 @@ void TweenPool::Kill(TweenEntry& e) {
         if (TweenEntry* child = item.IsCallback() ? nullptr : Find(item.child)) Kill(*child);
 }
 
+void TweenPool::SetTimeMode(TweenEntry& e, TimeMode mode) {
+    if (e.timeMode == mode) return;
+    if (e.timeMode == TimeMode::PhysicsSteps) --physicsStepTweens;
+    if (mode == TimeMode::PhysicsSteps) ++physicsStepTweens;
+    e.timeMode = mode;
+}
+
 void TweenPool::Free(TweenEntry& e) {
+    if (e.timeMode == TimeMode::PhysicsSteps) --physicsStepTweens;
     // Drop captures now (they may hold resources); keep vector capacity for the slot's next tween.
     e.setFloat = nullptr;
     e.getFloat = nullptr;

@@ -44,6 +44,11 @@ public:
     void Collect();
     void KillAll();
 
+    // The clock the tween runs on. The pool counts the physics-step tweens, so that the physics
+    // steps' passes are left out while there are none.
+    void SetTimeMode(TweenEntry& entry, TimeMode mode);
+    std::size_t PhysicsStepCount() const { return physicsStepTweens; }
+
     std::size_t OrderSize() const { return order.size(); }
     TweenId OrderAt(std::size_t i) const { return order[i]; }
     std::size_t LiveCount() const { return live; }
@@ -56,6 +61,7 @@ private:
     std::vector<TweenId> order;  // top-level tweens in creation order
     std::vector<uint32_t> killed;
     std::size_t live = 0;
+    std::size_t physicsStepTweens = 0;  // allocated slots of that clock, killed ones until freed
     bool orderDirty = false;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenSystem.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -15,7 +16,11 @@ std::vector<TweenSystem*>& Systems() {
 }
 }  // namespace
 
-TweenSystem::TweenSystem(Engine& engine) : FrameSystem(FrameSlot::Tweens), engine(engine) {
+TweenSystem::TweenSystem(Engine& engine)
+    : FrameSystem(FrameSlot::Tweens),
+      engine(engine),
+      stepClock(engine.clock.physicsTime + engine.clock.physicsLag),
+      stepClockAtFrameStart(stepClock) {
     Systems().push_back(this);
     engine.AddSystem(*this);
 }
@@ -29,14 +34,35 @@ TweenSystem* TweenSystem::Current() {
     return Systems().empty() ? nullptr : Systems().back();
 }
 
-void TweenSystem::AdvanceTweens(Engine& engine) {
-    Advance(engine.clock.frameDelta, engine.clock.realFrameDelta);
+void TweenSystem::BeforePhysicsStep(Engine& running) {
+    stepClock = std::max(stepClock, running.clock.physicsTime);
+    if (pool.PhysicsStepCount() == 0) return;  // no walk over every tween for none
+    Run({.physicsStep = true, .stepClock = stepClock, .stepClockAtFrameStart = stepClockAtFrameStart});
+}
+
+void TweenSystem::AdvanceTweens(Engine& running) {
+    const Clock& clock = running.clock;
+    stepClock = std::max(stepClock, clock.physicsTime + clock.physicsLag);
+    RunFramePass(clock.frameDelta, clock.realFrameDelta);
 }
 
 void TweenSystem::Advance(float scaledDelta, float realDelta) {
+    stepClock += scaledDelta;
+    RunFramePass(scaledDelta, realDelta);
+}
+
+void TweenSystem::RunFramePass(float scaledDelta, float realDelta) {
+    Run({.scaledDelta = scaledDelta,
+         .realDelta = realDelta,
+         .stepClock = stepClock,
+         .stepClockAtFrameStart = stepClockAtFrameStart});
+    stepClockAtFrameStart = stepClock;
+}
+
+void TweenSystem::Run(const detail::TweenPass& pass) {
     if (advancing) return;  // a callback cannot run a step inside a step
     advancing = true;
-    detail::AdvanceAll(pool, scaledDelta, realDelta);
+    detail::AdvanceAll(pool, pass);
     advancing = false;
     pool.Collect();
 }

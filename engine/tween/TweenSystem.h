@@ -1,6 +1,9 @@
 #pragma once
 // Owns every tween and sequence and advances them in the frame's tween step, in creation order:
-// scaled tweens by the frame's scaled time, real-time ones by its unscaled time.
+// scaled tweens by the frame's scaled time, real-time ones by its unscaled time. Physics-step
+// tweens move in each physics step as well, before the step's callbacks and contacts, to the end
+// of the step; the frame's tween step then brings them on by the time still waiting for the next
+// step (see TimeMode).
 //
 //   TweenSystem tweens{engine};    // takes its turn in that engine's frames; destroy it first
 //
@@ -13,6 +16,10 @@
 
 #include "engine/core/FrameSystem.h"
 #include "engine/tween/TweenPool.h"
+
+namespace engine::detail {
+struct TweenPass;
+}
 
 namespace engine {
 
@@ -28,8 +35,10 @@ public:
     // The system the factories and handles use; none before one is made.
     static TweenSystem* Current();
 
+    void BeforePhysicsStep(Engine& engine) override;
     void AdvanceTweens(Engine& engine) override;
-    // One tween step with the given frame times.
+    // One tween step with the given frame times, outside any engine's frame: physics-step tweens
+    // move by the scaled time.
     void Advance(float scaledDelta, float realDelta);
 
     // Live tweens and sequences, those inside sequences included.
@@ -40,8 +49,15 @@ public:
     detail::TweenPool& Pool() { return pool; }
 
 private:
+    void Run(const detail::TweenPass& pass);
+    void RunFramePass(float scaledDelta, float realDelta);
+
     Engine& engine;
     detail::TweenPool pool;
+    // Where the physics-step tweens that ran throughout stand: the physics steps' time, plus the
+    // time waiting for the next step once the frame's tweens have advanced. It never goes back.
+    double stepClock = 0.0;
+    double stepClockAtFrameStart = 0.0;  // its time at the end of the last frame's tween step
     bool advancing = false;
 };
 

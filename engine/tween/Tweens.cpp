@@ -185,9 +185,8 @@ Tween CallLater(float seconds, std::function<void()> callback, TimeMode mode) {
     TweenEntry* e = Make(TweenKind::None, seconds);
     if (!e) return {};
     e->ease = Ease::Linear;
-    e->timeMode = mode;
     e->onComplete = std::move(callback);
-    return HandleOf(e);
+    return HandleOf(e).SetTimeMode(mode);
 }
 
 Sequence NewSequence() {

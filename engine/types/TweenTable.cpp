@@ -31,7 +31,7 @@ void RegisterEnums(TypeRegistry& types) {
                              });
     types.Enum<LoopType>("LoopType",
                          {{"Restart", LoopType::Restart}, {"BackAndForth", LoopType::BackAndForth}});
-    types.Enum<TimeMode>("TimeMode", {{"Scaled", TimeMode::Scaled}, {"Real", TimeMode::Real}});
+    types.Enum<TimeMode>("TimeMode", {{"Scaled", TimeMode::Scaled}, {"Real", TimeMode::Real}, {"PhysicsSteps", TimeMode::PhysicsSteps}});
     types.Enum<LookAxis>("LookAxis", {{"Free", LookAxis::Free}, {"VerticalOnly", LookAxis::VerticalOnly}});
     types.Enum<PathType>("PathType", {{"Linear", PathType::Linear}, {"CatmullRom", PathType::CatmullRom}});
     types.Enum<TweenAnimationKind>("TweenAnimationKind", {

@@ -122,6 +122,8 @@ TEST_F(ReplayFileTest, BrokenFilesAreRefusedNamingFileAndField) {
         // No frame longer than the live loop ever makes: a one-second step walks through saws.
         {"{" + head + R"(, "frames": [{"dt": 0.02}, {"dt": 1.0}]})", "frames[1].dt: must be above 0 and at most 0.25, not 1.0"},
         {"{" + head + R"(, "frames": [{"dt": 0.2500001}]})", "frames[0].dt: must be above 0 and at most 0.25, not 0.2500001"},
+        // Above 0 as written, but 0 as the float the frame keeps (it would not read back).
+        {"{" + head + R"(, "frames": [{"dt": 1e-60}]})", "frames[0].dt: must be above 0 and at most 0.25, not 1e-60"},
         {"{" + head + R"(, "frames": [{"dt": 0.02, "h": 1e400}]})", "is not JSON: frames[0].h: number overflow parsing '1e400'"},
         {"{" + head + R"(, "frames": [{"dt": 0.02, "h": 0.5, "h": 1}]})", "is not JSON: frames[0].h: the key \"h\" appears twice in one object"},
         {"{" + head + R"(, "frames": [{"dt": 0.02}], "x": )" + std::string(300, '[') + std::string(300, ']') + "}",

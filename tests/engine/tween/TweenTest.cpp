@@ -1,6 +1,7 @@
 // Timing, controls and lifetime of single tweens and delayed calls.
 #include "engine/tween/Tween.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,91 @@ TEST_F(Tweening, RealTimeTweensAndDelayedCallsRunWhileTheTimeScaleIsZero) {
     EXPECT_TRUE(scaledCall);
     EXPECT_NEAR(scaled.value, 5.0f, 1e-4f);
     EXPECT_NEAR(real.value, 7.5f, 1e-4f);
+}
+
+// Physics-step tweens: each frame rate of the table, and from which frame the tweens start.
+struct SteppedCase {
+    const char* name;
+    float frameTime;
+    int startFrame;  // frames run before both tweens are made
+};
+
+class PhysicsStepTweens : public TweenWorld, public ::testing::WithParamInterface<SteppedCase> {};
+
+// At a steady frame rate a tween moved in the physics steps stands where a scaled one stands at
+// the end of every frame, through a pause and a resume, though the steps (0.02 s) do not match the
+// frames; so switching a rail to the physics steps changes nothing that a steady player sees.
+TEST_P(PhysicsStepTweens, StandWhereScaledTweensStandAtTheEndOfEveryFrame) {
+    const SteppedCase& c = GetParam();
+    Engine& engine = runner.GetEngine();
+    for (int frame = 0; frame < c.startFrame; ++frame) engine.Frame(c.frameTime);
+    SceneObject& scaled = Make("Scaled");
+    SceneObject& stepped = Make("Stepped");
+    auto start = [](SceneObject& o) {
+        return Tweens::Move(o.GetTransform(), glm::vec3(4, 0, 0), 1.3f)
+            .Easing(Ease::InOutQuad)
+            .Repeat(-1, LoopType::BackAndForth)
+            .KeepWhenDone();
+    };
+    Tween a = start(scaled);
+    Tween b = start(stepped).SetTimeMode(TimeMode::PhysicsSteps);
+    for (int frame = 0; frame < 400; ++frame) {
+        if (frame == 150) {
+            a.Pause();
+            b.Pause();
+        } else if (frame == 190) {
+            a.Play();
+            b.Play();
+        }
+        engine.Frame(c.frameTime);
+        ASSERT_NEAR(stepped.GetTransform().Position().x, scaled.GetTransform().Position().x, 1e-5f) << "frame " << frame;
+    }
+    EXPECT_GT(std::abs(stepped.GetTransform().Position().x), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, PhysicsStepTweens,
+                         ::testing::Values(SteppedCase{"At60", 1.0f / 60.0f, 0}, SteppedCase{"At60Later", 1.0f / 60.0f, 7},
+                                           SteppedCase{"At144", 1.0f / 144.0f, 3}, SteppedCase{"At30", 1.0f / 30.0f, 1},
+                                           SteppedCase{"AtTheStep", 0.02f, 2}),
+                         [](const ::testing::TestParamInfo<SteppedCase>& info) { return std::string(info.param.name); });
+
+// What the physics steps see of a physics-step tween in a long frame: a place in every step, as
+// far apart as one step's motion, and never the frame's whole jump.
+class StepProbe : public Component {
+public:
+    void OnPhysicsStep() override { seen.push_back(GetTransform().Position().x); }
+    std::vector<float> seen;
+};
+
+TEST_F(Tweening, APhysicsStepTweenMovesInEveryPhysicsStepOfALongFrame) {
+    SceneObject& o = Make("Rail");
+    StepProbe& probe = o.Add<StepProbe>();
+    RunFrames(1);  // its first frame: from the next one on it sees every physics step
+    probe.seen.clear();
+    const Clock& clock = runner.GetClock();
+    const double start = clock.physicsTime + clock.physicsLag;
+    // 10 m/s: a 0.25 s frame is 2.5 m, a 0.02 s step 0.2 m.
+    Tweens::Move(o.GetTransform(), glm::vec3(100, 0, 0), 10.0f).Easing(Ease::Linear).SetTimeMode(TimeMode::PhysicsSteps);
+    for (int frame = 0; frame < 4; ++frame) runner.GetEngine().Frame(0.25f);
+    ASSERT_EQ(probe.seen.size(), 4u * runner.GetClock().maxPhysicsStepsPerFrame);
+    for (std::size_t i = 1; i < probe.seen.size(); ++i) EXPECT_NEAR(probe.seen[i] - probe.seen[i - 1], 0.2f, 1e-4f) << i;
+    // The time the steps drop in a hitch (0.09 s of each 0.25 s frame here) is dropped by it too.
+    EXPECT_NEAR(o.GetTransform().Position().x, 10.0f * static_cast<float>(clock.physicsTime - start), 1e-3f);
+    EXPECT_LT(o.GetTransform().Position().x, 7.0f) << "not the 10 m of the frames' own time";
+}
+
+TEST_F(Tweening, APhysicsStepTweenStopsWithTheTimeScale) {
+    SceneObject& o = Make("Rail");
+    Tweens::Move(o.GetTransform(), glm::vec3(10, 0, 0), 1.0f).Easing(Ease::Linear).SetTimeMode(TimeMode::PhysicsSteps);
+    RunSeconds(0.5f);
+    const float x = o.GetTransform().Position().x;
+    EXPECT_NEAR(x, 5.0f, 1e-3f);
+    SetTimeScale(0.0f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(o.GetTransform().Position().x, x);
+    SetTimeScale(1.0f);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(o.GetTransform().Position().x, 10.0f, 1e-3f);
 }
 
 TEST_F(Tweening, ADelayedCallFiresOnceAtItsTime) {
