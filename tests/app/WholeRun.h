@@ -125,10 +125,10 @@ public:
         step.ownSave = replay.save;
         // The run's own caption: on later passes a room comes back under a higher number.
         replay.expected = {"won Level " + std::to_string(step.shownLevel)};
-        const bool firstPass = step.shownLevel <= LevelCount();
+        const bool onTheFirstRound = step.shownLevel <= LevelCount();
         const std::vector<std::string> ownAbilities =
             Abilities(replay.save ? *replay.save : Document::object());
-        if (firstPass) {
+        if (onTheFirstRound) {
             EXPECT_EQ(ownAbilities, Abilities(step.before))
                 << Name(step) << ": its replay " << step.file << " starts with the abilities "
                 << Listed(ownAbilities) << " but the run brings " << Listed(Abilities(step.before))
