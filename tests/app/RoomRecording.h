@@ -289,9 +289,10 @@ struct RoomRoute {
     const char* file;  // under content/rooms/
     int levelIndex;
     Route route;
+    nlohmann::json save = nlohmann::json::object();  // the start save: the abilities the run brings
 };
 
-// Records the route from a fresh save, expects it to win the room, writes it to
+// Records the route from its start save (fresh when none is given), expects it to win the room, writes it to
 // SAWROOMS_WRITE_REPLAYS=<folder> when that is set (how the checked-in files are made), and
 // replays the recording to the same result.
 inline void ExpectRouteWinsAndReplays(const RoomRoute& room) {
@@ -299,7 +300,7 @@ inline void ExpectRouteWinsAndReplays(const RoomRoute& room) {
     app::Replay recorded;
     std::string trace;
     {
-        Recording recording(room.levelIndex);
+        Recording recording(room.levelIndex, room.save);
         ASSERT_TRUE(recording.started) << room.file;
         EXPECT_TRUE(recording.WalkRoute(room.route, 1)) << room.file << ": the route reaches no end";
         recorded = recording.Finish();
