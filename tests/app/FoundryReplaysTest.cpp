@@ -15,10 +15,19 @@
 #include "tests/app/ReplayHarness.h"
 #include "tests/app/RoomRecording.h"
 #include "app/Replay.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/core/KeyValueStore.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Label.h"
 
 namespace foundry_replays {  // named: the file may share a batch with other room tests
 
+using replay_testing::ContentFolder;
+using replay_testing::Recording;
 using replay_testing::RoomRoute;
+using replay_testing::Route;
+using replay_testing::WonLine;
 
 // The abilities a run brings into a room: one Second Life bought at every merchant so far (rooms 9
 // and 16 before room 17, 20 as well before room 21).
@@ -49,5 +58,129 @@ INSTANTIATE_TEST_SUITE_P(FoundryReplays, FoundryRouteTest, ::testing::ValuesIn(R
                          [](const ::testing::TestParamInfo<RoomRoute>& info) {
                              return "Room" + std::to_string(info.param.levelIndex);
                          });
+
+// Writes the recording to SAWROOMS_WRITE_REPLAYS=<folder> when that is set.
+void WriteIfAsked(const app::Replay& recorded, const char* file) {
+    if (const char* out = std::getenv("SAWROOMS_WRITE_REPLAYS")) {
+        std::string error;
+        EXPECT_TRUE(app::SaveReplay(std::filesystem::path(out) / file, recorded, error)) << error;
+    }
+}
+
+app::Replay CheckedIn(const char* file) {
+    std::string error;
+    auto replay = app::LoadReplay(ContentFolder() / "rooms" / file, error);
+    EXPECT_TRUE(replay) << error;
+    return replay ? *replay : app::Replay{};
+}
+
+// ---- the merchants: rooms 16 and 20 each sell one Second Life ----
+
+struct MerchantRoom {
+    int levelIndex;
+    const char* file;
+    int coins;         // carried in: every chest since the last merchant room, nothing left over
+    int chests;        // the room's own, taken on the way
+    int lifePrice;     // the Second Life lot, the shop's first row
+    int livesBefore;   // the Second Lives bought at the merchants before
+};
+
+const MerchantRoom Room16{16, "room-16.replay.json", 10 + 7 * 15, 2 * 15, 105, 1};
+const MerchantRoom Room20{20, "room-20.replay.json", 3 * 15 + 2 * 15 + 2 * 15, 2 * 15, 100, 2};
+
+nlohmann::json StartSave(const MerchantRoom& room) {
+    nlohmann::json save = Lives(room.livesBefore);
+    save["c"] = room.coins;
+    return save;
+}
+
+bool ShopIsOpen(engine::Engine& engine) {
+    engine::Group* window = replay_testing::ShopWindow(engine);
+    return window && window->Object().IsActivated() && window->alpha == 1.0f;
+}
+
+// What a merchant room's run shows: the HUD's balance and effect icons, and the last save written.
+struct ShopSeen {
+    std::string balance;
+    int effectIcons = 0;
+    bool shopOpened = false;
+    nlohmann::json save;
+};
+
+class ShopProbe final : public engine::FrameSystem {
+public:
+    ShopProbe(engine::Engine& engine, ShopSeen& seen)
+        : FrameSystem(engine::FrameSlot::Observer), engine(engine), seen(seen) { engine.AddSystem(*this); }
+    ~ShopProbe() override { engine.RemoveSystem(*this); }
+    void Draw(engine::Engine&) override {
+        if (engine::SceneObject* amount = engine.scenes.FindObject("Amount"))
+            seen.balance = amount->Find<engine::Label>()->Text();
+        if (engine::SceneObject* effects = engine.scenes.FindObject("Effects"))
+            seen.effectIcons = effects->GetTransform().ChildCount();
+        if (ShopIsOpen(engine)) seen.shopOpened = true;
+        if (engine::KeyValueStore* store = engine.Storage())
+            seen.save = nlohmann::json::parse(store->ReadString("p", "{}"), nullptr, false);
+    }
+
+private:
+    engine::Engine& engine;
+    ShopSeen& seen;
+};
+
+void ExpectSecondLifeBought(const app::Replay& replay, const MerchantRoom& room) {
+    ASSERT_TRUE(replay.save);
+    EXPECT_EQ(*replay.save, StartSave(room)) << "the save the chain brings";
+    ShopSeen seen;
+    const app::ReplayOutcome outcome = replay_testing::PlayHeadless(
+        replay, [&](engine::Engine& engine) { return std::make_unique<ShopProbe>(engine, seen); });
+    EXPECT_EQ(outcome.failure, "");
+    EXPECT_EQ(outcome.results, std::vector<std::string>{WonLine(room.levelIndex)});
+    EXPECT_TRUE(seen.shopOpened);
+    const int left = room.coins + room.chests - room.lifePrice;
+    EXPECT_EQ(seen.balance, std::to_string(left)) << "carried + the room's chests - one Second Life";
+    EXPECT_EQ(seen.effectIcons, room.livesBefore + 1) << "a Second Life icon for each one owned";
+    EXPECT_EQ(seen.save.value("c", -1), left) << seen.save.dump();
+    EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), Lives(room.livesBefore + 1)["CAAB"]) << seen.save.dump();
+    EXPECT_EQ(seen.save.value("cl", -1), room.levelIndex + 1) << "saved at the win";
+}
+
+// At the stall with the shop open: buy the first row (Second Life), close the window, wait a moment.
+void BuyFirstRowAndClose(Recording& recording) {
+    engine::Engine& engine = recording.GetEngine();
+    ASSERT_TRUE(recording.WaitUntil([&] { return ShopIsOpen(engine); }, 300)) << "the merchant never opened his shop";
+    recording.WaitUntil([] { return false; }, 30);
+    recording.Tap(replay_testing::BuyFirstRow);
+    recording.WaitUntil([] { return false; }, 40);
+    recording.Tap(replay_testing::CloseShop);
+    ASSERT_TRUE(recording.WaitUntil([&] { return !replay_testing::ShopWindow(engine)->Object().IsActivated(); }, 120))
+        << "the shop never closed";
+    recording.WaitUntil([] { return false; }, 30);
+}
+
+// Room 20 follows the bible's route, split around the shop.
+TEST(FoundryReplays, Room20ScriptedRouteBuysASecondLifeFromTheMerchantAndWins) {
+    app::Replay recorded;
+    std::string trace;
+    {
+        Recording recording(Room20.levelIndex, StartSave(Room20));
+        ASSERT_TRUE(recording.started);
+        engine::Engine& engine = recording.GetEngine();
+        // The south-east chest, across the shuttle's lane behind it, the ring's eye, past R2 to the stall.
+        EXPECT_TRUE(recording.WalkTo({{{6, -6}}, {{5, -5}, 2.38f}, {{0.5f, -1.5f}}, {{-3, 0}, 4.37f}, {{0, 1.5f}},
+                                      {{3.5f, 3.5f}}, {{5, 3.7f}}},
+                                     [&] { return ShopIsOpen(engine); }));
+        BuyFirstRowAndClose(recording);
+        EXPECT_TRUE(recording.WalkOn({{{2, 5.5f}}, {{0, 6.2f}}, {{0, 7}}}, 1));
+        recorded = recording.Finish();
+        trace = recording.Trace();
+    }
+    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(Room20.levelIndex)}) << "the avatar went:\n" << trace;
+    WriteIfAsked(recorded, Room20.file);
+    ExpectSecondLifeBought(recorded, Room20);
+}
+
+TEST(FoundryReplays, Room20CheckedInReplayBuysASecondLifeAndWins) {
+    ExpectSecondLifeBought(CheckedIn(Room20.file), Room20);
+}
 
 }  // namespace foundry_replays
