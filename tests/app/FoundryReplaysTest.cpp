@@ -7,17 +7,23 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "tests/app/ReplayHarness.h"
 #include "tests/app/RoomRecording.h"
+#include "Scripts/Saw/BaseSaw.h"
+#include "Scripts/Saw/PingPongSaw.h"
 #include "app/Replay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/KeyValueStore.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
 
@@ -73,6 +79,91 @@ app::Replay CheckedIn(const char* file) {
     EXPECT_TRUE(replay) << error;
     return replay ? *replay : app::Replay{};
 }
+
+// ---- bots against the seeded generator ----
+
+// Steers for a goal and away from every blade in the room, judged where each blade will be a moment
+// ahead from how far it moved since the last frame (bouncing, ringing or lunging alike). With no goal
+// it stands still unless a blade comes near.
+class DodgingSteering {
+public:
+    using Goal = std::function<std::optional<glm::vec2>(glm::vec2 avatar)>;
+    DodgingSteering(engine::Engine& engine, Goal goal, float margin = 0.9f)
+        : engine(engine), goal(std::move(goal)), margin(margin) {}
+
+    // Blades this one ignores (the Evil Cube's body locks its ring rather than kills).
+    std::function<bool(const Saw::BaseSaw&)> ignore = [](const Saw::BaseSaw&) { return false; };
+
+    glm::vec2 Stick(glm::vec2 p) {
+        Room* room = replay_testing::CurrentRoom(engine);
+        if (!room) return {0.0f, 0.0f};
+        glm::vec2 want(0.0f);
+        if (const std::optional<glm::vec2> to = goal(p)) {
+            const glm::vec2 d = *to - p;
+            if (glm::length(d) > 0.05f) want = glm::normalize(d);
+        }
+        glm::vec2 push(0.0f);
+        std::unordered_map<const Saw::BaseSaw*, glm::vec2> now;
+        for (const Saw::BaseSaw* saw : room->Object().FindAllBelow<Saw::BaseSaw>()) {
+            if (saw->Object().IsDestroying() || !saw->Object().IsActivated() || ignore(*saw)) continue;
+            const glm::vec3 at3 = saw->GetTransform().Position();
+            const glm::vec2 at(at3.x, at3.z);
+            now[saw] = at;
+            const auto before = last.find(saw);
+            const glm::vec2 velocity = before == last.end() ? glm::vec2(0.0f) : (at - before->second) / FrameTime;
+            const float reach = Avatar + KillRadius(*saw) + margin;
+            for (float ahead : {0.0f, 0.15f, 0.3f, 0.45f}) {
+                const glm::vec2 away = p - (at + velocity * ahead);
+                const float d = glm::length(away);
+                if (d < reach && d > 1e-4f) push += away / d * (reach - d) / reach * 3.0f;
+            }
+        }
+        last = std::move(now);
+        const glm::vec2 s = want + push;
+        return glm::length(s) > 0.05f ? glm::normalize(s) : glm::vec2(0.0f);
+    }
+
+private:
+    static constexpr float Avatar = 0.35f;
+    static constexpr float FrameTime = 1.0f / 60.0f;
+    // The saw's trigger sphere as it stands (a swelling targeting saw grows with it).
+    static float KillRadius(const Saw::BaseSaw& saw) {
+        for (const auto& component : saw.Object().Components())
+            if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(component.get()); sphere && sphere->isTrigger)
+                return sphere->radius * saw.GetTransform().WorldScale().x;
+        return 0.8f;  // a box: about the cube's half side
+    }
+
+    engine::Engine& engine;
+    Goal goal;
+    float margin;
+    std::unordered_map<const Saw::BaseSaw*, glm::vec2> last;
+};
+
+// Waypoints in turn, each reached within 0.3 m; a waypoint may wait for a moment of its own.
+class Waypoints {
+public:
+    struct Stop {
+        glm::vec2 at;
+        std::function<bool()> goWhen = [] { return true; };  // checked before heading for it
+    };
+    explicit Waypoints(std::vector<Stop> stops) : stops(std::move(stops)) {}
+    std::optional<glm::vec2> operator()(glm::vec2 p) {
+        while (next < stops.size() && released == next && glm::length(stops[next].at - p) < 0.3f) ++next;
+        if (next >= stops.size()) return stops.empty() ? std::nullopt : std::optional<glm::vec2>(stops.back().at);
+        if (released != next) {
+            if (!stops[next].goWhen()) return next > 0 ? stops[next - 1].at : p;  // hold where it stands
+            released = next;
+        }
+        return stops[next].at;
+    }
+    bool Done() const { return next >= stops.size(); }
+
+private:
+    std::vector<Stop> stops;
+    std::size_t next = 0;
+    std::size_t released = static_cast<std::size_t>(-1);  // the stop it may head for
+};
 
 // ---- the merchants: rooms 16 and 20 each sell one Second Life ----
 
@@ -181,6 +272,47 @@ TEST(FoundryReplays, Room20ScriptedRouteBuysASecondLifeFromTheMerchantAndWins) {
 
 TEST(FoundryReplays, Room20CheckedInReplayBuysASecondLifeAndWins) {
     ExpectSecondLifeBought(CheckedIn(Room20.file), Room20);
+}
+
+// The room's saw of that name.
+template <class T>
+const T* SawNamed(engine::Engine& engine, const char* name) {
+    Room* room = replay_testing::CurrentRoom(engine);
+    engine::Transform* found = room ? room->Object().GetTransform().Find(name) : nullptr;
+    return found ? found->Object().template Find<T>() : nullptr;
+}
+
+// Room 16: the south-east chest; at the pen's south gap, wait for the saw to head off into the east
+// half; the pen's chest, across the pen to the north gap dodging the saw, and on to the stall.
+TEST(FoundryReplays, Room16BotCrossesThePenBuysASecondLifeFromTheMerchantAndWins) {
+    app::Replay recorded;
+    std::string trace;
+    {
+        Recording recording(Room16.levelIndex, StartSave(Room16));
+        ASSERT_TRUE(recording.started);
+        engine::Engine& engine = recording.GetEngine();
+        EXPECT_TRUE(recording.WalkTo({{{6, -5}}, {{-4, -4.3f}}}, [] { return false; }));
+        auto sawGoesEast = [&] {
+            const Saw::PingPongSaw* saw = SawNamed<Saw::PingPongSaw>(engine, "Z");
+            return saw && saw->GetTransform().Position().x > 1.0f && saw->currentDirection.x > 0.0f;
+        };
+        DodgingSteering bot(engine, Waypoints({{{-4, -3}, sawGoesEast}, {{-4, -2}}, {{-5.6f, -2}}, {{3, 1}},
+                                               {{3, 2.6f}}, {{3, 3.3f}}, {{-3, 3.7f}}}));
+        EXPECT_TRUE(recording.SteerUntil([&](glm::vec2 p) { return bot.Stick(p); }, [&] { return ShopIsOpen(engine); },
+                                         60 * 40))
+            << "never reached the merchant; the avatar went:\n" << recording.Trace();
+        BuyFirstRowAndClose(recording);
+        EXPECT_TRUE(recording.WalkOn({{{-1.5f, 3.8f}}, {{-1.2f, 5.6f}}, {{0, 6.2f}}, {{0, 7}}}, 1));
+        recorded = recording.Finish();
+        trace = recording.Trace();
+    }
+    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(Room16.levelIndex)}) << "the avatar went:\n" << trace;
+    WriteIfAsked(recorded, Room16.file);
+    ExpectSecondLifeBought(recorded, Room16);
+}
+
+TEST(FoundryReplays, Room16CheckedInReplayBuysASecondLifeAndWins) {
+    ExpectSecondLifeBought(CheckedIn(Room16.file), Room16);
 }
 
 }  // namespace foundry_replays
