@@ -5,6 +5,7 @@
 // open exit). SAWROOMS_WRITE_REPLAYS=<folder> writes the fresh recordings there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -17,7 +18,10 @@
 
 #include "tests/app/ReplayHarness.h"
 #include "tests/app/RoomRecording.h"
+#include "Scripts/PlayerCharacter.h"
+#include "Scripts/RoomsCore/Room.h"
 #include "Scripts/Saw/BaseSaw.h"
+#include "Scripts/Saw/EvilCubeBoss.h"
 #include "Scripts/Saw/PingPongSaw.h"
 #include "app/Replay.h"
 #include "engine/core/Engine.h"
@@ -190,19 +194,24 @@ bool ShopIsOpen(engine::Engine& engine) {
     return window && window->Object().IsActivated() && window->alpha == 1.0f;
 }
 
-// What a merchant room's run shows: the HUD's balance and effect icons, and the last save written.
-struct ShopSeen {
+// What a run shows: the HUD's balance and effect icons, the shop window, the mission label, the exit,
+// the hearts taken, the boss, and the last save written.
+struct RunSeen {
     std::string balance;
     int effectIcons = 0;
     bool shopOpened = false;
+    std::string missionLabel;
+    bool exitOpen = false;
+    int hearts = 0;
+    bool cubeSeen = false, cubeGone = false;
     nlohmann::json save;
 };
 
-class ShopProbe final : public engine::FrameSystem {
+class RunProbe final : public engine::FrameSystem {
 public:
-    ShopProbe(engine::Engine& engine, ShopSeen& seen)
+    RunProbe(engine::Engine& engine, RunSeen& seen)
         : FrameSystem(engine::FrameSlot::Observer), engine(engine), seen(seen) { engine.AddSystem(*this); }
-    ~ShopProbe() override { engine.RemoveSystem(*this); }
+    ~RunProbe() override { engine.RemoveSystem(*this); }
     void Draw(engine::Engine&) override {
         if (engine::SceneObject* amount = engine.scenes.FindObject("Amount"))
             seen.balance = amount->Find<engine::Label>()->Text();
@@ -211,28 +220,46 @@ public:
         if (ShopIsOpen(engine)) seen.shopOpened = true;
         if (engine::KeyValueStore* store = engine.Storage())
             seen.save = nlohmann::json::parse(store->ReadString("p", "{}"), nullptr, false);
+        Room* room = replay_testing::CurrentRoom(engine);
+        if (!room) return;
+        const engine::Transform& root = room->Object().GetTransform();
+        if (const engine::Transform* label = root.Find("MissionLabel/Canvas/Text"))
+            seen.missionLabel = label->Object().Find<engine::Label>()->Text();
+        if (const engine::Transform* end = root.Find("EndTrigger"))
+            seen.exitOpen = seen.exitOpen || end->Object().IsActivated();
+        if (engine::SceneObject* avatar = replay_testing::Avatar(engine))
+            if (auto* character = avatar->Find<PlayerCharacter>())
+                seen.hearts = std::max(seen.hearts, character->GetCount("boss_heart"));
+        const bool cube = room->Object().FindBelow<Saw::EvilCubeBoss>() != nullptr;
+        seen.cubeSeen = seen.cubeSeen || cube;
+        seen.cubeGone = seen.cubeSeen && !cube;
     }
 
 private:
     engine::Engine& engine;
-    ShopSeen& seen;
+    RunSeen& seen;
 };
+
+RunSeen PlayAndWatch(const app::Replay& replay, int levelIndex) {
+    RunSeen seen;
+    const app::ReplayOutcome outcome = replay_testing::PlayHeadless(
+        replay, [&](engine::Engine& engine) { return std::make_unique<RunProbe>(engine, seen); });
+    EXPECT_EQ(outcome.failure, "");
+    EXPECT_EQ(outcome.results, std::vector<std::string>{WonLine(levelIndex)});
+    EXPECT_EQ(seen.save.value("cl", -1), levelIndex + 1) << "saved at the win";
+    return seen;
+}
 
 void ExpectSecondLifeBought(const app::Replay& replay, const MerchantRoom& room) {
     ASSERT_TRUE(replay.save);
     EXPECT_EQ(*replay.save, StartSave(room)) << "the save the chain brings";
-    ShopSeen seen;
-    const app::ReplayOutcome outcome = replay_testing::PlayHeadless(
-        replay, [&](engine::Engine& engine) { return std::make_unique<ShopProbe>(engine, seen); });
-    EXPECT_EQ(outcome.failure, "");
-    EXPECT_EQ(outcome.results, std::vector<std::string>{WonLine(room.levelIndex)});
+    const RunSeen seen = PlayAndWatch(replay, room.levelIndex);
     EXPECT_TRUE(seen.shopOpened);
     const int left = room.coins + room.chests - room.lifePrice;
     EXPECT_EQ(seen.balance, std::to_string(left)) << "carried + the room's chests - one Second Life";
     EXPECT_EQ(seen.effectIcons, room.livesBefore + 1) << "a Second Life icon for each one owned";
     EXPECT_EQ(seen.save.value("c", -1), left) << seen.save.dump();
     EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), Lives(room.livesBefore + 1)["CAAB"]) << seen.save.dump();
-    EXPECT_EQ(seen.save.value("cl", -1), room.levelIndex + 1) << "saved at the win";
 }
 
 // At the stall with the shop open: buy the first row (Second Life), close the window, wait a moment.
@@ -313,6 +340,53 @@ TEST(FoundryReplays, Room16BotCrossesThePenBuysASecondLifeFromTheMerchantAndWins
 
 TEST(FoundryReplays, Room16CheckedInReplayBuysASecondLifeAndWins) {
     ExpectSecondLifeBought(CheckedIn(Room16.file), Room16);
+}
+
+// ---- room 18, the timer ----
+
+constexpr int Room18Index = 18;
+
+bool ExitOpen(engine::Engine& engine) {
+    Room* room = replay_testing::CurrentRoom(engine);
+    const engine::Transform* end = room ? room->Object().GetTransform().Find("EndTrigger") : nullptr;
+    return end && end->Object().IsActivated();
+}
+
+// The timer ran out with the avatar alive: the label counted down to zero, the door opened, both
+// chests paid, and the two Second Lives it came with are still there.
+void ExpectTimerOutlasted(const app::Replay& replay) {
+    ASSERT_TRUE(replay.save);
+    EXPECT_EQ(*replay.save, Lives(2));
+    const RunSeen seen = PlayAndWatch(replay, Room18Index);
+    EXPECT_EQ(seen.missionLabel, "stay alive<color=white>\n0.0\n</color><size=28>sec");
+    EXPECT_TRUE(seen.exitOpen);
+    EXPECT_EQ(seen.balance, "30") << "both chests";
+    EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), Lives(2)["CAAB"]) << "no Second Life spent";
+}
+
+// Room 18: the south-east chest, up the east band to the north-west chest, then dodging in the
+// north-west until the door opens, and out.
+TEST(FoundryReplays, Room18BotSurvivesTheTimerTakesBothChestsAndWins) {
+    app::Replay recorded;
+    std::string trace;
+    {
+        Recording recording(Room18Index, Lives(2));
+        ASSERT_TRUE(recording.started);
+        engine::Engine& engine = recording.GetEngine();
+        Waypoints chests({{{6, -6}}, {{5.6f, 5.2f}}, {{-5.6f, 5.6f}}, {{-5, 4.8f}}});
+        Waypoints out({{{-1.2f, 5.8f}}, {{0, 6.4f}}, {{0, 8}}});
+        DodgingSteering bot(engine, [&](glm::vec2 p) { return ExitOpen(engine) ? out(p) : chests(p); });
+        EXPECT_TRUE(recording.Steer([&](glm::vec2 p) { return bot.Stick(p); }, 1, 60 * 30));
+        recorded = recording.Finish();
+        trace = recording.Trace();
+    }
+    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(Room18Index)}) << "the avatar went:\n" << trace;
+    WriteIfAsked(recorded, "room-18.replay.json");
+    ExpectTimerOutlasted(recorded);
+}
+
+TEST(FoundryReplays, Room18CheckedInReplayOutlastsTheTimerWithBothChestsAndNoLifeSpent) {
+    ExpectTimerOutlasted(CheckedIn("room-18.replay.json"));
 }
 
 }  // namespace foundry_replays
