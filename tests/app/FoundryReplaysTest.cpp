@@ -21,6 +21,7 @@
 #include "Scripts/PlayerCharacter.h"
 #include "Scripts/RoomsCore/Room.h"
 #include "Scripts/Saw/BaseSaw.h"
+#include "Scripts/Saw/BossHeartSphere.h"
 #include "Scripts/Saw/EvilCubeBoss.h"
 #include "Scripts/Saw/PingPongSaw.h"
 #include "app/Replay.h"
@@ -387,6 +388,74 @@ TEST(FoundryReplays, Room18BotSurvivesTheTimerTakesBothChestsAndWins) {
 
 TEST(FoundryReplays, Room18CheckedInReplayOutlastsTheTimerWithBothChestsAndNoLifeSpent) {
     ExpectTimerOutlasted(CheckedIn("room-18.replay.json"));
+}
+
+// ---- room 21, the Evil Cube ----
+
+constexpr int Room21Index = 21;
+
+int HeartsHeld(engine::Engine& engine) {
+    engine::SceneObject* avatar = replay_testing::Avatar(engine);
+    const PlayerCharacter* character = avatar ? avatar->Find<PlayerCharacter>() : nullptr;
+    return character ? character->GetCount("boss_heart") : 0;
+}
+
+// The nearest heart on show, if any.
+std::optional<glm::vec2> NearestHeart(engine::Engine& engine, glm::vec2 p) {
+    Room* room = replay_testing::CurrentRoom(engine);
+    if (!room) return std::nullopt;
+    std::optional<glm::vec2> nearest;
+    for (const Saw::BossHeartSphere* heart : room->Object().FindAllBelow<Saw::BossHeartSphere>()) {
+        if (heart->Object().IsDestroying()) continue;
+        const glm::vec3 h = heart->GetTransform().Position();
+        if (!nearest || glm::length(glm::vec2(h.x, h.z) - p) < glm::length(*nearest - p)) nearest = glm::vec2(h.x, h.z);
+    }
+    return nearest;
+}
+
+// Six hearts taken, the cube gone, the gate paid and the exit door open; the chest paid, and the
+// three Second Lives it came with are still there.
+void ExpectCubeBeaten(const app::Replay& replay) {
+    ASSERT_TRUE(replay.save);
+    EXPECT_EQ(*replay.save, Lives(3));
+    const RunSeen seen = PlayAndWatch(replay, Room21Index);
+    EXPECT_EQ(seen.hearts, 6);
+    EXPECT_TRUE(seen.cubeGone);
+    EXPECT_TRUE(seen.exitOpen);
+    EXPECT_EQ(seen.balance, "15") << "the chest";
+    EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), Lives(3)["CAAB"]) << "no Second Life spent";
+}
+
+// Room 21: the chest, then each heart as it comes, keeping clear of the ring's blades (the cube itself
+// only fixes the ring); with six, the gate and out through the door it opens.
+TEST(FoundryReplays, Room21FightBeatsTheEvilCubeWithSixHeartsAndWins) {
+    app::Replay recorded;
+    std::string trace;
+    {
+        Recording recording(Room21Index, Lives(3));
+        ASSERT_TRUE(recording.started);
+        engine::Engine& engine = recording.GetEngine();
+        Waypoints chest({{{5.6f, -5.6f}}});
+        Waypoints out({{{0, 5.4f}}, {{0, 8}}});
+        bool allHearts = false;
+        DodgingSteering bot(engine, [&](glm::vec2 p) -> std::optional<glm::vec2> {
+            allHearts = allHearts || HeartsHeld(engine) >= 6;
+            if (allHearts) return out(p);
+            if (!chest.Done()) return chest(p);
+            return NearestHeart(engine, p);
+        });
+        bot.ignore = [](const Saw::BaseSaw& saw) { return dynamic_cast<const Saw::EvilCubeBoss*>(&saw) != nullptr; };
+        EXPECT_TRUE(recording.Steer([&](glm::vec2 p) { return bot.Stick(p); }, 1, 60 * 120));
+        recorded = recording.Finish();
+        trace = recording.Trace();
+    }
+    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(Room21Index)}) << "the avatar went:\n" << trace;
+    WriteIfAsked(recorded, "room-21.replay.json");
+    ExpectCubeBeaten(recorded);
+}
+
+TEST(FoundryReplays, Room21CheckedInReplayBeatsTheEvilCubeAndWins) {
+    ExpectCubeBeaten(CheckedIn("room-21.replay.json"));
 }
 
 }  // namespace foundry_replays
