@@ -10,14 +10,13 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "tests/app/ReplayHarness.h"
-#include "tests/app/RoomRecording.h"
 #include "Scripts/PlayerCharacter.h"
 #include "Scripts/RoomsCore/Room.h"
 #include "Scripts/Saw/BaseSaw.h"
@@ -31,13 +30,14 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
+#include "tests/app/ReplayHarness.h"
+#include "tests/app/RoomRecording.h"
 
 namespace foundry_replays {  // named: the file may share a batch with other room tests
 
 using replay_testing::ContentFolder;
 using replay_testing::Recording;
 using replay_testing::RoomRoute;
-using replay_testing::Route;
 using replay_testing::WonLine;
 
 // The abilities a run brings into a room: one Second Life bought at every merchant so far (rooms 9
@@ -49,11 +49,23 @@ nlohmann::json Lives(int count) {
 // The bible's scripted routes, waypoint by waypoint (waits are times since the first move).
 const std::vector<RoomRoute>& Routes() {
     static const std::vector<RoomRoute> routes = {
-        {"room-17.replay.json", 17, {{{6, -6}}, {{6, 6}}, {{-6, 6}}, {{-6, -3}, 7.95f}, {{-2, -3.4f}}, {{0, 6}},
-                                     {{0, 7}}},
+        {"room-17.replay.json",
+         17,
+         {{{6, -6}}, {{6, 6}}, {{-6, 6}}, {{-6, -3}, 7.95f}, {{-2, -3.4f}}, {{0, 6}}, {{0, 7}}},
          Lives(2)},
-        {"room-19.replay.json", 19, {{{6, -5}}, {{5.5f, -1.5f}, 3.5f}, {{3, 2}}, {{0, 4.5f}, 8.0f}, {{-3, 2}, 9.0f},
-                                     {{-5.5f, -1.5f}}, {{-6, -5}}, {{-5.5f, -1}}, {{-1, 5}}, {{0, 6}}, {{0, 7}}},
+        {"room-19.replay.json",
+         19,
+         {{{6, -5}},
+          {{5.5f, -1.5f}, 3.5f},
+          {{3, 2}},
+          {{0, 4.5f}, 8.0f},
+          {{-3, 2}, 9.0f},
+          {{-5.5f, -1.5f}},
+          {{-6, -5}},
+          {{-5.5f, -1}},
+          {{-1, 5}},
+          {{0, 6}},
+          {{0, 7}}},
          Lives(2)},
     };
     return routes;
@@ -115,7 +127,8 @@ public:
             const glm::vec2 at(at3.x, at3.z);
             now[saw] = at;
             const auto before = last.find(saw);
-            const glm::vec2 velocity = before == last.end() ? glm::vec2(0.0f) : (at - before->second) / FrameTime;
+            const glm::vec2 velocity =
+                before == last.end() ? glm::vec2(0.0f) : (at - before->second) / FrameTime;
             const float reach = Avatar + KillRadius(*saw) + margin;
             for (float ahead : {0.0f, 0.15f, 0.3f, 0.45f}) {
                 const glm::vec2 away = p - (at + velocity * ahead);
@@ -134,7 +147,8 @@ private:
     // The saw's trigger sphere as it stands (a swelling targeting saw grows with it).
     static float KillRadius(const Saw::BaseSaw& saw) {
         for (const auto& component : saw.Object().Components())
-            if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(component.get()); sphere && sphere->isTrigger)
+            if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(component.get());
+                sphere && sphere->isTrigger)
                 return sphere->radius * saw.GetTransform().WorldScale().x;
         return 0.8f;  // a box: about the cube's half side
     }
@@ -155,7 +169,8 @@ public:
     explicit Waypoints(std::vector<Stop> stops) : stops(std::move(stops)) {}
     std::optional<glm::vec2> operator()(glm::vec2 p) {
         while (next < stops.size() && released == next && glm::length(stops[next].at - p) < 0.3f) ++next;
-        if (next >= stops.size()) return stops.empty() ? std::nullopt : std::optional<glm::vec2>(stops.back().at);
+        if (next >= stops.size())
+            return stops.empty() ? std::nullopt : std::optional<glm::vec2>(stops.back().at);
         if (released != next) {
             if (!stops[next].goWhen()) return next > 0 ? stops[next - 1].at : p;  // hold where it stands
             released = next;
@@ -175,10 +190,10 @@ private:
 struct MerchantRoom {
     int levelIndex;
     const char* file;
-    int coins;         // carried in: every chest since the last merchant room, nothing left over
-    int chests;        // the room's own, taken on the way
-    int lifePrice;     // the Second Life lot, the shop's first row
-    int livesBefore;   // the Second Lives bought at the merchants before
+    int coins;        // carried in: every chest since the last merchant room, nothing left over
+    int chests;       // the room's own, taken on the way
+    int lifePrice;    // the Second Life lot, the shop's first row
+    int livesBefore;  // the Second Lives bought at the merchants before
 };
 
 const MerchantRoom Room16{16, "room-16.replay.json", 10 + 7 * 15, 2 * 15, 105, 1};
@@ -211,7 +226,9 @@ struct RunSeen {
 class RunProbe final : public engine::FrameSystem {
 public:
     RunProbe(engine::Engine& engine, RunSeen& seen)
-        : FrameSystem(engine::FrameSlot::Observer), engine(engine), seen(seen) { engine.AddSystem(*this); }
+        : FrameSystem(engine::FrameSlot::Observer), engine(engine), seen(seen) {
+        engine.AddSystem(*this);
+    }
     ~RunProbe() override { engine.RemoveSystem(*this); }
     void Draw(engine::Engine&) override {
         if (engine::SceneObject* amount = engine.scenes.FindObject("Amount"))
@@ -251,6 +268,42 @@ RunSeen PlayAndWatch(const app::Replay& replay, int levelIndex) {
     return seen;
 }
 
+// ---- what the routed rooms' checked-in replays bring home ----
+
+struct RoutedRoom {
+    const char* file;
+    int levelIndex;
+    const char* balance;       // every chest of the room
+    const char* missionLabel;  // as the mission completes
+};
+
+void PrintTo(const RoutedRoom& c, std::ostream* out) {
+    *out << c.file;
+}
+
+class FoundryRoutedRoom : public ::testing::TestWithParam<RoutedRoom> {};
+
+TEST_P(FoundryRoutedRoom, CheckedInReplayTakesEveryChestCompletesTheMissionAndSpendsNoLife) {
+    const RoutedRoom& c = GetParam();
+    const app::Replay replay = CheckedIn(c.file);
+    ASSERT_TRUE(replay.save);
+    EXPECT_EQ(*replay.save, Lives(2));
+    const RunSeen seen = PlayAndWatch(replay, c.levelIndex);
+    EXPECT_EQ(seen.balance, c.balance);
+    EXPECT_EQ(seen.missionLabel, c.missionLabel);
+    EXPECT_TRUE(seen.exitOpen);
+    EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), Lives(2)["CAAB"]) << "no Second Life spent";
+}
+
+INSTANTIATE_TEST_SUITE_P(FoundryReplays, FoundryRoutedRoom,
+                         ::testing::Values(RoutedRoom{"room-17.replay.json", 17, "45",
+                                                      "collect<color=white>\n0</color>\n<size=28> chests"},
+                                           RoutedRoom{"room-19.replay.json", 19, "30",
+                                                      "collect<color=white>\n0</color>\n<size=28> keys"}),
+                         [](const ::testing::TestParamInfo<RoutedRoom>& info) {
+                             return "Room" + std::to_string(info.param.levelIndex);
+                         });
+
 void ExpectSecondLifeBought(const app::Replay& replay, const MerchantRoom& room) {
     ASSERT_TRUE(replay.save);
     EXPECT_EQ(*replay.save, StartSave(room)) << "the save the chain brings";
@@ -260,18 +313,21 @@ void ExpectSecondLifeBought(const app::Replay& replay, const MerchantRoom& room)
     EXPECT_EQ(seen.balance, std::to_string(left)) << "carried + the room's chests - one Second Life";
     EXPECT_EQ(seen.effectIcons, room.livesBefore + 1) << "a Second Life icon for each one owned";
     EXPECT_EQ(seen.save.value("c", -1), left) << seen.save.dump();
-    EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), Lives(room.livesBefore + 1)["CAAB"]) << seen.save.dump();
+    EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), Lives(room.livesBefore + 1)["CAAB"])
+        << seen.save.dump();
 }
 
 // At the stall with the shop open: buy the first row (Second Life), close the window, wait a moment.
 void BuyFirstRowAndClose(Recording& recording) {
     engine::Engine& engine = recording.GetEngine();
-    ASSERT_TRUE(recording.WaitUntil([&] { return ShopIsOpen(engine); }, 300)) << "the merchant never opened his shop";
+    ASSERT_TRUE(recording.WaitUntil([&] { return ShopIsOpen(engine); }, 300))
+        << "the merchant never opened his shop";
     recording.WaitUntil([] { return false; }, 30);
     recording.Tap(replay_testing::BuyFirstRow);
     recording.WaitUntil([] { return false; }, 40);
     recording.Tap(replay_testing::CloseShop);
-    ASSERT_TRUE(recording.WaitUntil([&] { return !replay_testing::ShopWindow(engine)->Object().IsActivated(); }, 120))
+    ASSERT_TRUE(
+        recording.WaitUntil([&] { return !replay_testing::ShopWindow(engine)->Object().IsActivated(); }, 120))
         << "the shop never closed";
     recording.WaitUntil([] { return false; }, 30);
 }
@@ -285,15 +341,21 @@ TEST(FoundryReplays, Room20ScriptedRouteBuysASecondLifeFromTheMerchantAndWins) {
         ASSERT_TRUE(recording.started);
         engine::Engine& engine = recording.GetEngine();
         // The south-east chest, across the shuttle's lane behind it, the ring's eye, past R2 to the stall.
-        EXPECT_TRUE(recording.WalkTo({{{6, -6}}, {{5, -5}, 2.38f}, {{0.5f, -1.5f}}, {{-3, 0}, 4.37f}, {{0, 1.5f}},
-                                      {{3.5f, 3.5f}}, {{5, 3.7f}}},
+        EXPECT_TRUE(recording.WalkTo({{{6, -6}},
+                                      {{5, -5}, 2.38f},
+                                      {{0.5f, -1.5f}},
+                                      {{-3, 0}, 4.37f},
+                                      {{0, 1.5f}},
+                                      {{3.5f, 3.5f}},
+                                      {{5, 3.7f}}},
                                      [&] { return ShopIsOpen(engine); }));
         BuyFirstRowAndClose(recording);
         EXPECT_TRUE(recording.WalkOn({{{2, 5.5f}}, {{0, 6.2f}}, {{0, 7}}}, 1));
         recorded = recording.Finish();
         trace = recording.Trace();
     }
-    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(Room20.levelIndex)}) << "the avatar went:\n" << trace;
+    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(Room20.levelIndex)}) << "the avatar went:\n"
+                                                                                       << trace;
     WriteIfAsked(recorded, Room20.file);
     ExpectSecondLifeBought(recorded, Room20);
 }
@@ -324,17 +386,24 @@ TEST(FoundryReplays, Room16BotCrossesThePenBuysASecondLifeFromTheMerchantAndWins
             const Saw::PingPongSaw* saw = SawNamed<Saw::PingPongSaw>(engine, "Z");
             return saw && saw->GetTransform().Position().x > 1.0f && saw->currentDirection.x > 0.0f;
         };
-        DodgingSteering bot(engine, Waypoints({{{-4, -3}, sawGoesEast}, {{-4, -2}}, {{-5.6f, -2}}, {{3, 1}},
-                                               {{3, 2.6f}}, {{3, 3.3f}}, {{-3, 3.7f}}}));
-        EXPECT_TRUE(recording.SteerUntil([&](glm::vec2 p) { return bot.Stick(p); }, [&] { return ShopIsOpen(engine); },
-                                         60 * 40))
-            << "never reached the merchant; the avatar went:\n" << recording.Trace();
+        DodgingSteering bot(engine, Waypoints({{{-4, -3}, sawGoesEast},
+                                               {{-4, -2}},
+                                               {{-5.6f, -2}},
+                                               {{3, 1}},
+                                               {{3, 2.6f}},
+                                               {{3, 3.3f}},
+                                               {{-3, 3.7f}}}));
+        EXPECT_TRUE(recording.SteerUntil([&](glm::vec2 p) { return bot.Stick(p); },
+                                         [&] { return ShopIsOpen(engine); }, 60 * 40))
+            << "never reached the merchant; the avatar went:\n"
+            << recording.Trace();
         BuyFirstRowAndClose(recording);
         EXPECT_TRUE(recording.WalkOn({{{-1.5f, 3.8f}}, {{-1.2f, 5.6f}}, {{0, 6.2f}}, {{0, 7}}}, 1));
         recorded = recording.Finish();
         trace = recording.Trace();
     }
-    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(Room16.levelIndex)}) << "the avatar went:\n" << trace;
+    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(Room16.levelIndex)}) << "the avatar went:\n"
+                                                                                       << trace;
     WriteIfAsked(recorded, Room16.file);
     ExpectSecondLifeBought(recorded, Room16);
 }
@@ -381,7 +450,8 @@ TEST(FoundryReplays, Room18BotSurvivesTheTimerTakesBothChestsAndWins) {
         recorded = recording.Finish();
         trace = recording.Trace();
     }
-    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(Room18Index)}) << "the avatar went:\n" << trace;
+    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(Room18Index)}) << "the avatar went:\n"
+                                                                                 << trace;
     WriteIfAsked(recorded, "room-18.replay.json");
     ExpectTimerOutlasted(recorded);
 }
@@ -408,7 +478,8 @@ std::optional<glm::vec2> NearestHeart(engine::Engine& engine, glm::vec2 p) {
     for (const Saw::BossHeartSphere* heart : room->Object().FindAllBelow<Saw::BossHeartSphere>()) {
         if (heart->Object().IsDestroying()) continue;
         const glm::vec3 h = heart->GetTransform().Position();
-        if (!nearest || glm::length(glm::vec2(h.x, h.z) - p) < glm::length(*nearest - p)) nearest = glm::vec2(h.x, h.z);
+        if (!nearest || glm::length(glm::vec2(h.x, h.z) - p) < glm::length(*nearest - p))
+            nearest = glm::vec2(h.x, h.z);
     }
     return nearest;
 }
@@ -444,12 +515,15 @@ TEST(FoundryReplays, Room21FightBeatsTheEvilCubeWithSixHeartsAndWins) {
             if (!chest.Done()) return chest(p);
             return NearestHeart(engine, p);
         });
-        bot.ignore = [](const Saw::BaseSaw& saw) { return dynamic_cast<const Saw::EvilCubeBoss*>(&saw) != nullptr; };
+        bot.ignore = [](const Saw::BaseSaw& saw) {
+            return dynamic_cast<const Saw::EvilCubeBoss*>(&saw) != nullptr;
+        };
         EXPECT_TRUE(recording.Steer([&](glm::vec2 p) { return bot.Stick(p); }, 1, 60 * 120));
         recorded = recording.Finish();
         trace = recording.Trace();
     }
-    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(Room21Index)}) << "the avatar went:\n" << trace;
+    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(Room21Index)}) << "the avatar went:\n"
+                                                                                 << trace;
     WriteIfAsked(recorded, "room-21.replay.json");
     ExpectCubeBeaten(recorded);
 }
