@@ -46,7 +46,10 @@ nlohmann::json Lives(int count) {
     return {{"CAAB", std::vector<std::string>(static_cast<std::size_t>(count), "reincarnation")}};
 }
 
-// The bible's scripted routes, waypoint by waypoint (waits are times since the first move).
+// The bible's scripted routes, waypoint by waypoint (waits are times since the first move). Room 19
+// takes the east ring's key from (3.1, 2.5), the eye's north side, rather than its centre: our rings
+// and lunges differ from the bible's by a frame here and there, and from the centre the way out
+// passed a blade at 0.15 m; from there the route keeps 0.29 m (the bible's own figure is 0.26 m).
 const std::vector<RoomRoute>& Routes() {
     static const std::vector<RoomRoute> routes = {
         {"room-17.replay.json",
@@ -57,7 +60,7 @@ const std::vector<RoomRoute>& Routes() {
          19,
          {{{6, -5}},
           {{5.5f, -1.5f}, 3.5f},
-          {{3, 2}},
+          {{3.1f, 2.5f}},
           {{0, 4.5f}, 8.0f},
           {{-3, 2}, 9.0f},
           {{-5.5f, -1.5f}},
@@ -98,6 +101,16 @@ app::Replay CheckedIn(const char* file) {
 }
 
 // ---- bots against the seeded generator ----
+
+// The radius of a blade's kill volume (its trigger sphere) as it stands, so a swelling targeting saw
+// grows with it; 0 for a saw without one (the Evil Cube's body locks its ring instead).
+float KillRadius(const Saw::BaseSaw& saw) {
+    for (const auto& component : saw.Object().Components())
+        if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(component.get());
+            sphere && sphere->isTrigger)
+            return sphere->radius * saw.GetTransform().WorldScale().x;
+    return 0.0f;
+}
 
 // Steers for a goal and away from every blade in the room, judged where each blade will be a moment
 // ahead from how far it moved since the last frame (bouncing, ringing or lunging alike). With no goal
@@ -144,14 +157,6 @@ public:
 private:
     static constexpr float Avatar = 0.35f;
     static constexpr float FrameTime = 1.0f / 60.0f;
-    // The saw's trigger sphere as it stands (a swelling targeting saw grows with it).
-    static float KillRadius(const Saw::BaseSaw& saw) {
-        for (const auto& component : saw.Object().Components())
-            if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(component.get());
-                sphere && sphere->isTrigger)
-                return sphere->radius * saw.GetTransform().WorldScale().x;
-        return 0.8f;  // a box: about the cube's half side
-    }
 
     engine::Engine& engine;
     Goal goal;
@@ -220,6 +225,8 @@ struct RunSeen {
     bool exitOpen = false;
     int hearts = 0;
     bool cubeSeen = false, cubeGone = false;
+    float closest = 1e9f;  // edge to edge, avatar to any blade's kill volume, over the whole run
+    std::string closestBlade;
     nlohmann::json save;
 };
 
@@ -231,6 +238,7 @@ public:
     }
     ~RunProbe() override { engine.RemoveSystem(*this); }
     void Draw(engine::Engine&) override {
+        ++frame;
         if (engine::SceneObject* amount = engine.scenes.FindObject("Amount"))
             seen.balance = amount->Find<engine::Label>()->Text();
         if (engine::SceneObject* effects = engine.scenes.FindObject("Effects"))
@@ -248,6 +256,22 @@ public:
         if (engine::SceneObject* avatar = replay_testing::Avatar(engine))
             if (auto* character = avatar->Find<PlayerCharacter>())
                 seen.hearts = std::max(seen.hearts, character->GetCount("boss_heart"));
+        if (engine::SceneObject* avatar = replay_testing::Avatar(engine)) {
+            const glm::vec3 a = avatar->GetTransform().Position();
+            for (const Saw::BaseSaw* saw : room->Object().FindAllBelow<Saw::BaseSaw>()) {
+                if (saw->Object().IsDestroying() || !saw->Object().IsActivated()) continue;
+                const float reach = KillRadius(*saw);
+                if (reach <= 0.0f) continue;
+                const glm::vec3 q = saw->GetTransform().Position();
+                const float edge = glm::length(glm::vec2(q.x - a.x, q.z - a.z)) - 0.35f - reach;
+                if (edge < seen.closest) {
+                    seen.closest = edge;
+                    const engine::Transform* parent = saw->GetTransform().Parent();
+                    seen.closestBlade = (parent ? parent->Object().Name() + "/" : std::string()) +
+                                        saw->Object().Name() + " at frame " + std::to_string(frame);
+                }
+            }
+        }
         const bool cube = room->Object().FindBelow<Saw::EvilCubeBoss>() != nullptr;
         seen.cubeSeen = seen.cubeSeen || cube;
         seen.cubeGone = seen.cubeSeen && !cube;
@@ -256,15 +280,18 @@ public:
 private:
     engine::Engine& engine;
     RunSeen& seen;
+    int frame = 0;
 };
 
-RunSeen PlayAndWatch(const app::Replay& replay, int levelIndex) {
+// Plays the replay to its room's win, never closer to a blade than `clearance` (edge to edge).
+RunSeen PlayAndWatch(const app::Replay& replay, int levelIndex, float clearance = 0.3f) {
     RunSeen seen;
     const app::ReplayOutcome outcome = replay_testing::PlayHeadless(
         replay, [&](engine::Engine& engine) { return std::make_unique<RunProbe>(engine, seen); });
     EXPECT_EQ(outcome.failure, "");
     EXPECT_EQ(outcome.results, std::vector<std::string>{WonLine(levelIndex)});
     EXPECT_EQ(seen.save.value("cl", -1), levelIndex + 1) << "saved at the win";
+    EXPECT_GE(seen.closest, clearance) << "closest approach, edge to edge: " << seen.closestBlade;
     return seen;
 }
 
@@ -275,6 +302,7 @@ struct RoutedRoom {
     int levelIndex;
     const char* balance;       // every chest of the room
     const char* missionLabel;  // as the mission completes
+    float clearance;           // the route's closest approach to a blade, edge to edge, at least
 };
 
 void PrintTo(const RoutedRoom& c, std::ostream* out) {
@@ -288,21 +316,22 @@ TEST_P(FoundryRoutedRoom, CheckedInReplayTakesEveryChestCompletesTheMissionAndSp
     const app::Replay replay = CheckedIn(c.file);
     ASSERT_TRUE(replay.save);
     EXPECT_EQ(*replay.save, Lives(2));
-    const RunSeen seen = PlayAndWatch(replay, c.levelIndex);
+    const RunSeen seen = PlayAndWatch(replay, c.levelIndex, c.clearance);
     EXPECT_EQ(seen.balance, c.balance);
     EXPECT_EQ(seen.missionLabel, c.missionLabel);
     EXPECT_TRUE(seen.exitOpen);
     EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), Lives(2)["CAAB"]) << "no Second Life spent";
 }
 
-INSTANTIATE_TEST_SUITE_P(FoundryReplays, FoundryRoutedRoom,
-                         ::testing::Values(RoutedRoom{"room-17.replay.json", 17, "45",
-                                                      "collect<color=white>\n0</color>\n<size=28> chests"},
-                                           RoutedRoom{"room-19.replay.json", 19, "30",
-                                                      "collect<color=white>\n0</color>\n<size=28> keys"}),
-                         [](const ::testing::TestParamInfo<RoutedRoom>& info) {
-                             return "Room" + std::to_string(info.param.levelIndex);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    FoundryReplays, FoundryRoutedRoom,
+    ::testing::Values(RoutedRoom{"room-17.replay.json", 17, "45",
+                                 "collect<color=white>\n0</color>\n<size=28> chests", 0.3f},
+                      RoutedRoom{"room-19.replay.json", 19, "30",
+                                 "collect<color=white>\n0</color>\n<size=28> keys", 0.28f}),
+    [](const ::testing::TestParamInfo<RoutedRoom>& info) {
+        return "Room" + std::to_string(info.param.levelIndex);
+    });
 
 void ExpectSecondLifeBought(const app::Replay& replay, const MerchantRoom& room) {
     ASSERT_TRUE(replay.save);
@@ -445,7 +474,8 @@ TEST(FoundryReplays, Room18BotSurvivesTheTimerTakesBothChestsAndWins) {
         engine::Engine& engine = recording.GetEngine();
         Waypoints chests({{{6, -6}}, {{5.6f, 5.2f}}, {{-5.6f, 5.6f}}, {{-5, 4.8f}}});
         Waypoints out({{{-1.2f, 5.8f}}, {{0, 6.4f}}, {{0, 8}}});
-        DodgingSteering bot(engine, [&](glm::vec2 p) { return ExitOpen(engine) ? out(p) : chests(p); });
+        DodgingSteering bot(
+            engine, [&](glm::vec2 p) { return ExitOpen(engine) ? out(p) : chests(p); }, 1.3f);
         EXPECT_TRUE(recording.Steer([&](glm::vec2 p) { return bot.Stick(p); }, 1, 60 * 30));
         recorded = recording.Finish();
         trace = recording.Trace();
