@@ -17,10 +17,11 @@ const char* Usage() {
     return "usage: sawrooms [--headless] [--frames N] [--screenshot FILE] [--record FILE]\n"
            "                [--data-dir DIR] [--seed N] [--level N] [--window WxH] [--verbose]\n"
            "                [--content DIR] [--stats] [--demo-adverts]\n"
-           "       sawrooms --replay FILE [--headless] [--content DIR]\n"
+           "       sawrooms --replay FILE [--headless] [--content DIR] [--frames N --screenshot FILE]\n"
            "  --headless      run without a window (fixed frame time)\n"
            "  --frames N      run N frames, then quit\n"
-           "  --screenshot F  write a PNG of the last frame (needs --frames N)\n"
+           "  --screenshot F  write a PNG of the last frame (needs --frames N); with --replay, a picture\n"
+           "                  of the replay's frame N (its results are then not checked)\n"
            "  --content DIR   play the content in DIR instead of the game's own (try a copy)\n"
            "  --record FILE   play, and record each frame's time and input into FILE\n"
            "  --replay FILE   play a recording back; prints \"won Level N\" / \"lost Level N\" per room\n"
@@ -129,9 +130,9 @@ std::string ConflictingOptions(const CommandLine& line) {
                " (recordings are made and played without adverts)";
     if (line.replay.empty()) return {};
     // A replay brings its own room, seed and length, and never touches the player's save.
-    const char* clash = !line.record.empty()       ? "--record"
-                        : line.frames >= 0         ? "--frames"
-                        : !line.screenshot.empty() ? "--screenshot"
+    // --frames with --screenshot takes a picture of the replay at that frame.
+    const char* clash = !line.record.empty()                           ? "--record"
+                        : line.frames >= 0 && line.screenshot.empty() ? "--frames"
                         : line.seed                ? "--seed"
                         : !line.dataDir.empty()    ? "--data-dir"
                         : line.level               ? "--level"

@@ -72,13 +72,15 @@ private:
 
 // The replay's frames, with their recorded times, through the host's game loop (in a browser, one
 // per animation frame). A platform with a window paces them to the target frame rate.
-void PlayFrames(engine::GameLoop& loop, InputPlayer& player, ReplayOutcome& outcome) {
+void PlayFrames(engine::GameLoop& loop, InputPlayer& player, const ReplayStage& stage, ReplayOutcome& outcome) {
     engine::LoopOptions options;
     options.followPause = false;
     options.frameTimes = [&player] { return player.NextFrameTime(); };
     options.finished = [&player] { return player.Finished(); };
-    loop.Run(options);
-    if (!player.Finished())
+    options.frames = stage.pictureFrame;
+    options.screenshotPath = stage.screenshotPath;
+    if (loop.Run(options) != 0) outcome.failure = "the screenshot could not be written to " + stage.screenshotPath;
+    else if (!player.Finished() && stage.pictureFrame < 0)
         outcome.failure = "the replay was stopped after " + std::to_string(player.FramesPlayed()) + " frames";
 }
 
@@ -94,45 +96,53 @@ void RemoveStaleReplayFolders(const std::filesystem::path& parent) {
     }
 }
 
-ReplayOutcome RunReplay(const Replay& replay, engine::Engine& engine, engine::Platform& platform,
-                        const ReplayStage& stage) {
+ReplayOutcome RunReplayOnStore(const Replay& replay, engine::KeyValueStore& storage, engine::Engine& engine,
+                               engine::Platform& platform, const ReplayStage& stage) {
     ReplayOutcome outcome;
-    RemoveStaleFoldersOnce();
-    TemporaryFolder folder;
+    engine::Random::Seed(replay.seed);
+    InputPlayer player(replay.frames);
+    engine::GameLoop loop(engine, platform);  // the platform first: the player overrides what it read
+    const SystemScope playerTurn(engine, player);
     {
-        engine::KeyValueStore storage(folder.path);
-        WriteStartSave(storage, {replay.levelIndex, replay.ShownLevel()},
-                       replay.save ? *replay.save : nlohmann::json::object());
-        engine::Random::Seed(replay.seed);
-
-        InputPlayer player(replay.frames);
-        engine::GameLoop loop(engine, platform);  // the platform first: the player overrides what it read
-        const SystemScope playerTurn(engine, player);
-        {
-            GameSession session(engine, stage.contentFolder, storage, stage.textures);
-            std::unique_ptr<engine::FrameSystem> extras;
-            RoomResults results(stage.onLine);
-            if (!session.Start(GameSession::Opening::GameScene)) {
-                outcome.failure = "the game scene could not be loaded";
-                return outcome;
-            }
-            if (stage.sessionExtras) extras = stage.sessionExtras(session);
-            if (!results.Follow(engine)) {
-                outcome.failure = "the game scene has no pipeline to tell room results by";
-                return outcome;
-            }
-            PlayFrames(loop, player, outcome);
-            outcome.results = results.Lines();
-            outcome.framesPlayed = player.FramesPlayed();
+        GameSession session(engine, stage.contentFolder, storage, stage.textures);
+        std::unique_ptr<engine::FrameSystem> extras;
+        RoomResults results(stage.onLine);
+        if (!session.Start(GameSession::Opening::GameScene)) {
+            outcome.failure = "the game scene could not be loaded";
+            return outcome;
         }
+        if (stage.sessionExtras) extras = stage.sessionExtras(session);
+        if (!results.Follow(engine)) {
+            outcome.failure = "the game scene has no pipeline to tell room results by";
+            return outcome;
+        }
+        PlayFrames(loop, player, stage, outcome);
+        outcome.results = results.Lines();
+        outcome.framesPlayed = player.FramesPlayed();
     }
-    if (outcome.failure.empty()) outcome.failure = CompareResults(replay.expected, outcome.results);
+    // A picture run stops where the picture is taken: its results are only what came by then.
+    if (outcome.failure.empty() && stage.pictureFrame < 0)
+        outcome.failure = CompareResults(replay.expected, outcome.results);
     return outcome;
 }
 
-ReplayOutcome RunReplayHeadless(const Replay& replay, const std::filesystem::path& contentFolder,
-                                const std::function<std::unique_ptr<engine::FrameSystem>(engine::Engine&)>& extras,
-                                RoomResults::LineCallback onLine) {
+ReplayOutcome RunReplay(const Replay& replay, engine::Engine& engine, engine::Platform& platform,
+                        const ReplayStage& stage) {
+    RemoveStaleFoldersOnce();
+    TemporaryFolder folder;
+    engine::KeyValueStore storage(folder.path);  // closed before its folder goes
+    WriteStartSave(storage, {replay.levelIndex, replay.ShownLevel()},
+                   replay.save ? *replay.save : nlohmann::json::object());
+    return RunReplayOnStore(replay, storage, engine, platform, stage);
+}
+
+namespace {
+
+// An engine of its own without a window for one run: a null platform and texture store.
+template <class Run>
+ReplayOutcome RunHeadless(const std::filesystem::path& contentFolder,
+                          const std::function<std::unique_ptr<engine::FrameSystem>(engine::Engine&)>& extras,
+                          RoomResults::LineCallback onLine, const Run& run) {
     engine::Engine engine;
     engine::NullPlatform platform;
     engine::NullTextureStore textures;
@@ -141,7 +151,29 @@ ReplayOutcome RunReplayHeadless(const Replay& replay, const std::filesystem::pat
     stage.textures = &textures;
     stage.onLine = std::move(onLine);
     stage.sessionExtras = [&](GameSession&) { return extras ? extras(engine) : nullptr; };
-    return RunReplay(replay, engine, platform, stage);
+    return run(engine, platform, stage);
+}
+
+}  // namespace
+
+ReplayOutcome RunReplayHeadless(
+    const Replay& replay, const std::filesystem::path& contentFolder,
+    const std::function<std::unique_ptr<engine::FrameSystem>(engine::Engine&)>& extras,
+    RoomResults::LineCallback onLine) {
+    return RunHeadless(contentFolder, extras, std::move(onLine),
+                       [&](engine::Engine& engine, engine::Platform& platform, const ReplayStage& stage) {
+                           return RunReplay(replay, engine, platform, stage);
+                       });
+}
+
+ReplayOutcome RunReplayHeadlessOnStore(
+    const Replay& replay, engine::KeyValueStore& storage, const std::filesystem::path& contentFolder,
+    const std::function<std::unique_ptr<engine::FrameSystem>(engine::Engine&)>& extras,
+    RoomResults::LineCallback onLine) {
+    return RunHeadless(contentFolder, extras, std::move(onLine),
+                       [&](engine::Engine& engine, engine::Platform& platform, const ReplayStage& stage) {
+                           return RunReplayOnStore(replay, storage, engine, platform, stage);
+                       });
 }
 
 }  // namespace app

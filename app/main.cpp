@@ -54,6 +54,8 @@ int PlayBack(const app::CommandLine& line, const app::Replay& replay, engine::En
     app::ReplayStage stage;
     stage.contentFolder = ContentFolder(line);
     stage.textures = textures;
+    stage.pictureFrame = line.screenshot.empty() ? -1 : line.frames;
+    stage.screenshotPath = line.screenshot;
     stage.onLine = [](const std::string& result) {
         std::printf("%s\n", result.c_str());
         std::fflush(stdout);

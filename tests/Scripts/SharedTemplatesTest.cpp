@@ -19,10 +19,13 @@
 #include "Frameworks/njector/Injector.h"
 #include "Scripts/GameplayMisc/Door.h"
 #include "Scripts/GameplayMisc/InterLevelDoor.h"
+#include "Scripts/GameplayMisc/LightsOff.h"
 #include "Scripts/LookAtCam.h"
 #include "Scripts/Missions/BaseMission.h"
+#include "Scripts/Saw/BaseSaw.h"
 #include "Scripts/Saw/Rotor.h"
 #include "Scripts/Saw/TargetingSaw.h"
+#include "Scripts/World.h"
 #include "tests/Scripts/MechanismTestScene.h"
 #include "app/AllTypes.h"
 #include "engine/content/Content.h"
@@ -33,6 +36,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PostEffect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 
@@ -407,6 +411,7 @@ protected:
 
     TargetingSaws() {
         avatar->SetBlockInteractions(true);  // the lunge passes through it
+        ::World::TimeScale = 1.0f;  // the glide follows the world's time (a death elsewhere stops it)
         njector::Injector::Bind<PlayerCharacter>(avatar);  // what its auto-injection asks for
         root = &Spawn(GetParam().path, {0, 0, 0});
         saw = &Part<Saw::TargetingSaw>(*root, ".");
@@ -487,12 +492,11 @@ INSTANTIATE_TEST_SUITE_P(Shipped, TargetingSaws,
                          ::testing::Values(TargetingCase{"saws/targeting-l.json", false},
                                            TargetingCase{"saws/targeting-l-breaker.json", true}));
 
-// ---- breakable items and the plain sign ----
+// ---- breakable items ----
 
 struct BreakableCase {
     const char* path;
-    glm::vec4 color;  // the biome's breakable colour, body and chunks
-    const char* body;
+    glm::vec4 color;  // the item's own colour, which its chunks share
 };
 
 void PrintTo(const BreakableCase& c, std::ostream* out) {
@@ -501,22 +505,27 @@ void PrintTo(const BreakableCase& c, std::ostream* out) {
 
 class Breakables : public SharedTemplates, public ::testing::WithParamInterface<BreakableCase> {};
 
-TEST_P(Breakables, BlockUntilTouchedThenBreakIntoChunksOfTheirColour) {
-    const BreakableCase& c = GetParam();
-    engine::SceneObject& item = Spawn(c.path, {0, 0, 3});
-    EXPECT_EQ(ColorOf(item, c.body), c.color);
-    EXPECT_EQ(Part<engine::ParticleEffect>(item, "Chunks").startColor, c.color);
-    EXPECT_EQ(Blocker(0.0f, 0.4f), std::optional<std::string>(""));
+TEST_P(Breakables, StandSolidUntilTheAvatarWalksInThenBurstInTheirOwnColour) {
+    engine::SceneObject& item = Spawn(GetParam().path, {0, 0, 3});
+    EXPECT_TRUE(Blocker(0.0f, 0.4f).has_value());
+    EXPECT_TRUE(Blocker(0.3f, 0.4f).has_value()) << "solid as a 0.8 m box";
 
-    Touch({0, 0.5f, 2.3f});
+    Touch({0, 0.5f, 2.2f});
+    runner.RunFrames(1);
+    EXPECT_FALSE(Find(item, "Geometry").IsLive());
     EXPECT_TRUE(Find(item, "Chunks").IsActivated());
-    EXPECT_EQ(Blocker(0.0f, 0.4f), std::nullopt);
+    const auto& chunks = Part<engine::ParticleEffect>(item, "Chunks");
+    EXPECT_GT(chunks.ParticleCount(), 0);
+    EXPECT_EQ(chunks.startColor, GetParam().color);
+    EXPECT_FALSE(Blocker(0.0f, 0.4f).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shipped, Breakables,
-    ::testing::Values(BreakableCase{"pickups/crate.json", {0.62f, 0.4f, 0.2f, 1.0f}, "Geometry/Box"},
-                      BreakableCase{"pickups/barrel.json", {0.239f, 0.431f, 0.561f, 1.0f}, "Geometry/Body"}));
+INSTANTIATE_TEST_SUITE_P(Shipped, Breakables,
+                         ::testing::Values(BreakableCase{"pickups/crate.json", {0.62f, 0.4f, 0.2f, 1.0f}},
+                                           BreakableCase{"pickups/barrel.json", {0.239f, 0.431f, 0.561f, 1.0f}},
+                                           BreakableCase{"pickups/urn.json", {0.69f, 0.49f, 0.31f, 1.0f}}));
+
+// ---- the plain sign ----
 
 TEST_F(SharedTemplates, TheWorldLabelStandsWhereMissionLabelsDoAndShowsWhatTheRoomWrites) {
     AddMainCamera();
@@ -527,6 +536,123 @@ TEST_F(SharedTemplates, TheWorldLabelStandsWhereMissionLabelsDoAndShowsWhatTheRo
     auto& text = Part<engine::Label>(sign, "Canvas/Text");
     EXPECT_EQ(text.fontSize, 48);
     EXPECT_EQ(text.Text(), "");
+}
+
+// ---- the dark room's lights ----
+
+class LightsOffTemplate : public SharedTemplates {
+protected:
+    LightsOffTemplate() {
+        // The game's camera with its (switched-off) darkening pass, bound as the game scene binds it.
+        engine::SceneObject& cameraObject = scene.CreateObject("main-camera");
+        cameraObject.SetTag(engine::Camera::PrimaryTag);
+        cameraObject.GetTransform().SetPosition(CameraAt);
+        cameraObject.Add<engine::Camera>();
+        post = &cameraObject.Add<engine::PostEffect>();
+        post->SetEnabled(false);
+        njector::Injector::Bind<PlayerCharacter>(avatar);
+        njector::Injector::Bind<engine::PostEffect>(post);
+        avatarObject->GetTransform().SetPosition(AvatarAt);
+        lights = &Spawn("mech/lights-off.json", {0, 0, 0});
+        handler = &Part<GameplayMisc::LightsOff>(*lights, ".");
+        mask = &Find(*lights, "ViewSphere/Mask");
+    }
+
+    // Whether the overlay lies over a floor point as the camera sees it: where the line of sight to
+    // the point crosses the overlay's plane, outside its hole.
+    bool MaskCovers(const glm::vec3& floorPoint) {
+        const engine::Transform& ring = mask->GetTransform();
+        const float along = (ring.Position().y - floorPoint.y) / (CameraAt.y - floorPoint.y);
+        const glm::vec3 crossing = floorPoint + (CameraAt - floorPoint) * along;
+        const glm::vec3 local = ring.ToLocal(crossing);
+        float hole = 1e9f;
+        for (const glm::vec3& v : Part<engine::MeshRenderer>(*mask, ".").mesh->Positions())
+            hole = std::min(hole, glm::length(glm::vec2(v.x, v.z)));
+        return glm::length(glm::vec2(local.x, local.z)) > hole;
+    }
+
+    static constexpr glm::vec3 CameraAt{0.0f, 36.0f, -13.9f};
+    static constexpr glm::vec3 AvatarAt{2.0f, 0.0f, -1.0f};
+    engine::PostEffect* post = nullptr;
+    engine::SceneObject* lights = nullptr;
+    engine::SceneObject* mask = nullptr;
+    GameplayMisc::LightsOff* handler = nullptr;
+};
+
+TEST_F(LightsOffTemplate, IsInjectedAtCreationAndFollowsTheAvatarWithASixMetreLitCircle) {
+    EXPECT_TRUE(post->Enabled());
+    EXPECT_FLOAT_EQ(post->contrast, 0.0f);
+    EXPECT_FALSE(mask->IsActivated());
+    const engine::Transform& sphere = Find(*lights, "ViewSphere").GetTransform();
+    EXPECT_EQ(sphere.Position(), AvatarAt);
+    EXPECT_NEAR(sphere.WorldScale().x, 2.0f * post->litRadius, 1e-5f) << "the sphere is the lit circle";
+    avatarObject->GetTransform().SetPosition({-4.0f, 0.0f, 5.0f});
+    runner.RunFrames(1);
+    EXPECT_EQ(post->LitPosition(), glm::vec3(-4.0f, 0.0f, 5.0f));
+}
+
+TEST_F(LightsOffTemplate, TheDarkComesWithTheHandlerLeavesTheLitCircleClearAndGoesWhenDisabled) {
+    handler->Handle();
+    RunSeconds(0.2f);
+    EXPECT_TRUE(mask->IsLive()) << "the flicker's first dark";
+    RunSeconds(2.2f);
+    ASSERT_TRUE(mask->IsLive());
+    EXPECT_FLOAT_EQ(post->contrast, 1.0f);
+    // Under the circle's edge (3 m, softened over 0.5 m) the overlay leaves the floor alone, all
+    // round; a metre beyond it the overlay lies over the dark, also all round. Seen from the camera.
+    for (int step = 0; step < 16; ++step) {
+        const float a = glm::radians(22.5f * static_cast<float>(step));
+        const glm::vec3 way{std::sin(a), 0.0f, std::cos(a)};
+        EXPECT_FALSE(MaskCovers(AvatarAt + way * (post->litRadius + post->edgeWidth * 0.5f)))
+            << 22.5f * step << "°";
+        EXPECT_TRUE(MaskCovers(AvatarAt + way * (post->litRadius + 1.0f))) << 22.5f * step << "°";
+        EXPECT_FLOAT_EQ(post->BrightnessAt(AvatarAt + way * (post->litRadius - 0.5f)), 1.0f);
+    }
+    // Dimmed, not blacked out: what lies in the dark still shows a little through the overlay.
+    const engine::Material& darkness = Part<engine::MeshRenderer>(*mask, ".").MaterialFor(0);
+    EXPECT_TRUE(darkness.transparent);
+    EXPECT_LT(darkness.color.a, 0.8f);
+
+    handler->Disable();
+    runner.RunFrames(1);
+    EXPECT_FALSE(mask->IsLive());
+    EXPECT_FALSE(post->Enabled());
+    EXPECT_FLOAT_EQ(post->contrast, 0.0f);
+}
+
+// ---- the sweeper ----
+
+TEST_F(SharedTemplates, TheSweepersBladeCirclesAtTheArmsLengthAndKillsWhileItsMotorIsAWall) {
+    engine::SceneObject& sweeper = Spawn("saws/sweeper.json", {0, 0, 3});
+    bool killed = false;
+    avatar->OnKilled.Subscribe([&] { killed = true; });
+    EXPECT_EQ(Blocker(0.0f, 0.5f), std::optional<std::string>("Wall")) << "the motor housing";
+    EXPECT_EQ(Blocker(0.0f, 1.5f), std::nullopt) << "the arm, over the avatar's head, stops nothing";
+
+    // Standing due east of the motor, on the blade's circle, a quarter turn ahead of the arm.
+    avatarObject->GetTransform().SetPosition({2.6f, 0.5f, 3.0f});
+    const engine::Transform& blade = Find(sweeper, "Pivot/Arm/Blade").GetTransform();
+    EXPECT_EQ(Find(sweeper, "Pivot/Arm/Blade").Tag(), "Saw");
+    const float speed = Part<Saw::Rotor>(sweeper, "Pivot").angularSpeed;
+    ASSERT_GT(speed, 0.0f);
+    float turned = speed * Frame;  // the spawn's first frame
+    float previous = 0.0f;
+    while (turned < 60.0f) {
+        const glm::vec3 at = blade.Position() - glm::vec3(0, 0, 3);
+        EXPECT_NEAR(glm::length(glm::vec2(at.x, at.z)), 2.6f, 1e-4f);
+        EXPECT_NEAR(at.y, 0.5f, 1e-4f);
+        const float angle = glm::degrees(std::atan2(at.x, at.z));
+        EXPECT_NEAR(angle, turned, 1e-2f);
+        EXPECT_GT(angle, previous - 1e-4f) << "from north towards east";
+        previous = angle;
+        runner.RunFrames(1);
+        turned += speed * Frame;
+    }
+    EXPECT_FALSE(killed);
+    RunSeconds(30.0f / speed + PlayerCharacter::DeathDelay + 0.2f);
+    EXPECT_TRUE(killed) << "the blade ran into the avatar";
+    // The bare test avatar has no death effect or abilities; its dying says so, which is not ours.
+    log.Clear();
 }
 
 }  // namespace

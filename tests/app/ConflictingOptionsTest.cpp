@@ -18,7 +18,7 @@ TEST(ConflictingOptions, AReplayTakesNoSeedSaveOrLengthOfItsOwn) {
         {{"--record", "a.replay.json", "--seed", "3", "--data-dir", "d", "--frames", "9"}, ""},
         {{"--replay", "a.replay.json", "--record", "b.replay.json"}, "--record"},
         {{"--replay", "a.replay.json", "--frames", "10"}, "--frames"},
-        {{"--replay", "a.replay.json", "--frames", "10", "--screenshot", "a.png"}, "--frames"},
+        {{"--replay", "a.replay.json", "--frames", "10", "--screenshot", "a.png"}, ""},  // a picture of frame 10
         {{"--replay", "a.replay.json", "--seed", "1"}, "--seed"},
         {{"--replay", "a.replay.json", "--data-dir", "/tmp/d"}, "--data-dir"},
     };

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "Scripts/UI/AdvertPanel.h"
 #include "Scripts/UI/Settings.h"
 #include "app/GameSession.h"
+#include "tests/app/ContentFolder.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
@@ -28,10 +28,7 @@
 
 namespace {
 
-std::filesystem::path ContentFolder() {
-    const char* source = std::getenv("SAWROOMS_SOURCE_DIR");
-    return std::filesystem::path(source ? source : ".") / "content";
-}
+using app_testing::ContentFolder;
 
 class DemoAdvertTest : public ::testing::Test {
 protected:

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -22,6 +21,7 @@
 #include "Scripts/UI/CurrencyView.h"
 #include "Scripts/UI/Settings.h"
 #include "Scripts/UI/SoundSwitch.h"
+#include "tests/app/ContentFolder.h"
 #include "engine/audio/RecordingOutput.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/HeadlessRunner.h"
@@ -42,10 +42,7 @@
 
 namespace {
 
-std::filesystem::path ContentFolder() {
-    const char* source = std::getenv("SAWROOMS_SOURCE_DIR");
-    return std::filesystem::path(source ? source : ".") / "content";
-}
+using app_testing::ContentFolder;
 
 class GameSessionTest : public ::testing::Test {
 protected:

@@ -29,8 +29,8 @@ protected:
         std::ifstream in(file);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    Result Game(const std::string& args) {
-        const std::string command = std::string("'") + SAWROOMS_GAME + "' " + args + " >'" + (folder / "out").string() +
+    Result Game(const std::string& args, const std::string& environment = "") {
+        const std::string command = environment + "'" + SAWROOMS_GAME + "' " + args + " >'" + (folder / "out").string() +
                                     "' 2>'" + (folder / "err").string() + "'";
         const int raw = std::system(command.c_str());
         Result r;
@@ -55,6 +55,17 @@ TEST_F(ReplayCommand, TheShippedReplayPrintsItsWinAndSucceeds) {
     const Result r = Game("--replay '" + Room0() + "' --headless");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "won Level 1\n");
+}
+
+// A picture of a replay part-way (how a dark room is seen after its lights go out): the frame is
+// written, and the results the replay did not reach by then are no failure.
+TEST_F(ReplayCommand, APictureOfAReplayPartWayIsWrittenWithoutItsResults) {
+    const std::filesystem::path picture = folder / "frame.png";
+    const Result r = Game("--replay '" + Room0() + "' --frames 120 --screenshot '" + picture.string() + "'", "SDL_VIDEODRIVER=offscreen ");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "") << "the room is not won by frame 120";
+    ASSERT_TRUE(std::filesystem::exists(picture));
+    EXPECT_GT(std::filesystem::file_size(picture), 1000u);
 }
 
 TEST_F(ReplayCommand, AnExpectationThatDoesNotComeTrueFails) {

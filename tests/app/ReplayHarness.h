@@ -1,7 +1,6 @@
 #pragma once
 // Plays a replay over the shipped content/, headless, as `sawrooms --replay FILE --headless` does,
 // with a probe of the test's own joined to the session.
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -9,13 +8,11 @@
 
 #include "app/ReplayRunner.h"
 #include "engine/core/Engine.h"
+#include "tests/app/ContentFolder.h"
 
 namespace replay_testing {
 
-inline std::filesystem::path ContentFolder() {
-    const char* source = std::getenv("SAWROOMS_SOURCE_DIR");
-    return std::filesystem::path(source ? source : ".") / "content";
-}
+using app_testing::ContentFolder;
 
 // `probe` makes the test's frame system for the run's engine (or none).
 inline app::ReplayOutcome PlayHeadless(

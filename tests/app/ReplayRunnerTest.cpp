@@ -1,6 +1,7 @@
 // Replays of the real game over the shipped content, headless: the checked-in replay of room 0
 // wins, the same way every time; a scripted run recorded with the recorder replays to its own
-// results; a replay that stops short fails; a replay starts in the room it names.
+// results; a replay that stops short fails; a replay starts in the room it names; over a given
+// store a replay starts from what the store holds and saves into it.
 #include "app/ReplayRunner.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +11,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "Scripts/GamePipelineHandler.h"
-#include "tests/app/ReplayHarness.h"
 #include "Scripts/PlayerCharacter.h"
 #include "Scripts/RoomsCore/Room.h"
 #include "app/GameSession.h"
 #include "app/ReplayInput.h"
 #include "app/StartSave.h"
+#include "app/TemporaryFolder.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
@@ -24,6 +27,7 @@
 #include "engine/platform/NullPlatform.h"
 #include "engine/render/NullTextureStore.h"
 #include "engine/ui/Label.h"
+#include "tests/app/ReplayHarness.h"
 
 namespace {
 
@@ -184,6 +188,25 @@ TEST(ReplayRunner, AReplayStartsInTheRoomItNamesWithTheCaptionItsSaveShows) {
         EXPECT_EQ(run.caption, c.caption);
         EXPECT_EQ(run.hint, c.hint) << c.caption;
     }
+}
+
+// A run of rooms carries one store from replay to replay: the store's progress, caption and wallet
+// hold, the replay's own start save is not written, and the win is saved into the store.
+TEST(ReplayRunner, OverAStoreARunStartsFromWhatTheStoreHoldsAndSavesItsWinThere) {
+    app::TemporaryFolder folder("chain");
+    engine::KeyValueStore store(folder.path);
+    app::WriteStartSave(store, {0, 5}, {{"c", 30}});
+    app::Replay replay = ShippedRoom0();
+    replay.save = nlohmann::json{{"c", 5}, {"CAAB", {"speed_up"}}};  // what the replay alone would start from
+    replay.expected = {"won Level 5"};
+    const app::ReplayOutcome outcome = app::RunReplayHeadlessOnStore(replay, store, ContentFolder());
+    EXPECT_EQ(outcome.failure, "");
+    EXPECT_EQ(outcome.results, std::vector<std::string>{"won Level 5"}) << "the store's caption";
+    const auto saved = nlohmann::json::parse(store.ReadString("p", "{}"));
+    EXPECT_EQ(saved.value("c", -1), 40) << "30 in the store + room 0's chest: " << saved.dump();
+    EXPECT_EQ(saved.value("CAAB", nlohmann::json()), nlohmann::json::array()) << saved.dump();
+    EXPECT_EQ(saved.value("cl", -1), 1);
+    EXPECT_EQ(saved.value("gl", -1), 6);
 }
 
 }  // namespace

@@ -86,14 +86,37 @@ TEST(ReplaySounds, EachEventOfARoomSoundsOnce) {
           {"win", 1}}},
         // The merchant greets once and sells one lot, bought with a tap.
         {"room-09.replay.json", {{"merchant-greeting", 1}, {"purchase", 1}, {"death", 0}, {"win", 1}}},
-        // Six hearts beat the Thrower, which throws its volleys until it dies.
-        {"room-10.replay.json", {{"boss-heart", 6}, {"boss-death", 1}, {"volley", 2}, {"death", 0}, {"win", 1}}},
+        // Six hearts beat the Thrower (its volleys: TheThrowerThrowsEveryVolleyDueUntilItDies).
+        {"room-10.replay.json", {{"boss-heart", 6}, {"boss-death", 1}, {"death", 0}, {"win", 1}}},
     };
     for (const RoomSounds& room : rooms) {
         SCOPED_TRACE(room.replay);
         const Heard heard = Play(room.replay);
         for (const auto& [sound, count] : room.once) EXPECT_EQ(heard.Count(sound), count) << sound;
     }
+}
+
+// The Thrower's volleys come a third of its 5 s interval after the first move, then every 5 s, each
+// heard in its frame, until the boss dies.
+TEST(ReplaySounds, TheThrowerThrowsEveryVolleyDueUntilItDies) {
+    constexpr int FramesPerSecond = 60;
+    constexpr float EmitInterval = 5.0f;  // bosses/thrower.json
+    const Heard heard = Play("room-10.replay.json");
+    const std::vector<uint64_t> firstMove = heard.FramesOf(SoundAction::LoopStart, "saws", LoopChannel::Room);
+    const std::vector<uint64_t> death = heard.FramesOf(SoundAction::Once, "boss-death", LoopChannel::Room);
+    ASSERT_EQ(firstMove.size(), 1u);
+    ASSERT_EQ(death.size(), 1u);
+    std::vector<uint64_t> due;
+    for (float at = EmitInterval / 3.0f;; at += EmitInterval) {
+        const uint64_t frame = firstMove[0] + static_cast<uint64_t>(at * FramesPerSecond + 0.5f);
+        if (frame >= death[0]) break;
+        due.push_back(frame);
+    }
+    ASSERT_FALSE(due.empty()) << "the fight lasts past the first volley";
+    const std::vector<uint64_t> volleys = heard.FramesOf(SoundAction::Once, "volley", LoopChannel::Room);
+    ASSERT_EQ(volleys.size(), due.size());
+    for (std::size_t i = 0; i < due.size(); ++i)
+        EXPECT_NEAR(static_cast<double>(volleys[i]), static_cast<double>(due[i]), 1.0) << i;
 }
 
 TEST(ReplaySounds, EventsSoundInTheFramesTheyHappen) {

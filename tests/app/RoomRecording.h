@@ -298,10 +298,10 @@ struct RoomRoute {
     const char* file;  // under content/rooms/
     int levelIndex;
     Route route;
-    nlohmann::json save = nlohmann::json::object();  // the start save: the abilities the run brings
+    nlohmann::json save = nlohmann::json::object();  // the player document it starts from; fresh if empty
 };
 
-// Records the route from its start save (fresh when none is given), expects it to win the room, writes it to
+// Records the route from the room's start save, expects it to win the room, writes it to
 // SAWROOMS_WRITE_REPLAYS=<folder> when that is set (how the checked-in files are made), and
 // replays the recording to the same result.
 inline void ExpectRouteWinsAndReplays(const RoomRoute& room) {
@@ -324,6 +324,39 @@ inline void ExpectRouteWinsAndReplays(const RoomRoute& room) {
     const app::ReplayOutcome outcome = PlayHeadless(recorded, {});
     EXPECT_EQ(outcome.failure, "") << room.file;
     EXPECT_EQ(outcome.results, recorded.expected) << room.file;
+}
+
+// ---- what a replay leaves in the save ----
+
+// Keeps the player document of the store as each frame leaves it (a won room saves it).
+class SaveWatch final : public engine::FrameSystem {
+public:
+    SaveWatch(engine::Engine& engine, nlohmann::json& save)
+        : FrameSystem(engine::FrameSlot::Observer), engine(engine), save(save) { engine.AddSystem(*this); }
+    ~SaveWatch() override { engine.RemoveSystem(*this); }
+    void Draw(engine::Engine&) override {
+        if (engine::KeyValueStore* store = engine.Storage())
+            save = nlohmann::json::parse(store->ReadString("p", "{}"), nullptr, false);
+    }
+
+private:
+    engine::Engine& engine;
+    nlohmann::json& save;
+};
+
+// A replay that wins its room, takes `coins` from its chests and never dies: its save ends with
+// the start's coins plus those and still holds the abilities it started with (a death, even one
+// that Second Life absorbs, takes them).
+inline void ExpectWinsWithEveryChestAndNoDeath(const app::Replay& replay, int coins, const std::string& name) {
+    nlohmann::json save;
+    const app::ReplayOutcome outcome = PlayHeadless(
+        replay, [&](engine::Engine& engine) { return std::make_unique<SaveWatch>(engine, save); });
+    EXPECT_EQ(outcome.failure, "") << name;
+    EXPECT_EQ(outcome.results, std::vector<std::string>{WonLine(replay.levelIndex)}) << name;
+    const nlohmann::json start = replay.save.value_or(nlohmann::json::object());
+    EXPECT_EQ(save.value("c", 0), start.value("c", 0) + coins) << name << ": " << save.dump();
+    EXPECT_EQ(save.value("CAAB", nlohmann::json::array()), start.value("CAAB", nlohmann::json::array()))
+        << name << ": " << save.dump();
 }
 
 }  // namespace replay_testing

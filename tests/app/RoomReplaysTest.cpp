@@ -3,7 +3,8 @@
 // after the reveal); SAWROOMS_WRITE_REPLAYS=<folder> writes the fresh recordings there (how the
 // checked-in files are made). A walk straight into a blade of room 1 loses the room, which is
 // reloaded from a fresh copy and then won. Room 9's replay shops: it starts with the coins of the
-// rooms before, takes the chest, buys Quick Feet from the merchant and wins.
+// rooms before, takes the chest, buys Second Life from the merchant and wins; room 10's fight
+// starts with that Second Life.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,16 +16,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/app/ReplayHarness.h"
-#include "tests/app/RoomRecording.h"
+#include "Frameworks/Leveling/Levels.h"
+#include "Scripts/Abilities/Effects/UI/SingleEffectView.h"
 #include "Scripts/Missions/CollectMission.h"
 #include "Scripts/PlayerCharacter.h"
+#include "Scripts/ResourcesHelpers/ResourcesLocator.h"
+#include "Scripts/RewardChest/Chest.h"
 #include "Scripts/RoomsCore/Room.h"
-#include "Frameworks/Leveling/Levels.h"
-#include "app/AllTypes.h"
 #include "Scripts/Saw/BigThrowerBoss.h"
 #include "Scripts/Saw/BossHeartSphere.h"
 #include "Scripts/Saw/PingPongSaw.h"
+#include "app/AllTypes.h"
 #include "app/Replay.h"
 #include "app/ReplayRunner.h"
 #include "engine/content/Content.h"
@@ -32,7 +34,11 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Icon.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "tests/app/ReplayHarness.h"
+#include "tests/app/RoomRecording.h"
 
 #include <nlohmann/json.hpp>
 
@@ -205,14 +211,22 @@ TEST(RoomReplays, WinningTheLastRoomLeadsBackToRoom3UnderTheNextNumber) {
 // ---- room 9, the merchant ----
 
 constexpr int Room9Index = 9;  // its place in the catalogue
+// What rooms 0-8 pay in the whole run: their checked-in replays open all 14 of their chests of 10.
+constexpr int Room9CarriedCoins = 140;
+constexpr int Room9ChestValue = 10;
+constexpr int SecondLifePrice = 110;  // the second lot of shops/sawmill.json
 using replay_testing::BuyFirstRow;
 using replay_testing::CloseShop;
 using replay_testing::ShopWindow;
+using Abilities::Effects::UI::SingleEffectView;
+// The second row's BUY: rows of merchant/lot-row.json are 190 high, 16 apart in the window's range.
+const glm::vec2 BuySecondRow = BuyFirstRow + glm::vec2(0.0f, 190.0f + 16.0f);
 
 // What room 9's run shows: the HUD's balance and effect icons, and the last save written.
 struct ShopSeen {
     std::string balance;
     int effectIcons = 0;
+    bool lifeIconShown = false;  // the HUD's one effect icon is Second Life's
     bool shopOpened = false;
     nlohmann::json save;
 };
@@ -220,13 +234,25 @@ struct ShopSeen {
 class ShopProbe final : public engine::FrameSystem {
 public:
     ShopProbe(engine::Engine& engine, ShopSeen& seen)
-        : FrameSystem(engine::FrameSlot::Observer), engine(engine), seen(seen) { engine.AddSystem(*this); }
+        : FrameSystem(engine::FrameSlot::Observer), engine(engine), seen(seen) {
+        engine.AddSystem(*this);
+        if (engine::Scene* scene = engine.scenes.ActiveScene())
+            for (engine::SceneObject* root : scene->RootObjects())
+                if (const ResourcesLocator* locator = root->FindBelow<ResourcesLocator>(true))
+                    if (const engine::Icon* icon = locator->EffectSprites().ReincarnationIcon.Get())
+                        lifeIcon = icon->GetSprite().texture;
+    }
     ~ShopProbe() override { engine.RemoveSystem(*this); }
     void Draw(engine::Engine&) override {
         if (engine::SceneObject* amount = engine.scenes.FindObject("Amount"))
             seen.balance = amount->Find<engine::Label>()->Text();
-        if (engine::SceneObject* effects = engine.scenes.FindObject("Effects"))
+        if (engine::SceneObject* effects = engine.scenes.FindObject("Effects")) {
             seen.effectIcons = effects->GetTransform().ChildCount();
+            const engine::Transform& row = effects->GetTransform();
+            const auto* view = seen.effectIcons == 1 ? row.ChildAt(0)->Object().FindBelow<SingleEffectView>() : nullptr;
+            const engine::Image* image = view ? view->effectIcon.Get() : nullptr;
+            seen.lifeIconShown = image && lifeIcon != 0 && image->sprite.texture == lifeIcon;
+        }
         if (engine::Group* window = ShopWindow(engine); window && window->Object().IsActivated() && window->alpha == 1.0f)
             seen.shopOpened = true;
         if (engine::KeyValueStore* store = engine.Storage())
@@ -236,29 +262,33 @@ public:
 private:
     engine::Engine& engine;
     ShopSeen& seen;
+    engine::TextureId lifeIcon = 0;
 };
 
-void ExpectQuickFeetBought(const app::Replay& replay) {
+void ExpectSecondLifeBought(const app::Replay& replay) {
     ShopSeen seen;
     const app::ReplayOutcome outcome = replay_testing::PlayHeadless(
         replay, [&](engine::Engine& engine) { return std::make_unique<ShopProbe>(engine, seen); });
     EXPECT_EQ(outcome.failure, "");
     EXPECT_EQ(outcome.results, std::vector<std::string>{WonLine(Room9Index)});
     EXPECT_TRUE(seen.shopOpened);
-    EXPECT_EQ(seen.balance, "20") << "100 carried + 10 from the chest - 90 for Quick Feet";
-    EXPECT_EQ(seen.effectIcons, 1) << "Quick Feet's speed-up icon in the HUD";
-    EXPECT_EQ(seen.save.value("c", -1), 20) << seen.save.dump();
-    EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), nlohmann::json::array({"speed_up"})) << seen.save.dump();
+    const int left = Room9CarriedCoins + Room9ChestValue - SecondLifePrice;
+    EXPECT_EQ(seen.balance, std::to_string(left)) << "140 carried + 10 from the chest - 110 for Second Life";
+    EXPECT_EQ(seen.effectIcons, 1);
+    EXPECT_TRUE(seen.lifeIconShown) << "Second Life's icon in the HUD";
+    EXPECT_EQ(seen.save.value("c", -1), left) << seen.save.dump();
+    EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), nlohmann::json::array({"reincarnation"}))
+        << seen.save.dump();
     EXPECT_EQ(seen.save.value("cl", -1), Room9Index + 1) << "saved at the win";
 }
 
-TEST(RoomReplays, Room9ScriptedRouteBuysQuickFeetFromTheMerchantAndWins) {
+TEST(RoomReplays, Room9ScriptedRouteBuysSecondLifeFromTheMerchantAndWins) {
     const char* out = std::getenv("SAWROOMS_WRITE_REPLAYS");
     app::Replay recorded;
     std::string trace;
     {
         // The coins that the rooms before pay, carried in the save.
-        Recording recording(Room9Index, {{"c", 100}});
+        Recording recording(Room9Index, {{"c", Room9CarriedCoins}});
         ASSERT_TRUE(recording.started);
         engine::Engine& engine = recording.GetEngine();
         auto shopOpen = [&] {
@@ -270,7 +300,7 @@ TEST(RoomReplays, Room9ScriptedRouteBuysQuickFeetFromTheMerchantAndWins) {
                                      shopOpen));
         ASSERT_TRUE(recording.WaitUntil(shopOpen, 300)) << "the merchant never opened his shop";
         recording.WaitUntil([] { return false; }, 30);
-        recording.Tap(BuyFirstRow);
+        recording.Tap(BuySecondRow);
         recording.WaitUntil([] { return false; }, 40);
         recording.Tap(CloseShop);
         ASSERT_TRUE(recording.WaitUntil([&] { return !ShopWindow(engine)->Object().IsActivated(); }, 120))
@@ -285,24 +315,28 @@ TEST(RoomReplays, Room9ScriptedRouteBuysQuickFeetFromTheMerchantAndWins) {
         std::string error;
         EXPECT_TRUE(app::SaveReplay(std::filesystem::path(out) / "room-09.replay.json", recorded, error)) << error;
     }
-    ExpectQuickFeetBought(recorded);
+    ExpectSecondLifeBought(recorded);
 }
 
-TEST(RoomReplays, Room9CheckedInReplayBuysQuickFeetAndWins) {
+TEST(RoomReplays, Room9CheckedInReplayBuysSecondLifeAndWins) {
     std::string error;
     const auto replay = app::LoadReplay(ContentFolder() / "rooms" / "room-09.replay.json", error);
     ASSERT_TRUE(replay) << error;
     ASSERT_TRUE(replay->save);
-    EXPECT_EQ(replay->save->value("c", -1), 100);
-    ExpectQuickFeetBought(*replay);
+    EXPECT_EQ(replay->save->value("c", -1), Room9CarriedCoins);
+    ExpectSecondLifeBought(*replay);
 }
 
 // ---- room 10, the Thrower ----
 
 constexpr int Room10Index = 10;
 
-// The fight's steering: for the nearest heart (the exit once the door is open), away from the boss
-// and the mini saws, judged where each will be a moment ahead.
+nlohmann::json Room10StartSave() {
+    return {{"CAAB", nlohmann::json::array({"reincarnation"})}};
+}
+
+// The fight's steering: for the nearest heart (once the boss is beaten the chest, then the exit),
+// away from the boss and the mini saws, judged where each will be a moment ahead.
 class FightSteering {
 public:
     explicit FightSteering(engine::Engine& engine) : engine(engine) {}
@@ -310,6 +344,12 @@ public:
         Room* room = CurrentRoom(engine);
         if (!room) return {0.0f, 0.0f};
         glm::vec2 goal = p.y < 5.5f ? glm::vec2(0.0f, 5.8f) : glm::vec2(0.0f, 8.0f);
+        // Once the boss is beaten, the chest in the south-east corner before the exit.
+        if (!room->Object().FindBelow<Saw::BigThrowerBoss>())
+            if (const RewardChest::Chest* chest = room->Object().FindBelow<RewardChest::Chest>()) {
+                const glm::vec3 c = chest->GetTransform().Position();
+                goal = {c.x, c.z};
+            }
         float nearest = 1e9f;
         for (const Saw::BossHeartSphere* heart : room->Object().FindAllBelow<Saw::BossHeartSphere>()) {
             if (heart->Object().IsDestroying()) continue;
@@ -350,6 +390,7 @@ struct FightSeen {
     int heartsSeen = 0;
     bool bossSeen = false, bossGone = false, bossDeathEffect = false, exitOpen = false;
     int missionLeft = -1;
+    nlohmann::json save;  // the last one written
 };
 
 class FightProbe final : public engine::FrameSystem {
@@ -376,6 +417,8 @@ public:
             seen.missionLeft = mission->Object().Find<Missions::CollectMission>()->itemsLeft;
         if (engine::Transform* end = room->Object().GetTransform().Find("EndTrigger"))
             seen.exitOpen = seen.exitOpen || end->Object().IsActivated();
+        if (engine::KeyValueStore* store = engine.Storage())
+            seen.save = nlohmann::json::parse(store->ReadString("p", "{}"), nullptr, false);
     }
 
 private:
@@ -396,6 +439,10 @@ void ExpectThrowerBeaten(const app::Replay& replay) {
     EXPECT_TRUE(seen.bossDeathEffect);
     EXPECT_EQ(seen.missionLeft, 0);
     EXPECT_TRUE(seen.exitOpen);
+    // Saved at the win: the Second Life never had to take a death, and the chest at (6, -6) paid.
+    EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), nlohmann::json::array({"reincarnation"}))
+        << seen.save.dump();
+    EXPECT_EQ(seen.save.value("c", -1), 10) << seen.save.dump();
 }
 
 TEST(RoomReplays, Room10FightBeatsTheThrowerWithSixHeartsAndWins) {
@@ -403,7 +450,8 @@ TEST(RoomReplays, Room10FightBeatsTheThrowerWithSixHeartsAndWins) {
     app::Replay recorded;
     std::string trace;
     {
-        Recording recording(Room10Index);
+        // With the Second Life bought in room 9, as the whole run brings it.
+        Recording recording(Room10Index, Room10StartSave());
         ASSERT_TRUE(recording.started);
         FightSteering steering(recording.GetEngine());
         EXPECT_TRUE(recording.Steer([&](glm::vec2 p) { return steering.Stick(p); }, 1, 60 * 120));
@@ -422,6 +470,7 @@ TEST(RoomReplays, Room10CheckedInReplayBeatsTheThrowerAndWins) {
     std::string error;
     const auto replay = app::LoadReplay(ContentFolder() / "rooms" / "room-10.replay.json", error);
     ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->save, std::optional<nlohmann::json>(Room10StartSave()));
     ExpectThrowerBeaten(*replay);
 }
 

@@ -2,7 +2,6 @@
 // beside it, the first room revealed behind the loading picture, and the hand-over at 2 and 2.5 s.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -10,6 +9,7 @@
 #include "Scripts/InterLevelLoadScreen.h"
 #include "Scripts/RoomsCore/Room.h"
 #include "app/GameSession.h"
+#include "tests/app/ContentFolder.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
@@ -18,10 +18,7 @@
 
 namespace {
 
-std::filesystem::path ContentFolder() {
-    const char* source = std::getenv("SAWROOMS_SOURCE_DIR");
-    return std::filesystem::path(source ? source : ".") / "content";
-}
+using app_testing::ContentFolder;
 
 class ReadyAdvertising final : public engine::Advertising {
 public:
