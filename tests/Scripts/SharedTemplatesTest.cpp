@@ -490,7 +490,8 @@ TEST_P(TargetingSaws, AimAtOffsetPlusIntervalAndGlideThreeMetresBeyondASixthOfAS
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TargetingSaws,
                          ::testing::Values(TargetingCase{"saws/targeting-l.json", false},
-                                           TargetingCase{"saws/targeting-l-breaker.json", true}));
+                                           TargetingCase{"saws/targeting-l-breaker.json", true},
+                                           TargetingCase{"saws/targeting-l-foundry.json", false}));
 
 // ---- breakable items ----
 
