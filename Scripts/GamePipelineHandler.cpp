@@ -98,6 +98,10 @@ void GamePipelineHandler::ProcessCurrentLevelCompleteEvent(RoomCompleteResult re
     LevelEnd.Invoke(result.Win);
     if (result.Win) progressHolder->IncrementLevelProgress();  // saves
     EnableMovement(false);
+    // A won room stays in play while the panel fades in: a hazard that reaches the avatar there
+    // must not kill it, or the death would take the abilities it owns (and save that) after the
+    // win was saved. The next room's resurrection opens its touches again.
+    if (result.Win) BlockTouches();
     // Later reports of this room reach nobody.
     if (Room* room = subscribedRoom.Get()) room->LevelComplete.UnsubscribeAll(this);
     InterLevelLoadScreen* screen = loadScreen.Get();
@@ -112,6 +116,13 @@ void GamePipelineHandler::FadeCaption(float alpha, float delay) {
     engine::Group* caption = levelPlaceholder.Get();
     if (!caption) return ReportMissing("levelPlaceholder");
     engine::Tweens::Fade(*caption, alpha, CaptionFadeTime).After(delay);
+}
+
+void GamePipelineHandler::BlockTouches() {
+    if (PlayerCharacter* avatar = playerCharacter.Get())
+        avatar->SetBlockInteractions(true);
+    else
+        ReportMissing("playerCharacter");
 }
 
 void GamePipelineHandler::EnableMovement(bool enable) {

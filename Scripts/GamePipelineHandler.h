@@ -61,6 +61,7 @@ private:
     void ProcessPlayerStartedMoving();
     void FadeCaption(float alpha, float delay);
     void EnableMovement(bool enable);
+    void BlockTouches();
 
     RoomLoader* loader = nullptr;
     Quarnel::Leveling::ProgressHolder* progressHolder = nullptr;

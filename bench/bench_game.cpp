@@ -130,9 +130,9 @@ int main() {
         std::fprintf(stderr, "bench_game: no replays under %s\n", (ContentFolder() / "rooms").string().c_str());
         return 1;
     }
-    // The game's log lines (a room's save at its start, say) are kept, not printed over the figures.
-    engine::LogCapture quiet;
-    engine::Log::SetEcho(false);
+    // The game's log lines (a room's save at its start, say) stay off the console, errors aside.
+    // Not by a capture: it would copy every line, and those allocations are the capture's own.
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
 
     std::vector<double> all;
     double allocationSum = 0.0;

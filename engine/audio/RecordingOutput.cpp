@@ -1,6 +1,7 @@
 #include "engine/audio/RecordingOutput.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/audio/SoundFile.h"
 #include "engine/core/Clock.h"
@@ -13,6 +14,12 @@ namespace {
 const char* ChannelName(LoopChannel channel) { return channel == LoopChannel::Music ? "music" : "room"; }
 
 }  // namespace
+
+RecordingOutput::RecordingOutput(const Clock& clock) : clock(clock) {
+    // A room's sounds and its log line fit without growing during play.
+    records.reserve(1024);
+    line.reserve(128);
+}
 
 SoundId RecordingOutput::Load(const std::string& name, const std::filesystem::path& file, std::string& error) {
     error = CheckSoundFile(file);
@@ -29,7 +36,14 @@ void RecordingOutput::Add(SoundRecord record) {
 void RecordingOutput::PlayOnce(SoundId sound, float volume) {
     if (sound < 0 || sound >= static_cast<SoundId>(names.size())) return;
     Add({0, SoundAction::Once, names[static_cast<std::size_t>(sound)], LoopChannel::Music, volume});
-    Log::Info("Sound " + records.back().sound + " at frame " + std::to_string(records.back().frame));
+    // One-shots come every few frames (a coin count-up): the line is built in a kept buffer.
+    char frame[24];
+    const auto digits = std::to_chars(frame, frame + sizeof frame, records.back().frame);
+    line.assign("Sound ");
+    line.append(records.back().sound);
+    line.append(" at frame ");
+    line.append(frame, digits.ptr);
+    Log::Info(line);
 }
 
 void RecordingOutput::StartLoop(LoopChannel channel, SoundId sound, float volume, float) {

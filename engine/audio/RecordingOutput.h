@@ -23,7 +23,7 @@ struct SoundRecord {
 
 class RecordingOutput : public SoundOutput {
 public:
-    explicit RecordingOutput(const Clock& clock) : clock(clock) {}
+    explicit RecordingOutput(const Clock& clock);
 
     SoundId Load(const std::string& name, const std::filesystem::path& file, std::string& error) override;
     void PlayOnce(SoundId sound, float volume) override;
@@ -46,6 +46,7 @@ private:
     const Clock& clock;
     std::vector<std::string> names;
     std::vector<SoundRecord> records;
+    std::string line;  // the latest log line
 };
 
 }  // namespace engine

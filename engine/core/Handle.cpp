@@ -30,6 +30,8 @@ ObjectId ObjectTable::Register(EngineObject* object) {
     } else {
         index = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back({});
+        // Room for every slot to come free, so tearing objects down never allocates.
+        if (t.freeSlots.capacity() < t.slots.capacity()) t.freeSlots.reserve(t.slots.capacity());
     }
     Slot& slot = t.slots[index];
     slot.object = object;

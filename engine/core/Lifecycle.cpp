@@ -32,7 +32,23 @@ void WalkGuarded(List& list, const char* callback, F&& call) {
 }  // namespace
 
 Lifecycle::Lifecycle(RoutineScheduler& routines)
-    : routines(routines), frameList(&Component::frameSlot), physicsList(&Component::physicsSlot) {}
+    : routines(routines), frameList(&Component::frameSlot), physicsList(&Component::physicsSlot) {
+    // Room for the creations and destructions of a busy frame, so play does not grow these lists.
+    constexpr std::size_t BusyFrame = 64;
+    childStack.reserve(BusyFrame);
+    componentStack.reserve(BusyFrame);
+    firstFrameQueue.reserve(BusyFrame);
+    firstFrameRunning.reserve(BusyFrame);
+    destroyObjects.reserve(BusyFrame);
+    destroyingObjects.reserve(BusyFrame);
+    destroyComponents.reserve(BusyFrame);
+    destroyingComponents.reserve(BusyFrame);
+    keptComponents.Reserve(BusyFrame);
+    keptCreated.Reserve(BusyFrame);
+    keptPending.Reserve(BusyFrame);
+    keptObjects.Reserve(BusyFrame);
+    keptFreed.Reserve(BusyFrame);
+}
 
 void Lifecycle::CallbackList::Add(Component& c) {
     c.*slot = static_cast<int>(items.size());
@@ -97,8 +113,10 @@ void Lifecycle::EnabledChanged(Component& component) {
 void Lifecycle::Activate(std::span<SceneObject* const> roots) {
     // Gather every component of the subtrees once, in hierarchy order.
     const uint32_t stamp = ++collectStamp;
-    std::vector<Handle<Component>> all;
-    std::vector<Component*> toCreate;
+    auto allLoan = keptComponents.Lend();
+    auto toCreateLoan = keptPending.Lend();
+    std::vector<Handle<Component>>& all = *allLoan;
+    std::vector<PendingCreation>& toCreate = *toCreateLoan;
     for (SceneObject* root : roots) {
         root->VisitDepthFirst(true, [&](const SceneObject& o) {
             for (const auto& c : o.Components()) {
@@ -106,15 +124,20 @@ void Lifecycle::Activate(std::span<SceneObject* const> roots) {
                 c->collectStamp = stamp;
                 all.emplace_back(c.get());
                 if (!c->created && !c->destroying && o.GetScene() && o.IsLive())
-                    toCreate.push_back(c.get());
+                    toCreate.push_back({c->executionOrder, static_cast<uint32_t>(toCreate.size()), c.get()});
             }
             return true;
         });
     }
-    std::stable_sort(toCreate.begin(), toCreate.end(),
-                     [](const Component* a, const Component* b) { return a->executionOrder < b->executionOrder; });
+    // Execution order, then hierarchy order among equals: a plain sort on both, which needs no
+    // buffer (a stable sort takes one on every call).
+    std::sort(toCreate.begin(), toCreate.end(), [](const PendingCreation& a, const PendingCreation& b) {
+        return a.executionOrder != b.executionOrder ? a.executionOrder < b.executionOrder : a.position < b.position;
+    });
 
-    std::vector<Handle<Component>> created(toCreate.begin(), toCreate.end());
+    auto createdLoan = keptCreated.Lend();
+    std::vector<Handle<Component>>& created = *createdLoan;
+    for (const PendingCreation& pending : toCreate) created.emplace_back(pending.component);
     for (const auto& handle : created) {
         Component* c = handle.Get();
         if (!c || c->created || !c->Object().IsLive()) continue;
@@ -230,16 +253,20 @@ void Lifecycle::RetireComponent(Component& c) {
 }
 
 void Lifecycle::CallbacksBeforeFree(SceneObject& object) {
-    // Children before parents; the list may change under a callback, so walk it by handles.
-    std::vector<Handle<SceneObject>> children;
+    // Children before parents; the lists may change under a callback, so walk them by handles.
+    // The handles go on shared stacks (each call pops what it pushed), so a teardown allocates
+    // nothing per object; indices, not iterators, since a nested call may grow the stack.
+    const std::size_t childBase = childStack.size();
     for (int i = 0; i < object.GetTransform().ChildCount(); ++i)
-        children.emplace_back(&object.GetTransform().ChildAt(i)->Object());
-    for (const auto& child : children)
-        if (SceneObject* o = child.Get()) CallbacksBeforeFree(*o);
-    std::vector<Handle<Component>> components;
-    for (const auto& c : object.Components()) components.emplace_back(c.get());
-    for (const auto& handle : components)
-        if (Component* c = handle.Get()) RetireComponent(*c);
+        childStack.emplace_back(&object.GetTransform().ChildAt(i)->Object());
+    for (std::size_t i = childBase; i < childStack.size(); ++i)
+        if (SceneObject* o = childStack[i].Get()) CallbacksBeforeFree(*o);
+    childStack.resize(childBase);
+    const std::size_t componentBase = componentStack.size();
+    for (const auto& c : object.Components()) componentStack.emplace_back(c.get());
+    for (std::size_t i = componentBase; i < componentStack.size(); ++i)
+        if (Component* c = componentStack[i].Get()) RetireComponent(*c);
+    componentStack.resize(componentBase);
 }
 
 void Lifecycle::MarkDestroying(SceneObject& object) {
@@ -270,7 +297,9 @@ void Lifecycle::TakeMarked(std::vector<std::unique_ptr<SceneObject>>& list,
 
 void Lifecycle::DestroyNow(std::span<SceneObject* const> objects) {
     // Callbacks may destroy anything, these objects included: hold them by handles from here on.
-    std::vector<Handle<SceneObject>> handles(objects.begin(), objects.end());
+    auto handlesLoan = keptObjects.Lend();
+    std::vector<Handle<SceneObject>>& handles = *handlesLoan;
+    handles.assign(objects.begin(), objects.end());
     for (SceneObject* o : objects) MarkDestroying(*o);
     for (const auto& handle : handles)
         if (SceneObject* o = handle.Get()) CallbacksBeforeFree(*o);
@@ -279,7 +308,9 @@ void Lifecycle::DestroyNow(std::span<SceneObject* const> objects) {
     // a retired component (its slot was emptied), so nothing needs compacting before the free.
     for (const auto& handle : handles)
         if (SceneObject* o = handle.Get(); o && (o->GetTransform().Parent() || o->GetScene())) o->unlinking = true;
-    std::vector<std::unique_ptr<SceneObject>> freed;
+    auto freedLoan = keptFreed.Lend();
+    std::vector<std::unique_ptr<SceneObject>>& freed = *freedLoan;
+    freed.reserve(handles.size());
     for (const auto& handle : handles) {
         SceneObject* o = handle.Get();
         if (!o || !o->unlinking) continue;  // gone, or already taken with its list

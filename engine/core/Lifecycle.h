@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/KeptList.h"
 
 namespace engine {
 
@@ -85,6 +86,18 @@ private:
     std::vector<Handle<SceneObject>> destroyObjects;
     std::vector<SceneObject*> destroyingObjects;
     std::vector<Handle<Component>> destroyComponents, destroyingComponents;
+    std::vector<Handle<SceneObject>> childStack;  // CallbacksBeforeFree's walk
+    std::vector<Handle<Component>> componentStack;
+    // Activate's and DestroyNow's lists, so activations and destructions in play do not allocate.
+    KeptList<Handle<Component>> keptComponents, keptCreated;
+    struct PendingCreation {
+        int executionOrder;
+        uint32_t position;  // in hierarchy order
+        Component* component;
+    };
+    KeptList<PendingCreation> keptPending;
+    KeptList<Handle<SceneObject>> keptObjects;
+    KeptList<std::unique_ptr<SceneObject>> keptFreed;
     int batchDepth = 0;
     std::vector<Handle<SceneObject>> batchRoots;
     std::vector<Component*> collected;

@@ -103,6 +103,8 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     } else {
         index = static_cast<uint32_t>(slots.size());
         slots.push_back({});
+        // Room for every slot to come free, so stopping routines never allocates.
+        if (freeSlots.capacity() < slots.capacity()) freeSlots.reserve(slots.capacity());
     }
     Slot& slot = slots[index];
     slot.state = state;

@@ -27,6 +27,10 @@ constexpr int StaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::Sta
 // Room for a busy room's contacts before any step has to grow a list.
 constexpr std::size_t ReservedPairs = 512;
 constexpr std::size_t ReservedEvents = 128;
+// A batch of adds this big makes the broadphase trees worth building again (a room load).
+constexpr std::size_t RebuildAfterAdds = 256;
+// Bullet moves still colliders into its still tree over two steps of pair finding.
+constexpr int StepsToSettle = 2;
 
 std::vector<PhysicsWorld*>& Worlds() {
     static std::vector<PhysicsWorld*> worlds;
@@ -84,6 +88,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : FrameSystem(FrameSlot::Physics), en
     // Bounds of moving colliders reach half their size ahead, so a collider moving a few
     // centimetres a step re-sorts itself in the tree every few steps rather than every step.
     tree->setVelocityPrediction(0.5f);
+    this->tree = tree.get();
     broadphase = std::move(tree);
     world = std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), configuration.get());
     // Bounds are refreshed here only for colliders whose transforms moved.
@@ -128,6 +133,7 @@ void PhysicsWorld::Step() {
     SyncMoved();
     // Not performDiscreteCollisionDetection: it would recompute the bounds of every collider.
     world->computeOverlappingPairs();
+    RebuildTreesAfterManyAdds();
     // Contact points Bullet carries over from earlier steps can outlive the overlap by a step;
     // only this step's count.
     for (int i = 0; i < dispatcher->getNumManifolds(); ++i)
@@ -174,6 +180,8 @@ void PhysicsWorld::Add(Collider& collider) {
     } else {
         slot = static_cast<int>(members.size());
         members.emplace_back();
+        // Room for every slot to come free, so colliders leaving in play never allocate.
+        if (freeSlots.capacity() < members.capacity()) freeSlots.reserve(members.capacity());
     }
     members[static_cast<std::size_t>(slot)] = {&collider, &collider.GetTransform(), 0, false};
     collider.world = this;
@@ -207,8 +215,22 @@ void PhysicsWorld::Remove(Collider& collider) {
 void PhysicsWorld::AddToBullet(Collider& collider) {
     collider.moving = collider.body.Get() != nullptr;
     collider.inBullet = true;
+    ++addedSinceRebuild;
+    stepsSinceAdded = 0;
     world->addCollisionObject(&collider.CollisionObject(), collider.moving ? MovingGroup : StaticGroup,
                               collider.moving ? MovingMask : StaticMask);
+}
+
+void PhysicsWorld::RebuildTreesAfterManyAdds() {
+    // Bullet's trees take colliders one by one: a room's worth added at once (a load) leaves them
+    // deep and lopsided, and every moving collider's query then walks far more of them than it
+    // needs (ten times the colliders made a step about fifty times slower). Its own repair is a
+    // few nodes a step, so after a big batch of adds the trees are built again from the top, once.
+    // The build waits until the still colliders have gone from the new set to the still one, which
+    // Bullet does over the steps after they were added.
+    if (addedSinceRebuild == 0 || ++stepsSinceAdded <= StepsToSettle) return;
+    if (addedSinceRebuild >= RebuildAfterAdds) tree->optimize();
+    addedSinceRebuild = 0;
 }
 
 void PhysicsWorld::BodyChanged(RigidBody& body) {

@@ -31,6 +31,7 @@
 #include "engine/physics/Depenetration.h"
 
 class btBroadphaseInterface;
+struct btDbvtBroadphase;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btCollisionObject;
@@ -97,6 +98,7 @@ private:
     void MarkForSync(const Collider& collider);
 
     void AddToBullet(Collider& collider);
+    void RebuildTreesAfterManyAdds();
     void ResolveBody(Collider& collider);
     void ApplyMoves();
     void SyncMoved();
@@ -109,6 +111,10 @@ private:
     std::unique_ptr<btCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btBroadphaseInterface> broadphase;
+    btDbvtBroadphase* tree = nullptr;  // the broadphase, as what it is
+    // Colliders that joined Bullet since its trees were last rebuilt, and the steps since the last.
+    std::size_t addedSinceRebuild = 0;
+    int stepsSinceAdded = 0;
     std::unique_ptr<btCollisionWorld> world;
 
     std::vector<Member> members;  // by slot

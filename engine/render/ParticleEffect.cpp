@@ -13,6 +13,8 @@ namespace engine {
 
 namespace {
 
+constexpr int ReservedParticles = 1024;  // beyond this, a big pool grows as it fills
+
 constexpr float Gravity = 9.81f;
 
 // Effects that set no seed take one from here: a stream apart from the game's own random numbers,
@@ -51,6 +53,13 @@ void ParticleEffect::EnsureSeeded() {
     seeded = true;
 }
 
+void ParticleEffect::ReservePool() {
+    // The pool is made whole when emission starts (in the frame that starts it, usually the one
+    // that made the effect), so the bursts after it do not grow it bit by bit.
+    const auto pool = static_cast<std::size_t>(std::clamp(maxParticles, 0, ReservedParticles));
+    if (particles.capacity() < pool) particles.reserve(pool);
+}
+
 void ParticleEffect::OnCreated() {
     EnsureSeeded();
     if (playOnCreated) Play(false);
@@ -60,6 +69,7 @@ void ParticleEffect::Play(bool withChildren) {
     ForEachEffect(*this, withChildren, [](ParticleEffect& e) {
         if (e.emitting) return;
         e.EnsureSeeded();
+        e.ReservePool();
         e.emitting = true;
         e.time = 0.0f;
         e.rateCarry = 0.0f;
@@ -89,6 +99,7 @@ void ParticleEffect::Emit(int count) {
     EnsureSeeded();
     // No more than the pool has room for: a count of billions would only spin here.
     const int room = std::max(0, maxParticles - static_cast<int>(particles.size()));
+    ReservePool();
     for (int i = 0; i < std::min(count, room); ++i) Spawn();
 }
 

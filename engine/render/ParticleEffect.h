@@ -120,6 +120,7 @@ private:
     template <class Self, class F>
     static void ForEachEffect(Self& self, bool withChildren, F&& f);
     void EnsureSeeded();
+    void ReservePool();
     void EmitBetween(float from, float to);
     void Spawn();
 

@@ -21,14 +21,17 @@ uint64_t Stamp(ObjectId id, unsigned flags) {
 bool PaintRecord::Holds(const ScreenMetrics& screen, const glm::mat4* worldToClip,
                         std::span<Canvas* const> canvases) {
     if (!valid) return false;
-    now.Clear();
-    WriteFrame(now, screen, worldToClip, canvases);
+    // The same values again, compared where they were written; the first difference ends it.
+    key.BeginCheck();
+    WriteFrame(key, screen, worldToClip, canvases);
+    if (!key.SoFarSame()) return false;
     for (const Node& node : nodes) {
         // Gone (or its slot reused): nothing recorded about it may be read.
         if (ObjectTable::Resolve(node.id) != static_cast<const EngineObject*>(node.object)) return false;
-        WriteNode(now, *node.object, node.parts);
+        WriteNode(key, *node.object, node.parts);
+        if (!key.SoFarSame()) return false;
     }
-    return now == key;
+    return key.Matches();
 }
 
 void PaintRecord::Begin(const ScreenMetrics& screen, const glm::mat4* worldToClip,

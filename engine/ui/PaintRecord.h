@@ -41,7 +41,6 @@ private:
 
     std::vector<Node> nodes;
     PaintKey key;
-    PaintKey now;  // scratch for the check
     bool valid = false;
 };
 

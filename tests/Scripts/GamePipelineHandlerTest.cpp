@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Interactor/IInteractable.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/Scripts/GameLoopFixture.h"
 
 namespace gametest {
@@ -95,6 +97,36 @@ TEST_F(GamePipelineHandlerTest, AWinAdvancesTheProgressOnceAndLoadsTheNextRoomAf
     EXPECT_EQ(avatar->GetTransform().Position(), glm::vec3(1, 0, -4));
     EXPECT_EQ(levelEnds, std::vector<bool>{true});  // the old room's later reports reach nobody
     EXPECT_EQ(progress.CurrentLevel(), 1);
+}
+
+// A hazard of the won room that reaches the avatar while the panel fades in kills nothing: the
+// death would otherwise take the abilities it owns, after the win was saved.
+class Blade : public engine::Component, public Interactor::IInteractable {
+public:
+    int touches = 0;
+    void Interact(PlayerCharacter& playerCharacter) override {
+        ++touches;
+        playerCharacter.Kill();
+    }
+};
+
+TEST_F(GamePipelineHandlerTest, AfterAWinNothingTheAvatarMeetsWhileThePanelFadesInCanKillIt) {
+    RunUntilPlayable();
+    WalkToTheExit();
+    EXPECT_TRUE(avatar->BlockInteractions());
+    engine::SceneObject& blade = scene.CreateObject("Blade");
+    blade.GetTransform().SetPosition(avatar->GetTransform().Position());
+    auto& volume = blade.Add<engine::SphereCollider>();
+    volume.isTrigger = true;
+    volume.radius = 0.5f;
+    const Blade& hazard = blade.Add<Blade>();
+    ASSERT_TRUE(runner.RunUntil([&] { return CurrentRoomName() == "Room B"; }, 120));
+    EXPECT_EQ(hazard.touches, 0);
+    EXPECT_EQ(levelEnds, std::vector<bool>{true});
+    EXPECT_TRUE(avatar->characterGeometryRoot->IsActivated());
+    engine::Destroy(blade);
+    RunUntilPlayable();
+    EXPECT_FALSE(avatar->BlockInteractions()) << "the next room's resurrection opens the touches again";
 }
 
 TEST_F(GamePipelineHandlerTest, ALossReloadsTheSameRoomFromAFreshCopyWithTheProgressUnchanged) {

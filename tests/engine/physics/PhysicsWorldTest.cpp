@@ -26,6 +26,38 @@ TEST_F(PhysicsWorldEvents, EnteringLeavingAndEnteringAgainReportsEachTimeToBothS
                               "Avatar left Key", "Key entered Avatar", "Avatar entered Key"}));
 }
 
+TEST_F(PhysicsWorldEvents, ARoomsWorthOfCollidersAddedAtOnceReportsEveryContactAfterTheTreesAreRebuilt) {
+    // 20 x 20 keys 2 m apart: more than enough added at once for the broadphase trees to be
+    // built again a few steps later; then a second batch joins the rebuilt trees.
+    const auto grid = [&](int first, int count, float z0) {
+        for (int i = first; i < first + count; ++i)
+            Box("K" + std::to_string(i), {float(i % 20) * 2.0f, 0, z0 + float((i - first) / 20) * 2.0f},
+                glm::vec3(0.5f), true);
+    };
+    grid(0, 400, 0.0f);
+    SceneObject& avatar = Sphere("Avatar", {-10, 0, -10}, false, 0.2f);
+    Body(avatar);
+    RunSteps(5);
+    ASSERT_TRUE(lines.empty());
+    grid(400, 300, 60.0f);
+    RunSteps(5);
+    for (int key : {0, 21, 399, 250, 405, 699, 7}) {
+        const int row = key < 400 ? key / 20 : (key - 400) / 20;
+        Place(avatar, {float(key % 20) * 2.0f, 0, (key < 400 ? 0.0f : 60.0f) + float(row) * 2.0f});
+        RunSteps();
+        const std::string name = "K" + std::to_string(key);
+        // Both sides are told; which first follows the order the colliders joined.
+        const auto sorted = [](Strings s) {
+            std::sort(s.begin(), s.end());
+            return s;
+        };
+        EXPECT_EQ(sorted(TakeLines()), sorted({name + " entered Avatar", "Avatar entered " + name})) << name;
+        Place(avatar, {-10, 0, -10});
+        RunSteps();
+        EXPECT_EQ(sorted(TakeLines()), sorted({name + " left Avatar", "Avatar left " + name})) << name;
+    }
+}
+
 struct RuleCase {
     const char* name;
     bool triggerA, bodyA, triggerB, bodyB;
