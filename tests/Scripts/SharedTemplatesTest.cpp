@@ -1,6 +1,6 @@
-// The shipped pickup and mechanism templates, read from content/ with every game type registered and
-// dropped into a small headless room: each one's fields lead to its own parts, so the avatar, a saw
-// or a room's override gets the behaviour the template promises.
+// The shipped saw, pickup, mechanism and sign templates, read from content/ with every game type
+// registered and dropped into a small headless room: each one's fields lead to its own parts, so the
+// avatar, a saw or a room's override gets the behaviour the template promises.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -20,8 +20,12 @@
 #include "Scripts/GameplayMisc/Door.h"
 #include "Scripts/GameplayMisc/InterLevelDoor.h"
 #include "Scripts/GameplayMisc/LightsOff.h"
+#include "Scripts/LookAtCam.h"
+#include "Scripts/Missions/BaseMission.h"
 #include "Scripts/Saw/BaseSaw.h"
 #include "Scripts/Saw/Rotor.h"
+#include "Scripts/Saw/TargetingSaw.h"
+#include "Scripts/World.h"
 #include "tests/Scripts/MechanismTestScene.h"
 #include "app/AllTypes.h"
 #include "engine/content/Content.h"
@@ -29,6 +33,7 @@
 #include "engine/content/FileSource.h"
 #include "engine/content/Template.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostEffect.h"
@@ -141,6 +146,19 @@ protected:
     static float Yaw(engine::SceneObject& hinge) {
         const glm::vec3 f = hinge.GetTransform().LocalRotation() * glm::vec3(0, 0, 1);
         return glm::degrees(std::atan2(f.x, f.z));
+    }
+
+    // The game's one camera, as the game scene places it.
+    engine::Camera& AddMainCamera() {
+        engine::SceneObject& cameraObject = scene.CreateObject("main-camera");
+        cameraObject.SetTag(engine::Camera::PrimaryTag);
+        cameraObject.GetTransform().SetPosition({0.0f, 36.0f, -13.9f});
+        cameraObject.GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(70.0f, 0.0f, 0.0f))));
+        engine::Camera& camera = cameraObject.Add<engine::Camera>();
+        camera.fieldOfView = 40.0f;
+        camera.nearPlane = 1.0f;
+        camera.farPlane = 80.0f;
+        return camera;
     }
 
     std::optional<engine::Content> slot;
@@ -313,15 +331,7 @@ class PricedGate : public SharedTemplates {
 protected:
     PricedGate() {
         ui.SetScreen({{540.0f, 960.0f}, {}});
-        // The game's one camera, as the game scene places it.
-        engine::SceneObject& cameraObject = scene.CreateObject("main-camera");
-        cameraObject.SetTag(engine::Camera::PrimaryTag);
-        cameraObject.GetTransform().SetPosition({0.0f, 36.0f, -13.9f});
-        cameraObject.GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(70.0f, 0.0f, 0.0f))));
-        camera = &cameraObject.Add<engine::Camera>();
-        camera->fieldOfView = 40.0f;
-        camera->nearPlane = 1.0f;
-        camera->farPlane = 80.0f;
+        camera = &AddMainCamera();
         room = &Spawn("test/priced-gate.json", {0, 0, 0});
         gate = &Find(*room, "Gate");
     }
@@ -384,6 +394,105 @@ TEST_F(PricedGate, IsDrawnOverItsPostOnceTheInterfaceKnowsTheCamera) {
     EXPECT_LT(high.y - low.y, 60.0f);
 }
 
+// ---- targeting saws ----
+
+struct TargetingCase {
+    const char* path;
+    bool breaker;  // a solid sphere 0.05 m outside the kill volume
+};
+
+void PrintTo(const TargetingCase& c, std::ostream* out) {
+    *out << c.path;
+}
+
+class TargetingSaws : public SharedTemplates, public ::testing::WithParamInterface<TargetingCase> {
+protected:
+    static constexpr glm::vec3 Sampled{4.0f, 0.0f, 3.0f};  // 5 m from the saw: (0.8, 0, 0.6) away
+
+    TargetingSaws() {
+        avatar->SetBlockInteractions(true);  // the lunge passes through it
+        ::World::TimeScale = 1.0f;  // the glide follows the world's time (a death elsewhere stops it)
+        njector::Injector::Bind<PlayerCharacter>(avatar);  // what its auto-injection asks for
+        root = &Spawn(GetParam().path, {0, 0, 0});
+        saw = &Part<Saw::TargetingSaw>(*root, ".");
+        avatarObject->GetTransform().SetPosition(Sampled);
+    }
+    double Now() { return runner.GetClock().time; }
+
+    engine::SceneObject* root = nullptr;
+    Saw::TargetingSaw* saw = nullptr;
+};
+
+TEST_P(TargetingSaws, AreBladeLWithARedEyeAndATriggerJustInsideTheBlade) {
+    EXPECT_EQ(root->Tag(), "Saw");
+    EXPECT_EQ(saw->retargetInterval, 4.0f);
+    EXPECT_EQ(saw->speed, 7.0f);
+    EXPECT_EQ(saw->rb.Get(), root->Find<engine::RigidBody>());
+    EXPECT_TRUE(saw->rb->kinematic);
+    EXPECT_NEAR(Find(*root, "Blade").GetTransform().WorldScale().x * 0.5f, 0.9f, 1e-5f);  // drawn radius
+    EXPECT_EQ(Part<Saw::Rotor>(*root, "Blade").angularSpeed, 540.0f);
+    EXPECT_EQ(ColorOf(*root, "Eye"), glm::vec4(0.843f, 0.149f, 0.239f, 1.0f));
+    EXPECT_EQ(ColorOf(*root, "Warning/Ring"), glm::vec4(0.843f, 0.149f, 0.239f, 1.0f));
+    EXPECT_EQ(ColorOf(*root, "Warning/Pointer"), glm::vec4(0.843f, 0.149f, 0.239f, 1.0f));
+    std::vector<float> triggers, solids;
+    for (const auto& component : root->Components())
+        if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(component.get()))
+            (sphere->isTrigger ? triggers : solids).push_back(sphere->radius);
+    EXPECT_EQ(triggers, std::vector<float>{0.8f});
+    EXPECT_EQ(solids, GetParam().breaker ? std::vector<float>{0.85f} : std::vector<float>{});
+}
+
+// With timeOffset o = 0.5 the cycle is o + 4 + 0.3 = 4.8 s: the warning from o + 8/3 s, the aim at
+// o + 4 = 4.5 s, the glide 0.15 s later to 3 m beyond the sampled point, the warning out at 4.8 s.
+// Each wait ends on the first frame at or after its time, so a step may come a frame late per wait.
+TEST_P(TargetingSaws, AimAtOffsetPlusIntervalAndGlideThreeMetresBeyondASixthOfASecondLater) {
+    saw->timeOffset = 0.5f;
+    runner.RunFrames(1);
+    const double start = Now();
+    saw->Play();
+    engine::SceneObject& warning = Find(*root, "Warning");
+    EXPECT_FALSE(warning.IsActivated());
+    std::optional<double> warned, moved, cleared;
+    bool arrived = false, dodged = false;
+    avatarObject->GetTransform().SetPosition({-5, 0, 4});  // until just before the aim
+    while (Now() - start < 6.0) {
+        runner.RunFrames(1);
+        const double t = Now() - start;
+        if (!arrived && t > 4.5 - 3 * Frame) {
+            avatarObject->GetTransform().SetPosition(Sampled);
+            arrived = true;
+        }
+        if (!warned && warning.IsActivated()) warned = t;
+        if (warned && !cleared && !warning.IsActivated()) cleared = t;
+        if (!moved && glm::length(saw->rb->Position()) > 1e-4f) moved = t;
+        if (!dodged && t > 4.5 + 3 * Frame) {
+            // Sampled already: stepping aside now no longer changes where it goes.
+            avatarObject->GetTransform().SetPosition({-4, 0, -4});
+            dodged = true;
+        }
+        if (warned && !cleared && t > *warned + 0.25) {
+            EXPECT_NEAR(root->GetTransform().LocalScale().x, 1.2f, 1e-4f) << "swollen while it warns";
+        }
+    }
+    ASSERT_TRUE(warned && moved && cleared);
+    const auto expectAt = [](double seen, double nominal, int waits, const char* what) {
+        EXPECT_GE(seen, nominal - 1e-4) << what;
+        EXPECT_LE(seen, nominal + waits * Frame + 1e-4) << what;
+    };
+    expectAt(*warned, 0.5 + 8.0 / 3.0, 2, "warning");
+    expectAt(*moved, 4.65, 5, "glide");
+    expectAt(*cleared, 4.8, 6, "warning out");
+    const glm::vec3 beyond = Sampled + 3.0f * glm::vec3(0.8f, 0.0f, 0.6f);
+    EXPECT_NEAR(glm::length(saw->currentTarget - beyond), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(saw->rb->Position() - beyond), 0.0f, 1e-3f) << "arrived, at the floor";
+    EXPECT_NEAR(root->GetTransform().LocalScale().x, 1.0f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TargetingSaws,
+                         ::testing::Values(TargetingCase{"saws/targeting-l.json", false},
+                                           TargetingCase{"saws/targeting-l-breaker.json", true},
+                                           TargetingCase{"saws/targeting-l-foundry.json", false}));
+
 // ---- breakable items ----
 
 struct BreakableCase {
@@ -414,7 +523,21 @@ TEST_P(Breakables, StandSolidUntilTheAvatarWalksInThenBurstInTheirOwnColour) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Breakables,
                          ::testing::Values(BreakableCase{"pickups/crate.json", {0.62f, 0.4f, 0.2f, 1.0f}},
+                                           BreakableCase{"pickups/barrel.json", {0.239f, 0.431f, 0.561f, 1.0f}},
                                            BreakableCase{"pickups/urn.json", {0.69f, 0.49f, 0.31f, 1.0f}}));
+
+// ---- the plain sign ----
+
+TEST_F(SharedTemplates, TheWorldLabelStandsWhereMissionLabelsDoAndShowsWhatTheRoomWrites) {
+    AddMainCamera();
+    engine::SceneObject& sign = Spawn("ui/world-label.json", {-4.2f, 1.2f, 8.6f});
+    EXPECT_EQ(sign.Name(), "WorldLabel");
+    EXPECT_NE(sign.Find<LookAtCam>(), nullptr);
+    EXPECT_TRUE(sign.FindBelow<Missions::BaseMission>() == nullptr);
+    auto& text = Part<engine::Label>(sign, "Canvas/Text");
+    EXPECT_EQ(text.fontSize, 48);
+    EXPECT_EQ(text.Text(), "");
+}
 
 // ---- the dark room's lights ----
 

@@ -203,6 +203,15 @@ public:
         stick = nullptr;
         return ended;
     }
+    // From where the avatar stands (no reveal), lets `steer` set the stick each frame until `until`
+    // holds or `maxFrames` have passed; then lets go of the stick.
+    bool SteerUntil(std::function<glm::vec2(glm::vec2)> steer, const std::function<bool()>& until, int maxFrames) {
+        stick = std::move(steer);
+        const bool ended = runner->RunUntil(until, maxFrames);
+        stick = nullptr;
+        runner->SetAxes(0.0f, 0.0f);
+        return ended;
+    }
     // Waits for the reveal, then walks the route to its last waypoint (or until `until` holds).
     bool WalkTo(const Route& route, const std::function<bool()>& until) {
         runner->RunSeconds(RevealSeconds);
