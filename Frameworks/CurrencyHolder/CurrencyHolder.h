@@ -33,6 +33,9 @@ public:
     void SerializeInto(Player::Json& token) override;
     // Raises no event and leaves UnsavedAmount as it is.
     void ApplyData(const Player::Json& token) override;
+    std::optional<std::vector<std::string>> ReadKeys() const override {
+        return std::vector<std::string>{CurrencyKey, SubsKey};
+    }
 
 private:
     int currency = 0;

@@ -38,6 +38,9 @@ public:
 
     void SerializeInto(Player::Json& token) override;
     void ApplyData(const Player::Json& token) override;
+    std::optional<std::vector<std::string>> ReadKeys() const override {
+        return std::vector<std::string>{CurrentLevelKey, GlobalLevelKey, GameCountKey};
+    }
 
     // The saved level counter and shown level of a document, as ApplyData reads them; whatever else
     // looks at a save's progress (a recording's header) uses these, so it always agrees with play.

@@ -1,6 +1,9 @@
 #pragma once
 // A saved model object: writes its keys into the save document and reads them back.
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "Frameworks/Player/JsonHelper.h"
 #include "engine/core/Event.h"
@@ -19,6 +22,9 @@ public:
     virtual void SerializeInto(Json& token) = 0;
     // Sets this holder's state from the loaded document; the document's root is passed.
     virtual void ApplyData(const Json& token) = 0;
+    // The keys of the document's root that ApplyData reads; none when it may read any. The document
+    // a holder is given holds at least these (a big save's other values are not built for it).
+    virtual std::optional<std::vector<std::string>> ReadKeys() const { return std::nullopt; }
 };
 
 }  // namespace Quarnel::Player

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/JsonMembers.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
@@ -53,12 +54,12 @@ void Player::AddHolders(const std::vector<std::shared_ptr<IPlayerDataHolder>>& n
 }
 
 void Player::LoadAll() {
-    std::string storedText;
-    const Json document = ReadDocument(storedText);
+    const Json document = ReadDocument();
     // A big document is shown as it is stored (the game stores it printed as the log prints it),
     // so that it is not printed whole only to show its first kilobytes.
     engine::Log::Info("Loading player: \n" +
-                      LogForm(storedText.size() > LoggedDocumentLimit ? storedText : Printed(document)));
+                      LogForm(storedWhole && storedText.size() > LoggedDocumentLimit ? storedText
+                                                                                     : WithStoredMembers(document)));
     for (const Registration& r : holders) {
         // A holder that fails must not keep the holders after it from their data.
         try {
@@ -75,7 +76,7 @@ void Player::SaveAll() {
     try {
         for (std::size_t i = 0; i < holders.size(); ++i)
             if (!RegisteredBefore(i)) holders[i].holder->SerializeInto(document);
-        text = Printed(document);
+        text = WithStoredMembers(document);
     } catch (const std::exception& e) {
         // Nothing is stored: the previous document stays whole.
         engine::Log::Error(std::string("Saving Player failed, nothing was stored: ") + e.what());
@@ -86,13 +87,80 @@ void Player::SaveAll() {
     storage.Flush();
 }
 
-Json Player::ReadDocument(std::string& text) {
-    text = storage.ReadString(DocumentKey, "{}");
+Json Player::ReadDocument() {
+    storedMembers.clear();
+    storedText = storage.ReadString(DocumentKey, "{}");
+    storedWhole = true;
+    // The common case in one quick pass over the text: only the values some holder reads are built.
+    if (std::optional<std::vector<engine::JsonMember>> members = engine::SplitJsonObject(storedText)) {
+        Json document = Json::object();
+        bool built = true;
+        for (const engine::JsonMember& member : *members) {
+            const auto at = static_cast<std::size_t>(member.value.data() - storedText.data());
+            storedMembers.push_back({member.key, at, member.value.size()});
+            if (!built || !Wanted(member.key)) continue;
+            std::string problem;
+            std::optional<Json> value = engine::ParseJsonText<Json>(member.value, problem);
+            if (value)
+                document.emplace(member.key, std::move(*value));
+            else
+                built = false;  // not expected: the library has the last word below
+        }
+        if (built) return document;
+        storedMembers.clear();
+    }
+
+    // Anything else is the library's to judge. A text it refuses (a big damaged save, mostly) is
+    // walked once without building it, for the same fault a parse would name.
     std::string problem;
-    if (std::optional<Json> document = ParseDocument(text, problem)) return std::move(*document);
-    KeepAside(text, problem);
-    text = "{}";
-    return Json::object();
+    engine::JsonFault fault;
+    std::optional<Json> document;
+    if (engine::FindJsonFault(storedText, fault))
+        problem = fault.ToString();
+    else
+        document = ParseDocument(storedText, problem);
+    if (!document) {
+        KeepAside(storedText, problem);
+        storedText.clear();
+        storedMembers.clear();
+        return Json::object();
+    }
+    // The values as the library read them: whatever holders do not write is written back as this.
+    std::string texts;
+    for (const auto& [key, value] : document->items()) {
+        const std::size_t at = texts.size();
+        texts += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        storedMembers.push_back({key, at, texts.size() - at});
+    }
+    storedText = std::move(texts);
+    storedWhole = false;
+    return std::move(*document);
+}
+
+bool Player::Wanted(const std::string& key) const {
+    for (const Registration& r : holders) {
+        const std::optional<std::vector<std::string>> keys = r.holder->ReadKeys();
+        if (!keys) return true;
+        for (const std::string& read : *keys)
+            if (read == key) return true;
+    }
+    return false;
+}
+
+std::string Player::WithStoredMembers(const Json& document) const {
+    std::string text = Printed(document);
+    std::string others;
+    for (const StoredMember& member : storedMembers) {
+        if (document.contains(member.key)) continue;
+        others += others.empty() && document.empty() ? "\n  " : ",\n  ";
+        others += Json(member.key).dump(-1, ' ', false, Json::error_handler_t::replace);
+        others += ": ";
+        others.append(storedText, member.at, member.size);
+    }
+    if (others.empty()) return text;
+    if (document.empty()) return "{" + others + "\n}";
+    text.insert(text.size() - 2, others);  // before the closing "\n}"
+    return text;
 }
 
 void Player::KeepAside(const std::string& text, const std::string& problem) {

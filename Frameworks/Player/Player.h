@@ -59,15 +59,29 @@ private:
         engine::SubscriptionId subscription;
     };
 
+    // A key of the stored document with the text of its value, as it was loaded.
+    struct StoredMember {
+        std::string key;
+        std::size_t at = 0, size = 0;  // the value's text in storedText
+    };
+
     void HolderOnValueChanged() { SaveAll(); }
     void SaveAll();
-    Json ReadDocument(std::string& text);  // the document, and the text it was read from
+    Json ReadDocument();  // also fills storedText and storedMembers
+    bool Wanted(const std::string& key) const;
+    // The document as the game prints it, followed by the stored members it does not hold, as
+    // they were: a key the game does not know (of a later version, say) is never lost or rewritten.
+    std::string WithStoredMembers(const Json& document) const;
     void KeepAside(const std::string& text, const std::string& problem);
     bool RegisteredBefore(std::size_t index) const;
 
     engine::KeyValueStore& storage;
     // In registration order; a holder registered twice is here twice.
     std::vector<Registration> holders;
+    // The document as last loaded (or the texts of its values, when the library had to read it).
+    std::string storedText;
+    std::vector<StoredMember> storedMembers;
+    bool storedWhole = false;  // storedText is the stored document itself
 };
 
 }  // namespace Quarnel::Player

@@ -81,8 +81,13 @@ public:
     bool end_array() { return EndContainer(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) {
         message = JsonErrorText(error);
+        syntaxError = dynamic_cast<const nlohmann::json::parse_error*>(&error) != nullptr;
         return false;
     }
+    // Whether the walk stopped at a fault, and whether that was a syntax error (which names its line
+    // and column itself, so the fault has no path).
+    bool Failed() const { return !message.empty(); }
+    bool SyntaxError() const { return syntaxError; }
 
     void Fill(JsonFault& fault) const {
         if (!message.empty()) fault.message = message;
@@ -139,6 +144,7 @@ private:
     bool refuseDuplicateKeys;
     std::vector<Level> levels;
     std::string message;
+    bool syntaxError = false;
 };
 
 }  // namespace
@@ -179,6 +185,30 @@ std::size_t JsonNestingDepth(std::string_view text, std::size_t limit) {
 
 std::string JsonFault::ToString() const {
     return path.empty() ? message : path + ": " + message;
+}
+
+bool FindJsonFault(std::string_view text, JsonFault& fault, const JsonReadOptions& options) {
+    fault = {};
+    if (JsonNestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
+        fault.message = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return true;
+    }
+    Locator<nlohmann::json> locator(options.refuseDuplicateKeys);
+    try {
+        nlohmann::json::sax_parse(text, &locator, nlohmann::json::input_format_t::json, true,
+                                  options.ignoreComments);
+    } catch (const std::exception& e) {  // the reader itself gave up; say so as the parse would
+        fault.message = e.what();
+        return true;
+    }
+    if (!locator.Failed()) return false;
+    locator.Fill(fault);
+    if (locator.SyntaxError()) {
+        const std::string message = fault.message;
+        fault = {};
+        fault.message = message;
+    }
+    return true;
 }
 
 namespace json_text_detail {

@@ -41,6 +41,10 @@ template <class JsonT>
 std::optional<JsonT> Parse(std::string_view text, const JsonReadOptions& options, JsonFault& fault);
 }  // namespace json_text_detail
 
+// Whether the library would refuse the text, with the same fault ParseJsonText would give, found in
+// one pass that builds no values (for a big text that is expected to be refused).
+bool FindJsonFault(std::string_view text, JsonFault& fault, const JsonReadOptions& options = {});
+
 // Parses text into JsonT (nlohmann::json or ordered_json); none, with the fault, when the text is
 // nested too deep or the library refuses it for any reason (syntax, a number out of range, invalid
 // UTF-8, a duplicate key when asked to refuse them, ...).

@@ -34,6 +34,9 @@ public:
 
     void SerializeInto(Quarnel::Player::Json& token) override;
     void ApplyData(const Quarnel::Player::Json& token) override;
+    std::optional<std::vector<std::string>> ReadKeys() const override {
+        return std::vector<std::string>{CURRENT_ABILITIES_KEY};
+    }
 
     // In purchase order, duplicates kept; a saved id missing from the catalogue stays in the ids only.
     const std::vector<const Abilities::Items::Ability*>& CurrentAbilities() const { return currentAbilities; }
