@@ -12,6 +12,7 @@
 #include "Scripts/Abilities/Effects/EffectsFactory.h"
 #include "Scripts/Abilities/Items/AbilitiesProvider.h"
 #include "Scripts/KorrinImplementation/AbilitiesGameplay/AbilitiesController.h"
+#include "engine/core/JsonMembers.h"
 #include "engine/core/KeyValueStore.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -39,7 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzzing::QuietLog quiet;
     const std::filesystem::path folder = fuzzing::FreshScratch();
     engine::KeyValueStore store(folder);
-    store.WriteString(Quarnel::Player::Player::DocumentKey, std::string(reinterpret_cast<const char*>(data), size));
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    store.WriteString(Quarnel::Player::Player::DocumentKey, input);
+    // The quick split vouches only for documents the library reads too.
+    std::string inputProblem;
+    if (engine::SplitJsonObject(input)) FUZZ_CHECK(Quarnel::Player::Player::ParseDocument(input, inputProblem));
 
     Holders first(effects, catalogue);
     {

@@ -187,19 +187,55 @@ std::string JsonFault::ToString() const {
     return path.empty() ? message : path + ": " + message;
 }
 
+// Takes every value without keeping any: only the fault, if the reader meets one.
+struct FaultOnly {
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(nlohmann::json::number_integer_t) { return true; }
+    bool number_unsigned(nlohmann::json::number_unsigned_t) { return true; }
+    bool number_float(nlohmann::json::number_float_t, const std::string&) { return true; }
+    bool string(std::string&) { return true; }
+    bool binary(nlohmann::json::binary_t&) { return true; }
+    bool start_object(std::size_t) { return true; }
+    bool key(std::string&) { return true; }
+    bool end_object() { return true; }
+    bool start_array(std::size_t) { return true; }
+    bool end_array() { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) {
+        message = Locator<nlohmann::json>::JsonErrorText(error);
+        syntaxError = dynamic_cast<const nlohmann::json::parse_error*>(&error) != nullptr;
+        return false;
+    }
+    std::string message;
+    bool syntaxError = false;
+};
+
 bool FindJsonFault(std::string_view text, JsonFault& fault, const JsonReadOptions& options) {
     fault = {};
     if (JsonNestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
         fault.message = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
         return true;
     }
+    // A repeated key needs the keys of each object, which only the locating walk keeps.
+    if (!options.refuseDuplicateKeys) {
+        FaultOnly check;
+        try {
+            nlohmann::json::sax_parse(text, &check, nlohmann::json::input_format_t::json, true,
+                                      options.ignoreComments);
+        } catch (const std::exception& e) {  // the reader itself gave up; say so as a parse would
+            fault.message = e.what();
+            return true;
+        }
+        if (check.message.empty()) return false;
+        fault.message = check.message;
+        if (check.syntaxError) return true;  // it names its line and column already
+    }
+    // Anything else is walked again to say where, as a parse does.
     Locator<nlohmann::json> locator(options.refuseDuplicateKeys);
     try {
         nlohmann::json::sax_parse(text, &locator, nlohmann::json::input_format_t::json, true,
                                   options.ignoreComments);
-    } catch (const std::exception& e) {  // the reader itself gave up; say so as the parse would
-        fault.message = e.what();
-        return true;
+    } catch (const std::exception&) {  // located as far as it got
     }
     if (!locator.Failed()) return false;
     locator.Fill(fault);

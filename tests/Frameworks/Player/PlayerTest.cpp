@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -39,10 +40,21 @@ public:
     }
     void ApplyData(const Json& token) override {
         ++loads;
+        givenKeys.clear();
+        for (const auto& [key, value] : token.items()) givenKeys.push_back(key);
         for (std::size_t i = 0; i < defaults.size(); ++i)
             values[i] = JsonHelper::TryParse(token, defaults[i].first, defaults[i].second);
     }
+    // Says which keys it reads only when asked to; by default it may read any.
+    std::optional<std::vector<std::string>> ReadKeys() const override {
+        if (!declaresKeys) return std::nullopt;
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : defaults) keys.push_back(key);
+        return keys;
+    }
     int loads = 0;
+    bool declaresKeys = false;
+    std::vector<std::string> givenKeys;  // the keys of the document it was last given
 
 private:
     std::size_t IndexOf(const std::string& key) const {
@@ -365,6 +377,62 @@ TEST_F(PlayerTest, AHolderThatFailsToLoadLeavesTheOthersTheirData) {
     player.AddHolders({std::make_shared<ThrowingHolder>(), wallet});
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Player: a holder failed to load: holder broke"));
     EXPECT_EQ(wallet->Get("c"), 340);
+}
+
+// Keys that no holder writes (of a later version of the game, say) are written back at every save
+// byte for byte as they were stored, whether the holders say which keys they read or not.
+TEST_F(PlayerTest, KeysNoHolderWritesSurviveEverySaveAsTheyWereStored) {
+    struct Case {
+        std::string document;
+        std::string kept;  // as it must stay in the stored document
+    };
+    const Case cases[] = {
+        {R"({"c": 5, "history": [{"room": 1, "seconds": 12.50}]})", R"("history": [{"room": 1, "seconds": 12.50}])"},
+        {R"({"later": "caf\u00e9 \/ x", "c": 5})", R"("later": "caf\u00e9 \/ x")"},
+        {R"({"big": 123456789012345678901234567890})", R"("big": 123456789012345678901234567890)"},
+        {R"({"cl": 2, "n": {"deep": [true, false, null, -0.0e+0]}, "gl": 3})",
+         R"("n": {"deep": [true, false, null, -0.0e+0]})"},
+        // Left to the library (a key with an escape): the value survives as the library prints it.
+        {R"({"k\u0065y": 1.50, "c": 5})", R"("key": 1.5)"},
+    };
+    for (const bool declared : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.document + (declared ? " (keys declared)" : ""));
+            Restart();
+            storage->Clear();
+            storage->WriteString("p", c.document);
+            auto coins = std::make_shared<CounterHolder>(std::vector<std::pair<std::string, int>>{{"c", 0}});
+            auto levels = std::make_shared<CounterHolder>(
+                std::vector<std::pair<std::string, int>>{{"cl", 0}, {"gl", 1}});
+            coins->declaresKeys = levels->declaresKeys = declared;
+            Player store(*storage);
+            store.AddHolders({coins, levels});
+            const int loaded = coins->Get("c");
+            coins->Change("c", loaded + 1);
+            coins->Change("c", loaded + 2);  // and a second save after the first
+            const std::string stored = StoredDocument();
+            EXPECT_NE(stored.find(c.kept), std::string::npos) << stored;
+            std::string problem;
+            const std::optional<Json> reread = Player::ParseDocument(stored, problem);
+            ASSERT_TRUE(reread) << problem;
+            EXPECT_EQ((*reread)["c"], loaded + 2);
+            EXPECT_FALSE(log.Contains(LogLevel::Warning, "cannot be read"));
+        }
+    }
+}
+
+TEST_F(PlayerTest, AHolderThatSaysWhichKeysItReadsIsGivenThoseAndTheOthersStayUnbuilt) {
+    storage->WriteString("p", R"({"history": [1, 2, 3], "c": 7, "cl": 4, "later": {"x": 1}})");
+    auto coins = std::make_shared<CounterHolder>(std::vector<std::pair<std::string, int>>{{"c", 0}});
+    auto levels = std::make_shared<CounterHolder>(std::vector<std::pair<std::string, int>>{{"cl", 0}});
+    coins->declaresKeys = levels->declaresKeys = true;
+    player.AddHolders({coins, levels});
+    EXPECT_EQ(coins->Get("c"), 7);
+    EXPECT_EQ(levels->Get("cl"), 4);
+    EXPECT_EQ(coins->givenKeys, (std::vector<std::string>{"c", "cl"}));
+    // The log still shows every key.
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "\"history\": [1, 2, 3]"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "\"later\": {\"x\": 1}"));
 }
 
 }  // namespace
