@@ -1,6 +1,8 @@
 #include "Frameworks/Player/Player.h"
 
 #include <exception>
+#include <iterator>
+#include <unordered_set>
 
 #include "engine/core/JsonMembers.h"
 #include "engine/core/JsonText.h"
@@ -93,12 +95,13 @@ Json Player::ReadDocument() {
     storedWhole = true;
     // The common case in one quick pass over the text: only the values some holder reads are built.
     if (std::optional<std::vector<engine::JsonMember>> members = engine::SplitJsonObject(storedText)) {
+        const std::optional<std::unordered_set<std::string>> wanted = WantedKeys();
         Json document = Json::object();
         bool built = true;
         for (const engine::JsonMember& member : *members) {
             const auto at = static_cast<std::size_t>(member.value.data() - storedText.data());
             storedMembers.push_back({member.key, at, member.value.size()});
-            if (!built || !Wanted(member.key)) continue;
+            if (!built || (wanted && !wanted->contains(member.key))) continue;
             std::string problem;
             std::optional<Json> value = engine::ParseJsonText<Json>(member.value, problem);
             if (value)
@@ -137,21 +140,23 @@ Json Player::ReadDocument() {
     return std::move(*document);
 }
 
-bool Player::Wanted(const std::string& key) const {
+std::optional<std::unordered_set<std::string>> Player::WantedKeys() const {
+    std::unordered_set<std::string> wanted;
     for (const Registration& r : holders) {
-        const std::optional<std::vector<std::string>> keys = r.holder->ReadKeys();
-        if (!keys) return true;
-        for (const std::string& read : *keys)
-            if (read == key) return true;
+        std::optional<std::vector<std::string>> keys = r.holder->ReadKeys();
+        if (!keys) return std::nullopt;
+        wanted.insert(std::make_move_iterator(keys->begin()), std::make_move_iterator(keys->end()));
     }
-    return false;
+    return wanted;
 }
 
 std::string Player::WithStoredMembers(const Json& document) const {
     std::string text = Printed(document);
+    std::unordered_set<std::string_view> held;
+    for (const auto& [key, value] : document.items()) held.insert(key);
     std::string others;
     for (const StoredMember& member : storedMembers) {
-        if (document.contains(member.key)) continue;
+        if (held.contains(member.key)) continue;
         others += others.empty() && document.empty() ? "\n  " : ",\n  ";
         others += Json(member.key).dump(-1, ' ', false, Json::error_handler_t::replace);
         others += ": ";

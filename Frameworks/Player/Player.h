@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_set>
 #include <vector>
 
 #include "Frameworks/Player/IPlayerDataHolder.h"
@@ -68,7 +69,8 @@ private:
     void HolderOnValueChanged() { SaveAll(); }
     void SaveAll();
     Json ReadDocument();  // also fills storedText and storedMembers
-    bool Wanted(const std::string& key) const;
+    // The keys some holder reads; none when one of them may read any.
+    std::optional<std::unordered_set<std::string>> WantedKeys() const;
     // The document as the game prints it, followed by the stored members it does not hold, as
     // they were: a key the game does not know (of a later version, say) is never lost or rewritten.
     std::string WithStoredMembers(const Json& document) const;
