@@ -66,16 +66,14 @@ const std::vector<RoomRoute>& Routes() {
     return routes;
 }
 
-class FoundryRouteTest : public ::testing::TestWithParam<RoomRoute> {};
+using FoundryRouteTest = replay_testing::RouteTest;
 
 TEST_P(FoundryRouteTest, ScriptedRouteWinsTheRoomAndReplaysToTheSameResult) {
     replay_testing::ExpectRouteWinsAndReplays(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(FoundryReplays, FoundryRouteTest, ::testing::ValuesIn(Routes()),
-                         [](const ::testing::TestParamInfo<RoomRoute>& info) {
-                             return "Room" + std::to_string(info.param.levelIndex);
-                         });
+                         replay_testing::RoomNamed<RoomRoute>);
 
 // ---- bots against the seeded generator ----
 

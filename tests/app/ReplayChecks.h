@@ -227,4 +227,13 @@ inline void ExpectRouteWinsAndReplays(const RoomRoute& room) {
         << room.file << ": a Second Life was spent on the way: " << run.seen.save.dump();
 }
 
+// A table of scripted routes, each recorded, won and replayed: a file's suite is this under a name of
+// its own (an alias), its cases named by their rooms.
+class RouteTest : public ::testing::TestWithParam<RoomRoute> {};
+
+template <class Row>
+std::string RoomNamed(const ::testing::TestParamInfo<Row>& info) {
+    return "Room" + std::to_string(info.param.levelIndex);
+}
+
 }  // namespace replay_testing

@@ -84,16 +84,14 @@ const std::vector<RoomRoute>& Routes() {
     return routes;
 }
 
-class RoomRouteTest : public ::testing::TestWithParam<RoomRoute> {};
+using RoomRouteTest = replay_testing::RouteTest;
 
 TEST_P(RoomRouteTest, ScriptedRouteWinsTheRoomAndReplaysToTheSameResult) {
     replay_testing::ExpectRouteWinsAndReplays(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(RoomReplays, RoomRouteTest, ::testing::ValuesIn(Routes()),
-                         [](const ::testing::TestParamInfo<RoomRoute>& info) {
-                             return "Room" + std::to_string(info.param.levelIndex);
-                         });
+                         replay_testing::RoomNamed<RoomRoute>);
 
 TEST(RoomReplays, EveryRoomHasExactlyOneCheckedInReplayAndEachWinsItsRoom) {
     std::vector<std::filesystem::path> files;

@@ -60,16 +60,11 @@ const std::vector<RoomRoute>& Routes() {
     return routes;
 }
 
-class RuinsRouteTest : public ::testing::TestWithParam<RoomRoute> {};
+using RuinsRouteTest = replay_testing::RouteTest;
 
-TEST_P(RuinsRouteTest, ScriptedRouteWinsTheRoomAndReplaysToTheSameResult) {
-    replay_testing::ExpectRouteWinsAndReplays(GetParam());
-}
-
+// The suite's one case is in RuinsRoutesTest.cpp: this is its second table.
 INSTANTIATE_TEST_SUITE_P(RuinsReplays, RuinsRouteTest, ::testing::ValuesIn(Routes()),
-                         [](const ::testing::TestParamInfo<RoomRoute>& info) {
-                             return "Room" + std::to_string(info.param.levelIndex);
-                         });
+                         replay_testing::RoomNamed<RoomRoute>);
 
 // ---- every checked-in replay: from the plan's save, every chest, no life lost ----
 
@@ -95,9 +90,7 @@ INSTANTIATE_TEST_SUITE_P(RuinsReplays, RuinsCheckedInTest,
                                            CheckedIn("room-30.replay.json", 30, LivesBeforeTheBoss, {}, 0),
                                            CheckedIn("room-31.replay.json", 31, LivesBeforeTheBoss, 160, 2, 1, 140),
                                            CheckedIn("room-32.replay.json", 32, LivesBeforeTheBoss + 1, {}, 1)),
-                         [](const ::testing::TestParamInfo<RoomCheck>& info) {
-                             return "Room" + std::to_string(info.param.levelIndex);
-                         });
+                         replay_testing::RoomNamed<RoomCheck>);
 
 // ---- room 31, the last merchant ----
 

@@ -50,16 +50,14 @@ const std::vector<RoomRoute>& RuinsRoutes() {
     return routes;
 }
 
-class RuinsRouteTest : public ::testing::TestWithParam<RoomRoute> {};
+using RuinsRouteTest = replay_testing::RouteTest;
 
 TEST_P(RuinsRouteTest, ScriptedRouteWinsTheRoomAndReplaysToTheSameResult) {
     replay_testing::ExpectRouteWinsAndReplays(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(RuinsRoutes, RuinsRouteTest, ::testing::ValuesIn(RuinsRoutes()),
-                         [](const ::testing::TestParamInfo<RoomRoute>& info) {
-                             return "Room" + std::to_string(info.param.levelIndex);
-                         });
+                         replay_testing::RoomNamed<RoomRoute>);
 
 TEST(RuinsReplays, TheCheckedInRoutesStartWithThreeLivesTakeTheChestAndKeepEveryLife) {
     for (const RoomRoute& room : RuinsRoutes()) {
