@@ -27,7 +27,9 @@ inline void PushAwayAhead(glm::vec2& push, glm::vec2 p, glm::vec2 at, glm::vec2 
 }
 
 // The way out of a boss room: into the exit niche, then on through it.
-inline glm::vec2 ExitGoal(glm::vec2 p) { return p.y < 5.5f ? glm::vec2(0.0f, 5.8f) : glm::vec2(0.0f, 8.0f); }
+inline glm::vec2 ExitGoal(glm::vec2 p) {
+    return p.y < 5.5f ? glm::vec2(0.0f, 5.8f) : glm::vec2(0.0f, 8.0f);
+}
 
 // The room's first chest still standing, if any.
 inline std::optional<glm::vec2> ChestLeft(Room& room) {

@@ -37,7 +37,7 @@ using replay_testing::SaveWith;
 
 // A room's start save holds one Second Life bought at every merchant so far (rooms 9 and 16 before
 // room 17, 20 as well before room 21).
-
+//
 // The bible's scripted routes, waypoint by waypoint (waits are times since the first move). Room 19
 // takes the east ring's key from (3.1, 2.5), the eye's north side, rather than its centre: our rings
 // and lunges differ from the bible's by a frame here and there, and from the centre the way out
@@ -298,14 +298,15 @@ void ExpectTimerOutlasted(const app::Replay& replay) {
 // Room 18: the south-east chest, up the east band to the north-west chest, then dodging in the
 // north-west until the door opens, and out.
 TEST(FoundryReplays, Room18BotSurvivesTheTimerTakesBothChestsAndWins) {
-    const auto recorded = replay_testing::RecordWin(Room18.levelIndex, Room18.startSave, Room18.file, [](Recording& recording) {
-        engine::Engine& engine = recording.GetEngine();
-        Waypoints chests({{{6, -6}}, {{5.6f, 5.2f}}, {{-5.6f, 5.6f}}, {{-5, 4.8f}}});
-        Waypoints out({{{-1.2f, 5.8f}}, {{0, 6.4f}}, {{0, 8}}});
-        DodgingSteering bot(
-            engine, [&](glm::vec2 p) { return replay_testing::ExitOpen(engine) ? out(p) : chests(p); }, 1.3f);
-        EXPECT_TRUE(recording.Steer([&](glm::vec2 p) { return bot.Stick(p); }, 1, 60 * 30));
-    });
+    const auto recorded =
+        replay_testing::RecordWin(Room18.levelIndex, Room18.startSave, Room18.file, [](Recording& recording) {
+            engine::Engine& engine = recording.GetEngine();
+            Waypoints chests({{{6, -6}}, {{5.6f, 5.2f}}, {{-5.6f, 5.6f}}, {{-5, 4.8f}}});
+            Waypoints out({{{-1.2f, 5.8f}}, {{0, 6.4f}}, {{0, 8}}});
+            DodgingSteering bot(
+                engine, [&](glm::vec2 p) { return replay_testing::ExitOpen(engine) ? out(p) : chests(p); }, 1.3f);
+            EXPECT_TRUE(recording.Steer([&](glm::vec2 p) { return bot.Stick(p); }, 1, 60 * 30));
+        });
     ASSERT_TRUE(recorded);
     ExpectTimerOutlasted(*recorded);
 }
@@ -336,23 +337,24 @@ void ExpectCubeBeaten(const app::Replay& replay) {
 // Room 21: the chest, then each heart as it comes, keeping clear of the ring's blades (the cube itself
 // only fixes the ring); with six, the gate and out through the door it opens.
 TEST(FoundryReplays, Room21FightBeatsTheEvilCubeWithSixHeartsAndWins) {
-    const auto recorded = replay_testing::RecordWin(Room21.levelIndex, Room21.startSave, Room21.file, [](Recording& recording) {
-        engine::Engine& engine = recording.GetEngine();
-        Waypoints chest({{{5.6f, -5.6f}}});
-        Waypoints out({{{0, 5.4f}}, {{0, 8}}});
-        bool allHearts = false;
-        DodgingSteering bot(engine, [&](glm::vec2 p) -> std::optional<glm::vec2> {
-            allHearts = allHearts || replay_testing::HeartsHeld(engine) >= 6;
-            if (allHearts) return out(p);
-            if (!chest.Done()) return chest(p);
-            Room* room = replay_testing::CurrentRoom(engine);
-            return room ? replay_testing::NearestHeart(*room, p) : std::nullopt;
+    const auto recorded =
+        replay_testing::RecordWin(Room21.levelIndex, Room21.startSave, Room21.file, [](Recording& recording) {
+            engine::Engine& engine = recording.GetEngine();
+            Waypoints chest({{{5.6f, -5.6f}}});
+            Waypoints out({{{0, 5.4f}}, {{0, 8}}});
+            bool allHearts = false;
+            DodgingSteering bot(engine, [&](glm::vec2 p) -> std::optional<glm::vec2> {
+                allHearts = allHearts || replay_testing::HeartsHeld(engine) >= 6;
+                if (allHearts) return out(p);
+                if (!chest.Done()) return chest(p);
+                Room* room = replay_testing::CurrentRoom(engine);
+                return room ? replay_testing::NearestHeart(*room, p) : std::nullopt;
+            });
+            bot.ignore = [](const Saw::BaseSaw& saw) {
+                return dynamic_cast<const Saw::EvilCubeBoss*>(&saw) != nullptr;
+            };
+            EXPECT_TRUE(recording.Steer([&](glm::vec2 p) { return bot.Stick(p); }, 1, 60 * 120));
         });
-        bot.ignore = [](const Saw::BaseSaw& saw) {
-            return dynamic_cast<const Saw::EvilCubeBoss*>(&saw) != nullptr;
-        };
-        EXPECT_TRUE(recording.Steer([&](glm::vec2 p) { return bot.Stick(p); }, 1, 60 * 120));
-    });
     ASSERT_TRUE(recorded);
     ExpectCubeBeaten(*recorded);
 }

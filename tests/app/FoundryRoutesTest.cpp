@@ -76,7 +76,8 @@ TEST_P(FoundryRouteTest, ScriptedRouteWinsTheRoomAndReplaysToTheSameResult) {
 
 TEST_P(FoundryRouteTest, CheckedInReplayTakesEveryChestAndNeverDies) {
     const FoundryRoom& room = GetParam();
-    replay_testing::ExpectCheckedInWins({room.room.file, room.room.levelIndex, StartSave(), room.chests * ChestCoins});
+    replay_testing::ExpectCheckedInWins(
+        {room.room.file, room.room.levelIndex, StartSave(), room.chests * ChestCoins});
 }
 
 INSTANTIATE_TEST_SUITE_P(FoundryRoutes, FoundryRouteTest, ::testing::ValuesIn(Rooms()),

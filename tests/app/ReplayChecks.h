@@ -90,7 +90,8 @@ public:
             seen.save = nlohmann::json::parse(store->ReadString("p", "{}"), nullptr, false);
         if (engine::SceneObject* amount = engine.scenes.FindObject("Amount"))
             seen.balance = amount->Find<engine::Label>()->Text();
-        if (engine::SceneObject* effects = engine.scenes.FindObject("Effects")) WatchEffects(effects->GetTransform());
+        if (engine::SceneObject* effects = engine.scenes.FindObject("Effects"))
+            WatchEffects(effects->GetTransform());
         seen.shopOpened = seen.shopOpened || ShopIsOpen(engine);
         Room* room = CurrentRoom(engine);
         if (!room) return;
@@ -112,7 +113,8 @@ private:
         seen.iconLost = seen.iconLost || icons < seen.effectIcons;
         seen.effectIcons = icons;
         const auto* view =
-            icons == 1 ? row.ChildAt(0)->Object().FindBelow<Abilities::Effects::UI::SingleEffectView>() : nullptr;
+            icons == 1 ? row.ChildAt(0)->Object().FindBelow<Abilities::Effects::UI::SingleEffectView>()
+                       : nullptr;
         const engine::Image* image = view ? view->effectIcon.Get() : nullptr;
         seen.lifeIconShown = image && lifeIcon != 0 && image->sprite.texture == lifeIcon;
     }
@@ -144,7 +146,8 @@ private:
                 seen.closest = gap;
                 const engine::Transform* parent = saw->GetTransform().Parent();
                 seen.closestBlade = (parent ? parent->Object().Name() + "/" : std::string()) +
-                                    saw->Object().Name() + " at frame " + std::to_string(engine.clock.frameCount);
+                                    saw->Object().Name() + " at frame " +
+                                    std::to_string(engine.clock.frameCount);
             }
         }
     }
@@ -173,13 +176,15 @@ struct RoomCheck {
     const char* file;  // under content/rooms/
     int levelIndex;
     nlohmann::json startSave = nlohmann::json::object();  // the replay's own, exactly (none: fresh)
-    int coinsWon = 0;                          // its chests' coins less what it spent
-    std::vector<std::string> bought = {};      // abilities bought on the way
-    std::optional<float> clearance = std::nullopt;  // the least gap it keeps from a kill volume
+    int coinsWon = 0;                                     // its chests' coins less what it spent
+    std::vector<std::string> bought = {};                 // abilities bought on the way
+    std::optional<float> clearance = std::nullopt;        // the least gap it keeps from a kill volume
     BossPresent boss = nullptr;
 };
 
-inline void PrintTo(const RoomCheck& room, std::ostream* out) { *out << room.file; }
+inline void PrintTo(const RoomCheck& room, std::ostream* out) {
+    *out << room.file;
+}
 
 // Plays the replay and expects the row's win: from its start save to the coins and abilities it
 // brings home, with no Second Life used up on the way and, where the row says, the distance kept.
@@ -205,6 +210,17 @@ inline RunSeen ExpectWinKeepingEverything(const app::Replay& replay, const RoomC
     return seen;
 }
 
+// A boss fight won the whole way: six hearts taken of the six that came (the room's first and five
+// spawned), the boss gone with its death effect, the collect mission done and the exit open.
+inline void ExpectSixHeartsBeatTheBoss(const RunSeen& seen) {
+    EXPECT_EQ(seen.heartsTaken, 6);
+    EXPECT_EQ(seen.heartsSeen, 6) << "the room's first heart and five spawned";
+    EXPECT_TRUE(seen.bossGone);
+    EXPECT_TRUE(seen.bossDeathEffect);
+    EXPECT_EQ(seen.missionLeft, 0);
+    EXPECT_TRUE(seen.exitOpen);
+}
+
 // The same for the checked-in replay of the row's room.
 inline RunSeen ExpectCheckedInWins(const RoomCheck& room) {
     const std::optional<app::Replay> replay = CheckedIn(room.file);
@@ -216,14 +232,16 @@ inline RunSeen ExpectCheckedInWins(const RoomCheck& room) {
 // and replays the recording to the same result with the abilities it started with kept (a death
 // that a Second Life absorbs still wins, but costs it).
 inline void ExpectRouteWinsAndReplays(const RoomRoute& room) {
-    std::optional<app::Replay> recorded = RecordWin(room.levelIndex, room.save, room.file, [&](Recording& recording) {
-        EXPECT_TRUE(recording.WalkRoute(room.route, 1)) << room.file << ": the route reaches no end";
-    });
+    std::optional<app::Replay> recorded =
+        RecordWin(room.levelIndex, room.save, room.file, [&](Recording& recording) {
+            EXPECT_TRUE(recording.WalkRoute(room.route, 1)) << room.file << ": the route reaches no end";
+        });
     ASSERT_TRUE(recorded);
     const WatchedRun run = Watch(*recorded);
     EXPECT_EQ(run.outcome.failure, "") << room.file;
     EXPECT_EQ(run.outcome.results, recorded->expected) << room.file;
-    EXPECT_EQ(run.seen.save.value("CAAB", nlohmann::json::array()), room.save.value("CAAB", nlohmann::json::array()))
+    EXPECT_EQ(run.seen.save.value("CAAB", nlohmann::json::array()),
+              room.save.value("CAAB", nlohmann::json::array()))
         << room.file << ": a Second Life was spent on the way: " << run.seen.save.dump();
 }
 

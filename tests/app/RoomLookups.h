@@ -18,7 +18,9 @@ namespace replay_testing {
 
 constexpr float AvatarRadius = 0.35f;
 
-inline engine::SceneObject* Avatar(engine::Engine& engine) { return engine.scenes.FindObject("Avatar"); }
+inline engine::SceneObject* Avatar(engine::Engine& engine) {
+    return engine.scenes.FindObject("Avatar");
+}
 
 inline Room* CurrentRoom(engine::Engine& engine) {
     engine::Scene* scene = engine.scenes.ActiveScene();
@@ -76,7 +78,8 @@ inline const glm::vec2 CloseShop{985.0f, 1065.0f};
 
 inline engine::Group* ShopWindow(engine::Engine& engine) {
     Room* room = CurrentRoom(engine);
-    engine::Transform* window = room ? room->Object().GetTransform().Find("Merchant/ShopCanvas/Window") : nullptr;
+    engine::Transform* window =
+        room ? room->Object().GetTransform().Find("Merchant/ShopCanvas/Window") : nullptr;
     return window ? window->Object().Find<engine::Group>() : nullptr;
 }
 

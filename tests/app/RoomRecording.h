@@ -14,13 +14,11 @@
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
-#include "tests/app/ReplayHarness.h"
-#include "tests/app/RoomLookups.h"
 #include "Scripts/RoomsCore/Room.h"
 #include "Scripts/Saw/BaseSaw.h"
 #include "app/GameSession.h"
-#include "app/Replay.h"
 #include "app/ReferenceCanvas.h"
+#include "app/Replay.h"
 #include "app/ReplayInput.h"
 #include "app/RoomResults.h"
 #include "app/StartSave.h"
@@ -29,6 +27,8 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/NullTextureStore.h"
+#include "tests/app/ReplayHarness.h"
+#include "tests/app/RoomLookups.h"
 
 namespace replay_testing {
 
@@ -286,7 +286,8 @@ inline void WriteIfAsked(const app::Replay& recorded, const std::string& file) {
 
 // Records `play` in the room from `save`, expects it to win the room and writes it when asked; a
 // recording that does not win fails, showing where the avatar went.
-inline std::optional<app::Replay> RecordWin(int levelIndex, const nlohmann::json& save, const std::string& file,
+inline std::optional<app::Replay> RecordWin(int levelIndex, const nlohmann::json& save,
+                                            const std::string& file,
                                             const std::function<void(Recording&)>& play) {
     app::Replay recorded;
     std::string trace;
@@ -302,7 +303,8 @@ inline std::optional<app::Replay> RecordWin(int levelIndex, const nlohmann::json
     }
     if (recorded.expected != std::vector<std::string>{WonLine(levelIndex)}) {
         ADD_FAILURE() << file << " is not won: " << ::testing::PrintToString(recorded.expected)
-                      << "; the avatar went (t x z):\n" << trace;
+                      << "; the avatar went (t x z):\n"
+                      << trace;
         return std::nullopt;
     }
     WriteIfAsked(recorded, file);

@@ -275,12 +275,7 @@ replay_testing::PingPongDodging FightSteering(engine::Engine& engine) {
 
 void ExpectThrowerBeaten(const app::Replay& replay) {
     const RunSeen seen = replay_testing::ExpectWinKeepingEverything(replay, Room10);
-    EXPECT_EQ(seen.heartsTaken, 6);
-    EXPECT_EQ(seen.heartsSeen, 6) << "the room's first heart and five spawned";
-    EXPECT_TRUE(seen.bossGone);
-    EXPECT_TRUE(seen.bossDeathEffect);
-    EXPECT_EQ(seen.missionLeft, 0);
-    EXPECT_TRUE(seen.exitOpen);
+    replay_testing::ExpectSixHeartsBeatTheBoss(seen);
     // Saved at the win: the Second Life never had to take a death, and the chest at (6, -6) paid.
     EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), nlohmann::json::array({"reincarnation"}))
         << seen.save.dump();

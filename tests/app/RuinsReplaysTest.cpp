@@ -71,10 +71,14 @@ INSTANTIATE_TEST_SUITE_P(RuinsReplays, RuinsRouteTest, ::testing::ValuesIn(Route
 // Started from the plan's save, the replay wins, takes every chest and keeps every life (a death
 // would cost one Second Life): the save it leaves has the coins and the abilities the chain needs.
 // A swelling hunter's volume counts at its swollen size.
-RoomCheck CheckedIn(const char* file, int levelIndex, int lives, std::optional<int> coins, int chests, int bought = 0,
-                    int spent = 0) {
-    return {file, levelIndex, SaveWith(lives, coins), chests * ChestCoins - spent,
-            std::vector<std::string>(static_cast<std::size_t>(bought), "reincarnation"), replay_testing::FairClearance};
+RoomCheck CheckedIn(const char* file, int levelIndex, int lives, std::optional<int> coins, int chests,
+                    int bought = 0, int spent = 0) {
+    return {file,
+            levelIndex,
+            SaveWith(lives, coins),
+            chests * ChestCoins - spent,
+            std::vector<std::string>(static_cast<std::size_t>(bought), "reincarnation"),
+            replay_testing::FairClearance};
 }
 
 class RuinsCheckedInTest : public ::testing::TestWithParam<RoomCheck> {};
@@ -214,17 +218,12 @@ private:
 
 void ExpectMossBeaten(const app::Replay& replay) {
     const RunSeen seen = replay_testing::ExpectWinKeepingEverything(replay, Room32());
-    EXPECT_EQ(seen.heartsTaken, 6);
-    EXPECT_EQ(seen.heartsSeen, 6) << "the room's first heart and five spawned";
-    EXPECT_TRUE(seen.bossGone);
-    EXPECT_TRUE(seen.bossDeathEffect);
-    EXPECT_EQ(seen.missionLeft, 0);
-    EXPECT_TRUE(seen.exitOpen);
+    replay_testing::ExpectSixHeartsBeatTheBoss(seen);
 }
 
 TEST(RuinsReplays, Room32FightBeatsMossWithSixHeartsAndWins) {
-    const auto recorded =
-        replay_testing::RecordWin(Room32Index, SaveWith(LivesAtTheBoss), "room-32.replay.json", [](Recording& recording) {
+    const auto recorded = replay_testing::RecordWin(
+        Room32Index, SaveWith(LivesAtTheBoss), "room-32.replay.json", [](Recording& recording) {
             MossSteering steering(recording.GetEngine());
             EXPECT_TRUE(recording.Steer([&](glm::vec2 p) { return steering.Stick(p); }, 1, 60 * 120));
         });

@@ -23,6 +23,7 @@ using replay_testing::RoomRoute;
 using replay_testing::RunSeen;
 
 // Rooms 21 to 26 start with the three Second Lives bought at the merchants before (the purchase plan).
+//
 // The bible's routes, waypoint by waypoint. Room 24's waits for arm angles are the times at which
 // the arms reach them: the rotors turn from the room's creation, 1.3 s of reveal before the first
 // move, so A1 stands at 147.75° and A2 at 295.83° when the route begins.
