@@ -2,7 +2,7 @@
 // What a room replay shows as it plays headless, and the one check every room's replay passes: it
 // wins its room from the save it carries, takes every chest (the coins it brings home), keeps the
 // abilities it started with plus those it bought (a death, even one that a Second Life absorbs,
-// takes one) and, where its row says so, keeps its distance from every blade's kill volume.
+// takes one) and keeps its distance from every blade's kill volume.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -178,7 +178,7 @@ struct RoomCheck {
     nlohmann::json startSave = nlohmann::json::object();  // the replay's own, exactly (none: fresh)
     int coinsWon = 0;                                     // its chests' coins less what it spent
     std::vector<std::string> bought = {};                 // abilities bought on the way
-    std::optional<float> clearance = std::nullopt;        // the least gap it keeps from a kill volume
+    float clearance = FairClearance;                      // the least gap it keeps from a kill volume
     BossPresent boss = nullptr;
 };
 
@@ -187,7 +187,7 @@ inline void PrintTo(const RoomCheck& room, std::ostream* out) {
 }
 
 // Plays the replay and expects the row's win: from its start save to the coins and abilities it
-// brings home, with no Second Life used up on the way and, where the row says, the distance kept.
+// brings home, with no Second Life used up on the way and its distance kept.
 inline RunSeen ExpectWinKeepingEverything(const app::Replay& replay, const RoomCheck& room) {
     SCOPED_TRACE(room.file);
     EXPECT_EQ(replay.levelIndex, room.levelIndex);
@@ -197,16 +197,14 @@ inline RunSeen ExpectWinKeepingEverything(const app::Replay& replay, const RoomC
     EXPECT_EQ(run.outcome.failure, "");
     EXPECT_EQ(run.outcome.results, std::vector<std::string>{WonLine(room.levelIndex)});
     EXPECT_EQ(seen.save.value("cl", -1), room.levelIndex + 1) << "saved at the win";
-    EXPECT_EQ(seen.save.value("c", 0), room.startSave.value("c", 0) + room.coinsWon) << seen.save.dump();
+    EXPECT_EQ(seen.save.value("c", -1), room.startSave.value("c", 0) + room.coinsWon) << seen.save.dump();
     nlohmann::json abilities = room.startSave.value("CAAB", nlohmann::json::array());
     for (const std::string& item : room.bought) abilities.push_back(item);
-    EXPECT_EQ(seen.save.value("CAAB", nlohmann::json::array()), abilities)
+    EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), abilities)
         << "a death takes a Second Life: " << seen.save.dump();
     EXPECT_FALSE(seen.iconLost) << "a Second Life was used up on the way (or after the win)";
-    if (room.clearance) {
-        EXPECT_GE(seen.closest, *room.clearance) << "closest to " << seen.closestBlade;
-        std::printf("%s: closest approach %.2f m\n", room.file, seen.closest);
-    }
+    EXPECT_GE(seen.closest, room.clearance) << "closest to " << seen.closestBlade;
+    std::printf("%s: closest approach %.2f m\n", room.file, seen.closest);
     return seen;
 }
 

@@ -248,7 +248,12 @@ TEST(RoomReplays, Room9CheckedInReplayBuysSecondLifeAndWins) {
 constexpr int Room10Index = 10;
 
 // With the Second Life bought in room 9, as the whole run brings it; the chest at (6, -6) pays 10.
-const RoomCheck Room10{"room-10.replay.json", Room10Index, replay_testing::SaveWith(1), 10, {}, std::nullopt,
+const RoomCheck Room10{"room-10.replay.json",
+                       Room10Index,
+                       replay_testing::SaveWith(1),
+                       10,
+                       {},
+                       replay_testing::FairClearance,
                        &replay_testing::BossIn<Saw::BigThrowerBoss>};
 
 // The fight's steering: for the nearest heart (once the boss is beaten the chest, then the exit),
