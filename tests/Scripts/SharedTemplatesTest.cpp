@@ -96,10 +96,15 @@ protected:
     }
     ~SharedTemplates() override { njector::Injector::ResetForTests(); }
 
+    // A template that kills the avatar stops the world's time (as a death does in the game): the
+    // next test must not inherit that.
     void TearDown() override {
+        ::World::TimeScale = timeScaleBefore;
         for (const engine::LogEntry& entry : log.Entries())
             EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
     }
+
+    const float timeScaleBefore = ::World::TimeScale;
 
     // A copy of the file's object at `position`, created and past its first frame.
     engine::SceneObject& Spawn(const std::string& path, const glm::vec3& position) {
@@ -411,7 +416,6 @@ protected:
 
     TargetingSaws() {
         avatar->SetBlockInteractions(true);  // the lunge passes through it
-        ::World::TimeScale = 1.0f;  // the glide follows the world's time (a death elsewhere stops it)
         njector::Injector::Bind<PlayerCharacter>(avatar);  // what its auto-injection asks for
         root = &Spawn(GetParam().path, {0, 0, 0});
         saw = &Part<Saw::TargetingSaw>(*root, ".");

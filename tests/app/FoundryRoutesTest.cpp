@@ -5,31 +5,32 @@
 // SAWROOMS_WRITE_REPLAYS=<folder> writes the fresh recordings there.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
-#include "tests/app/RoomRecording.h"
 #include "Scripts/RoomsCore/Room.h"
 #include "Scripts/Saw/PingPongSaw.h"
 #include "app/Replay.h"
+#include "tests/app/BotSteering.h"
+#include "tests/app/ReplayChecks.h"
+#include "tests/app/RoomRecording.h"
 
+namespace foundry_routes {  // named: the file shares a batch with other replay tests
 namespace {
 
-using replay_testing::ContentFolder;
-using replay_testing::CurrentRoom;
 using replay_testing::Recording;
+using replay_testing::RoomCheck;
 using replay_testing::RoomRoute;
-using replay_testing::WonLine;
 
 constexpr int ChestCoins = 15;  // the Foundry's chest
 
 // What every room from 10 to 16 starts with: the one Second Life bought in room 9.
-nlohmann::json StartSave() { return {{"CAAB", nlohmann::json::array({"reincarnation"})}}; }
+nlohmann::json StartSave() { return replay_testing::SaveWith(1); }
 
 struct FoundryRoom {
     RoomRoute room;
@@ -76,12 +77,8 @@ TEST_P(FoundryRouteTest, ScriptedRouteWinsTheRoomAndReplaysToTheSameResult) {
 
 TEST_P(FoundryRouteTest, CheckedInReplayTakesEveryChestAndNeverDies) {
     const FoundryRoom& room = GetParam();
-    std::string error;
-    const auto replay = app::LoadReplay(ContentFolder() / "rooms" / room.room.file, error);
-    ASSERT_TRUE(replay) << error;
-    EXPECT_EQ(replay->levelIndex, room.room.levelIndex);
-    EXPECT_EQ(replay->save, StartSave()) << room.room.file;
-    replay_testing::ExpectWinsWithEveryChestAndNoDeath(*replay, room.chests * ChestCoins, room.room.file);
+    replay_testing::ExpectCheckedInWins(
+        {room.room.file, room.room.levelIndex, StartSave(), room.chests * ChestCoins});
 }
 
 INSTANTIATE_TEST_SUITE_P(FoundryRoutes, FoundryRouteTest, ::testing::ValuesIn(Rooms()),
@@ -95,69 +92,35 @@ constexpr int Room11Index = 11;
 constexpr int Room11Chests = 2;
 
 // Room 11's steering: to the south-west chest, round the posts to the north-east chest, then
-// into the exit, pushed away from each saw judged where it will be a moment ahead.
-class LooseBladesSteering {
-public:
-    explicit LooseBladesSteering(engine::Engine& engine) : engine(engine) {}
-    glm::vec2 Stick(glm::vec2 p) {
-        Room* room = CurrentRoom(engine);
-        if (!room) return {0.0f, 0.0f};
-        if (next + 1 < std::size(Waypoints) && glm::length(Waypoints[next] - p) < Reached) ++next;
-        glm::vec2 want = Waypoints[next] - p;
-        if (glm::length(want) > 1e-4f) want = glm::normalize(want);
-        glm::vec2 push(0.0f);
-        for (const Saw::PingPongSaw* saw : room->Object().FindAllBelow<Saw::PingPongSaw>()) {
-            const glm::vec3 at = saw->GetTransform().Position();
-            const glm::vec3 v = saw->currentDirection * saw->currSpeedInternal;
-            for (float ahead : {0.0f, 0.15f, 0.3f, 0.45f}) {
-                const glm::vec2 q(at.x + v.x * ahead, at.z + v.z * ahead);
-                const glm::vec2 away = p - q;
-                const float d = glm::length(away);
-                if (d < Reach && d > 1e-4f) push += away / d * (Reach - d) / Reach * 3.0f;
-            }
-        }
-        const glm::vec2 s = want + push;
-        const float length = glm::length(s);
-        return length > 1e-4f ? s / length : glm::vec2(0.0f);
-    }
-
-private:
-    static constexpr float Reached = 0.3f;  // well inside a chest's trigger box
-    static constexpr float Reach = 0.85f + 1.2f;  // the kill distance and a margin
+// into the exit, pushed away from each saw.
+replay_testing::PingPongDodging LooseBladesSteering(engine::Engine& engine) {
+    constexpr float Reached = 0.3f;        // well inside a chest's trigger box
+    constexpr float Reach = 0.85f + 1.2f;  // the kill distance and a margin
     // The chests at (-6, -5) and (6, 6), with the posts at (±3, ±3) kept clear on the way; the
     // last point lies in the exit niche.
     static constexpr glm::vec2 Waypoints[] = {{-6, -5}, {-1.5f, 0}, {1.5f, 4.8f}, {6, 6}, {1, 6.2f}, {0, 8}};
-    engine::Engine& engine;
-    std::size_t next = 0;
-};
+    return replay_testing::PingPongDodging(
+        engine,
+        [next = std::size_t{0}](Room&, glm::vec2 p) mutable {
+            if (next + 1 < std::size(Waypoints) && glm::length(Waypoints[next] - p) < Reached) ++next;
+            return Waypoints[next];
+        },
+        [](const Saw::PingPongSaw&) { return Reach; });
+}
+
+const RoomCheck Room11{"room-11.replay.json", Room11Index, StartSave(), Room11Chests * ChestCoins};
 
 TEST(FoundryRoutes, Room11BotTakesBothChestsBetweenTheBouncingSawsAndWins) {
-    const char* out = std::getenv("SAWROOMS_WRITE_REPLAYS");
-    app::Replay recorded;
-    std::string trace;
-    {
-        Recording recording(Room11Index, StartSave());
-        ASSERT_TRUE(recording.started);
-        LooseBladesSteering steering(recording.GetEngine());
-        EXPECT_TRUE(recording.Steer([&](glm::vec2 p) { return steering.Stick(p); }, 1, 60 * 60));
-        recorded = recording.Finish();
-        trace = recording.Trace();
-    }
-    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(Room11Index)}) << "the avatar went:\n" << trace;
-    if (out) {
-        std::string error;
-        EXPECT_TRUE(app::SaveReplay(std::filesystem::path(out) / "room-11.replay.json", recorded, error)) << error;
-    }
-    replay_testing::ExpectWinsWithEveryChestAndNoDeath(recorded, Room11Chests * ChestCoins, "room 11's recording");
+    const auto recorded =
+        replay_testing::RecordWin(Room11Index, StartSave(), Room11.file, [](Recording& recording) {
+            auto steering = LooseBladesSteering(recording.GetEngine());
+            EXPECT_TRUE(recording.Steer([&](glm::vec2 p) { return steering.Stick(p); }, 1, 60 * 60));
+        });
+    ASSERT_TRUE(recorded);
+    replay_testing::ExpectWinKeepingEverything(*recorded, Room11);
 }
 
-TEST(FoundryRoutes, Room11CheckedInReplayTakesBothChestsAndWins) {
-    std::string error;
-    const auto replay = app::LoadReplay(ContentFolder() / "rooms" / "room-11.replay.json", error);
-    ASSERT_TRUE(replay) << error;
-    EXPECT_EQ(replay->levelIndex, Room11Index);
-    EXPECT_EQ(replay->save, StartSave());
-    replay_testing::ExpectWinsWithEveryChestAndNoDeath(*replay, Room11Chests * ChestCoins, "room-11.replay.json");
-}
+TEST(FoundryRoutes, Room11CheckedInReplayTakesBothChestsAndWins) { replay_testing::ExpectCheckedInWins(Room11); }
 
 }  // namespace
+}  // namespace foundry_routes

@@ -21,6 +21,7 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
+#include "tests/app/RoomLookups.h"
 
 namespace whole_run {
 
@@ -68,13 +69,7 @@ struct RoomLedger {
     }
 };
 
-template <class T>
-T* FindInActiveScene(engine::Engine& engine) {
-    if (engine::Scene* scene = engine.scenes.ActiveScene())
-        for (engine::SceneObject* root : scene->RootObjects())
-            if (T* found = root->FindBelow<T>(true)) return found;
-    return nullptr;
-}
+using replay_testing::FindInActiveScene;
 
 class RoomLedgerProbe final : public engine::FrameSystem {
 public:
@@ -111,7 +106,7 @@ public:
     void Draw(engine::Engine&) override {
         if (const UI::KeyReceiver* row = keyRow.Get()) ledger.keyRowAtLastFrame = RowOf(*row);
         if (ledger.ended) return;
-        Room* current = CurrentRoom();
+        Room* current = replay_testing::CurrentRoom(engine);
         if (!current) return;
         if (!room) {
             room = current;
@@ -131,13 +126,6 @@ private:
     struct Row {
         engine::Handle<ShopCore::LotView> view;
     };
-
-    Room* CurrentRoom() const {
-        if (engine::Scene* scene = engine.scenes.ActiveScene())
-            for (engine::SceneObject* root : scene->RootObjects())
-                if (Room* r = root->Find<Room>(); r && !root->IsDestroying()) return r;
-        return nullptr;
-    }
 
     // A chest that goes while its room stays was opened (nothing else removes one); shop rows
     // are made when the window first opens, so both are looked for every frame.

@@ -3,21 +3,22 @@
 // save at a room, the recorder on, and a stick set each frame along straight legs with waits.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
-#include "tests/app/ReplayHarness.h"
 #include "Scripts/RoomsCore/Room.h"
 #include "Scripts/Saw/BaseSaw.h"
 #include "app/GameSession.h"
-#include "app/Replay.h"
 #include "app/ReferenceCanvas.h"
+#include "app/Replay.h"
 #include "app/ReplayInput.h"
 #include "app/RoomResults.h"
 #include "app/StartSave.h"
@@ -26,7 +27,8 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/NullTextureStore.h"
-#include "engine/ui/Group.h"
+#include "tests/app/ReplayHarness.h"
+#include "tests/app/RoomLookups.h"
 
 namespace replay_testing {
 
@@ -34,16 +36,6 @@ constexpr float RevealSeconds = 1.3f;  // the fade-out after a load, before the 
 constexpr int FramesPerLeg = 600;      // no leg of a 13 m room takes 10 s at full stick
 
 inline std::string WonLine(int levelIndex) { return "won Level " + std::to_string(levelIndex + 1); }
-
-inline engine::SceneObject* Avatar(engine::Engine& engine) { return engine.scenes.FindObject("Avatar"); }
-
-inline Room* CurrentRoom(engine::Engine& engine) {
-    engine::Scene* scene = engine.scenes.ActiveScene();
-    if (!scene) return nullptr;
-    for (engine::SceneObject* root : scene->RootObjects())
-        if (Room* room = root->Find<Room>(); room && !root->IsDestroying()) return room;
-    return nullptr;
-}
 
 // Counts the rooms that came into play during a run (a reload makes a fresh one).
 class RoomWatch final : public engine::FrameSystem {
@@ -281,15 +273,76 @@ private:
     std::string trace;
 };
 
-// ---- the merchant's shop window (reference canvas points) ----
+// ---- recording a room's win ----
 
-inline const glm::vec2 BuyFirstRow{825.0f, 1245.0f};  // the first row's BUY
-inline const glm::vec2 CloseShop{985.0f, 1065.0f};
+// Writes the recording to SAWROOMS_WRITE_REPLAYS=<folder>/`file` when that is set (how the
+// checked-in files are made).
+inline void WriteIfAsked(const app::Replay& recorded, const std::string& file) {
+    if (const char* out = std::getenv("SAWROOMS_WRITE_REPLAYS")) {
+        std::string error;
+        EXPECT_TRUE(app::SaveReplay(std::filesystem::path(out) / file, recorded, error)) << error;
+    }
+}
 
-inline engine::Group* ShopWindow(engine::Engine& engine) {
-    Room* room = CurrentRoom(engine);
-    engine::Transform* window = room ? room->Object().GetTransform().Find("Merchant/ShopCanvas/Window") : nullptr;
-    return window ? window->Object().Find<engine::Group>() : nullptr;
+// Records `play` in the room from `save`, expects it to win the room and writes it when asked; a
+// recording that does not win fails, showing where the avatar went.
+inline std::optional<app::Replay> RecordWin(int levelIndex, const nlohmann::json& save,
+                                            const std::string& file,
+                                            const std::function<void(Recording&)>& play) {
+    app::Replay recorded;
+    std::string trace;
+    {
+        Recording recording(levelIndex, save);
+        if (!recording.started) {
+            ADD_FAILURE() << file << ": the game did not start";
+            return std::nullopt;
+        }
+        play(recording);
+        recorded = recording.Finish();
+        trace = recording.Trace();
+    }
+    if (recorded.expected != std::vector<std::string>{WonLine(levelIndex)}) {
+        ADD_FAILURE() << file << " is not won: " << ::testing::PrintToString(recorded.expected)
+                      << "; the avatar went (t x z):\n"
+                      << trace;
+        return std::nullopt;
+    }
+    WriteIfAsked(recorded, file);
+    return recorded;
+}
+
+// The checked-in replay content/rooms/`file`.
+inline std::optional<app::Replay> CheckedIn(const std::string& file) {
+    std::string error;
+    auto replay = app::LoadReplay(ContentFolder() / "rooms" / file, error);
+    EXPECT_TRUE(replay) << error;
+    return replay;
+}
+
+// ---- the merchant ----
+
+// At the stall: waits for the shop window, taps BUY on `row`, closes the window and waits a moment.
+inline ::testing::AssertionResult BuyAtTheStall(Recording& recording, glm::vec2 row) {
+    engine::Engine& engine = recording.GetEngine();
+    if (!recording.WaitUntil([&] { return ShopIsOpen(engine); }, 300))
+        return ::testing::AssertionFailure() << "the merchant never opened his shop";
+    recording.WaitUntil([] { return false; }, 30);
+    recording.Tap(row);
+    recording.WaitUntil([] { return false; }, 40);
+    recording.Tap(CloseShop);
+    if (!recording.WaitUntil([&] { return !ShopWindow(engine)->Object().IsActivated(); }, 120))
+        return ::testing::AssertionFailure() << "the shop never closed";
+    recording.WaitUntil([] { return false; }, 30);
+    return ::testing::AssertionSuccess();
+}
+
+// A merchant room's visit after the reveal: `toStall` (cut short as the window opens), BUY on
+// `row`, then `on` into the exit.
+inline void ShopOnTheWay(Recording& recording, const Route& toStall, glm::vec2 row, const Route& on) {
+    engine::Engine& engine = recording.GetEngine();
+    EXPECT_TRUE(recording.WalkTo(toStall, [&] { return ShopIsOpen(engine); }));
+    ASSERT_TRUE(BuyAtTheStall(recording, row));
+    EXPECT_TRUE(recording.WalkOn(on, 1));
 }
 
 // ---- scripted routes ----
@@ -300,63 +353,5 @@ struct RoomRoute {
     Route route;
     nlohmann::json save = nlohmann::json::object();  // the player document it starts from; fresh if empty
 };
-
-// Records the route from the room's start save, expects it to win the room, writes it to
-// SAWROOMS_WRITE_REPLAYS=<folder> when that is set (how the checked-in files are made), and
-// replays the recording to the same result.
-inline void ExpectRouteWinsAndReplays(const RoomRoute& room) {
-    const char* out = std::getenv("SAWROOMS_WRITE_REPLAYS");
-    app::Replay recorded;
-    std::string trace;
-    {
-        Recording recording(room.levelIndex, room.save);
-        ASSERT_TRUE(recording.started) << room.file;
-        EXPECT_TRUE(recording.WalkRoute(room.route, 1)) << room.file << ": the route reaches no end";
-        recorded = recording.Finish();
-        trace = recording.Trace();
-    }
-    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(room.levelIndex)})
-        << room.file << "; the avatar went (t x z):\n" << trace;
-    if (out) {
-        std::string error;
-        EXPECT_TRUE(app::SaveReplay(std::filesystem::path(out) / room.file, recorded, error)) << error;
-    }
-    const app::ReplayOutcome outcome = PlayHeadless(recorded, {});
-    EXPECT_EQ(outcome.failure, "") << room.file;
-    EXPECT_EQ(outcome.results, recorded.expected) << room.file;
-}
-
-// ---- what a replay leaves in the save ----
-
-// Keeps the player document of the store as each frame leaves it (a won room saves it).
-class SaveWatch final : public engine::FrameSystem {
-public:
-    SaveWatch(engine::Engine& engine, nlohmann::json& save)
-        : FrameSystem(engine::FrameSlot::Observer), engine(engine), save(save) { engine.AddSystem(*this); }
-    ~SaveWatch() override { engine.RemoveSystem(*this); }
-    void Draw(engine::Engine&) override {
-        if (engine::KeyValueStore* store = engine.Storage())
-            save = nlohmann::json::parse(store->ReadString("p", "{}"), nullptr, false);
-    }
-
-private:
-    engine::Engine& engine;
-    nlohmann::json& save;
-};
-
-// A replay that wins its room, takes `coins` from its chests and never dies: its save ends with
-// the start's coins plus those and still holds the abilities it started with (a death, even one
-// that Second Life absorbs, takes them).
-inline void ExpectWinsWithEveryChestAndNoDeath(const app::Replay& replay, int coins, const std::string& name) {
-    nlohmann::json save;
-    const app::ReplayOutcome outcome = PlayHeadless(
-        replay, [&](engine::Engine& engine) { return std::make_unique<SaveWatch>(engine, save); });
-    EXPECT_EQ(outcome.failure, "") << name;
-    EXPECT_EQ(outcome.results, std::vector<std::string>{WonLine(replay.levelIndex)}) << name;
-    const nlohmann::json start = replay.save.value_or(nlohmann::json::object());
-    EXPECT_EQ(save.value("c", 0), start.value("c", 0) + coins) << name << ": " << save.dump();
-    EXPECT_EQ(save.value("CAAB", nlohmann::json::array()), start.value("CAAB", nlohmann::json::array()))
-        << name << ": " << save.dump();
-}
 
 }  // namespace replay_testing

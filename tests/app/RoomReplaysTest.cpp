@@ -7,8 +7,6 @@
 // starts with that Second Life.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,14 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Frameworks/Leveling/Levels.h"
-#include "Scripts/Abilities/Effects/UI/SingleEffectView.h"
-#include "Scripts/Missions/CollectMission.h"
-#include "Scripts/PlayerCharacter.h"
-#include "Scripts/ResourcesHelpers/ResourcesLocator.h"
 #include "Scripts/RewardChest/Chest.h"
 #include "Scripts/RoomsCore/Room.h"
 #include "Scripts/Saw/BigThrowerBoss.h"
-#include "Scripts/Saw/BossHeartSphere.h"
 #include "Scripts/Saw/PingPongSaw.h"
 #include "app/AllTypes.h"
 #include "app/Replay.h"
@@ -32,19 +25,18 @@
 #include "engine/content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameSystem.h"
-#include "engine/core/KeyValueStore.h"
-#include "engine/ui/Group.h"
-#include "engine/ui/Icon.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "tests/app/BotSteering.h"
+#include "tests/app/ReplayChecks.h"
 #include "tests/app/ReplayHarness.h"
 #include "tests/app/RoomRecording.h"
 
-#include <nlohmann/json.hpp>
-
+namespace room_replays {  // named: the file shares a batch with other replay tests
 namespace {
 
 using replay_testing::ContentFolder;
+using replay_testing::RoomCheck;
+using replay_testing::RunSeen;
 using replay_testing::CurrentRoom;
 using replay_testing::Recording;
 using replay_testing::RoomWatch;
@@ -92,16 +84,14 @@ const std::vector<RoomRoute>& Routes() {
     return routes;
 }
 
-class RoomRouteTest : public ::testing::TestWithParam<RoomRoute> {};
+using RoomRouteTest = replay_testing::RouteTest;
 
 TEST_P(RoomRouteTest, ScriptedRouteWinsTheRoomAndReplaysToTheSameResult) {
     replay_testing::ExpectRouteWinsAndReplays(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(RoomReplays, RoomRouteTest, ::testing::ValuesIn(Routes()),
-                         [](const ::testing::TestParamInfo<RoomRoute>& info) {
-                             return "Room" + std::to_string(info.param.levelIndex);
-                         });
+                         replay_testing::RoomNamed<RoomRoute>);
 
 TEST(RoomReplays, EveryRoomHasExactlyOneCheckedInReplayAndEachWinsItsRoom) {
     std::vector<std::filesystem::path> files;
@@ -215,62 +205,13 @@ constexpr int Room9Index = 9;  // its place in the catalogue
 constexpr int Room9CarriedCoins = 140;
 constexpr int Room9ChestValue = 10;
 constexpr int SecondLifePrice = 110;  // the second lot of shops/sawmill.json
-using replay_testing::BuyFirstRow;
-using replay_testing::CloseShop;
-using replay_testing::ShopWindow;
-using Abilities::Effects::UI::SingleEffectView;
-// The second row's BUY: rows of merchant/lot-row.json are 190 high, 16 apart in the window's range.
-const glm::vec2 BuySecondRow = BuyFirstRow + glm::vec2(0.0f, 190.0f + 16.0f);
 
-// What room 9's run shows: the HUD's balance and effect icons, and the last save written.
-struct ShopSeen {
-    std::string balance;
-    int effectIcons = 0;
-    bool lifeIconShown = false;  // the HUD's one effect icon is Second Life's
-    bool shopOpened = false;
-    nlohmann::json save;
-};
-
-class ShopProbe final : public engine::FrameSystem {
-public:
-    ShopProbe(engine::Engine& engine, ShopSeen& seen)
-        : FrameSystem(engine::FrameSlot::Observer), engine(engine), seen(seen) {
-        engine.AddSystem(*this);
-        if (engine::Scene* scene = engine.scenes.ActiveScene())
-            for (engine::SceneObject* root : scene->RootObjects())
-                if (const ResourcesLocator* locator = root->FindBelow<ResourcesLocator>(true))
-                    if (const engine::Icon* icon = locator->EffectSprites().ReincarnationIcon.Get())
-                        lifeIcon = icon->GetSprite().texture;
-    }
-    ~ShopProbe() override { engine.RemoveSystem(*this); }
-    void Draw(engine::Engine&) override {
-        if (engine::SceneObject* amount = engine.scenes.FindObject("Amount"))
-            seen.balance = amount->Find<engine::Label>()->Text();
-        if (engine::SceneObject* effects = engine.scenes.FindObject("Effects")) {
-            seen.effectIcons = effects->GetTransform().ChildCount();
-            const engine::Transform& row = effects->GetTransform();
-            const auto* view = seen.effectIcons == 1 ? row.ChildAt(0)->Object().FindBelow<SingleEffectView>() : nullptr;
-            const engine::Image* image = view ? view->effectIcon.Get() : nullptr;
-            seen.lifeIconShown = image && lifeIcon != 0 && image->sprite.texture == lifeIcon;
-        }
-        if (engine::Group* window = ShopWindow(engine); window && window->Object().IsActivated() && window->alpha == 1.0f)
-            seen.shopOpened = true;
-        if (engine::KeyValueStore* store = engine.Storage())
-            seen.save = nlohmann::json::parse(store->ReadString("p", "{}"), nullptr, false);
-    }
-
-private:
-    engine::Engine& engine;
-    ShopSeen& seen;
-    engine::TextureId lifeIcon = 0;
-};
+// Carries the coins that the rooms before pay; buys Second Life and keeps it.
+const RoomCheck Room9{"room-09.replay.json", Room9Index, {{"c", Room9CarriedCoins}},
+                      Room9ChestValue - SecondLifePrice, {"reincarnation"}};
 
 void ExpectSecondLifeBought(const app::Replay& replay) {
-    ShopSeen seen;
-    const app::ReplayOutcome outcome = replay_testing::PlayHeadless(
-        replay, [&](engine::Engine& engine) { return std::make_unique<ShopProbe>(engine, seen); });
-    EXPECT_EQ(outcome.failure, "");
-    EXPECT_EQ(outcome.results, std::vector<std::string>{WonLine(Room9Index)});
+    const RunSeen seen = replay_testing::ExpectWinKeepingEverything(replay, Room9);
     EXPECT_TRUE(seen.shopOpened);
     const int left = Room9CarriedCoins + Room9ChestValue - SecondLifePrice;
     EXPECT_EQ(seen.balance, std::to_string(left)) << "140 carried + 10 from the chest - 110 for Second Life";
@@ -279,49 +220,24 @@ void ExpectSecondLifeBought(const app::Replay& replay) {
     EXPECT_EQ(seen.save.value("c", -1), left) << seen.save.dump();
     EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), nlohmann::json::array({"reincarnation"}))
         << seen.save.dump();
-    EXPECT_EQ(seen.save.value("cl", -1), Room9Index + 1) << "saved at the win";
 }
 
 TEST(RoomReplays, Room9ScriptedRouteBuysSecondLifeFromTheMerchantAndWins) {
-    const char* out = std::getenv("SAWROOMS_WRITE_REPLAYS");
-    app::Replay recorded;
-    std::string trace;
-    {
-        // The coins that the rooms before pay, carried in the save.
-        Recording recording(Room9Index, {{"c", Room9CarriedCoins}});
-        ASSERT_TRUE(recording.started);
-        engine::Engine& engine = recording.GetEngine();
-        auto shopOpen = [&] {
-            engine::Group* window = ShopWindow(engine);
-            return window && window->Object().IsActivated() && window->alpha == 1.0f;
-        };
-        // Wait for the ring to pass, the chest in its eye, past R1 to the stall.
-        EXPECT_TRUE(recording.WalkTo({{{0, -5.7f}, 1.7f}, {{0, -1}}, {{-1.5f, 0.8f}}, {{-3, 1.5f}}, {{-3, 3.7f}}},
-                                     shopOpen));
-        ASSERT_TRUE(recording.WaitUntil(shopOpen, 300)) << "the merchant never opened his shop";
-        recording.WaitUntil([] { return false; }, 30);
-        recording.Tap(BuySecondRow);
-        recording.WaitUntil([] { return false; }, 40);
-        recording.Tap(CloseShop);
-        ASSERT_TRUE(recording.WaitUntil([&] { return !ShopWindow(engine)->Object().IsActivated(); }, 120))
-            << "the shop never closed";
-        recording.WaitUntil([] { return false; }, 30);
-        EXPECT_TRUE(recording.WalkOn({{{-1.5f, 3.8f}}, {{-1.2f, 5.6f}}, {{0, 6.2f}}, {{0, 7}}}, 1));
-        recorded = recording.Finish();
-        trace = recording.Trace();
-    }
-    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(Room9Index)}) << "the avatar went:\n" << trace;
-    if (out) {
-        std::string error;
-        EXPECT_TRUE(app::SaveReplay(std::filesystem::path(out) / "room-09.replay.json", recorded, error)) << error;
-    }
-    ExpectSecondLifeBought(recorded);
+    const auto recorded =
+        replay_testing::RecordWin(Room9Index, Room9.startSave, Room9.file, [](Recording& recording) {
+            // Wait for the ring to pass, the chest in its eye, past R1 to the stall.
+            replay_testing::ShopOnTheWay(recording,
+                                         {{{0, -5.7f}, 1.7f}, {{0, -1}}, {{-1.5f, 0.8f}}, {{-3, 1.5f}}, {{-3, 3.7f}}},
+                                         replay_testing::BuySecondRow,
+                                         {{{-1.5f, 3.8f}}, {{-1.2f, 5.6f}}, {{0, 6.2f}}, {{0, 7}}});
+        });
+    ASSERT_TRUE(recorded);
+    ExpectSecondLifeBought(*recorded);
 }
 
 TEST(RoomReplays, Room9CheckedInReplayBuysSecondLifeAndWins) {
-    std::string error;
-    const auto replay = app::LoadReplay(ContentFolder() / "rooms" / "room-09.replay.json", error);
-    ASSERT_TRUE(replay) << error;
+    const auto replay = replay_testing::CheckedIn(Room9.file);
+    ASSERT_TRUE(replay);
     ASSERT_TRUE(replay->save);
     EXPECT_EQ(replay->save->value("c", -1), Room9CarriedCoins);
     ExpectSecondLifeBought(*replay);
@@ -331,114 +247,40 @@ TEST(RoomReplays, Room9CheckedInReplayBuysSecondLifeAndWins) {
 
 constexpr int Room10Index = 10;
 
-nlohmann::json Room10StartSave() {
-    return {{"CAAB", nlohmann::json::array({"reincarnation"})}};
-}
+// With the Second Life bought in room 9, as the whole run brings it; the chest at (6, -6) pays 10.
+const RoomCheck Room10{"room-10.replay.json",
+                       Room10Index,
+                       replay_testing::SaveWith(1),
+                       10,
+                       {},
+                       replay_testing::FairClearance,
+                       &replay_testing::BossIn<Saw::BigThrowerBoss>};
 
 // The fight's steering: for the nearest heart (once the boss is beaten the chest, then the exit),
-// away from the boss and the mini saws, judged where each will be a moment ahead.
-class FightSteering {
-public:
-    explicit FightSteering(engine::Engine& engine) : engine(engine) {}
-    glm::vec2 Stick(glm::vec2 p) {
-        Room* room = CurrentRoom(engine);
-        if (!room) return {0.0f, 0.0f};
-        glm::vec2 goal = p.y < 5.5f ? glm::vec2(0.0f, 5.8f) : glm::vec2(0.0f, 8.0f);
-        // Once the boss is beaten, the chest in the south-east corner before the exit.
-        if (!room->Object().FindBelow<Saw::BigThrowerBoss>())
-            if (const RewardChest::Chest* chest = room->Object().FindBelow<RewardChest::Chest>()) {
-                const glm::vec3 c = chest->GetTransform().Position();
-                goal = {c.x, c.z};
-            }
-        float nearest = 1e9f;
-        for (const Saw::BossHeartSphere* heart : room->Object().FindAllBelow<Saw::BossHeartSphere>()) {
-            if (heart->Object().IsDestroying()) continue;
-            const glm::vec3 h = heart->GetTransform().Position();
-            if (const float d = glm::length(glm::vec2(h.x, h.z) - p); d < nearest) {
-                nearest = d;
-                goal = {h.x, h.z};
-            }
-        }
-        glm::vec2 want = goal - p;
-        if (glm::length(want) > 1e-4f) want = glm::normalize(want);
-        glm::vec2 push(0.0f);
-        for (const Saw::PingPongSaw* saw : room->Object().FindAllBelow<Saw::PingPongSaw>()) {
-            const bool boss = dynamic_cast<const Saw::BigThrowerBoss*>(saw) != nullptr;
-            const float reach = (boss ? 1.35f : 0.7f) + Margin;
-            const glm::vec3 at = saw->GetTransform().Position();
-            const glm::vec3 v = saw->currentDirection * saw->currSpeedInternal;
-            for (float ahead : {0.0f, 0.15f, 0.3f, 0.45f}) {
-                const glm::vec2 q(at.x + v.x * ahead, at.z + v.z * ahead);
-                const glm::vec2 away = p - q;
-                const float d = glm::length(away);
-                if (d < reach && d > 1e-4f) push += away / d * (reach - d) / reach * 3.0f;
-            }
-        }
-        glm::vec2 s = want + push;
-        const float length = glm::length(s);
-        return length > 1e-4f ? s / length : glm::vec2(0.0f);
-    }
-
-private:
-    static constexpr float Margin = 1.2f;
-    engine::Engine& engine;
-};
-
-// What room 10's run shows: the pickups, the hearts that came, the boss's end, the mission, the exit.
-struct FightSeen {
-    int pickups = 0;
-    int heartsSeen = 0;
-    bool bossSeen = false, bossGone = false, bossDeathEffect = false, exitOpen = false;
-    int missionLeft = -1;
-    nlohmann::json save;  // the last one written
-};
-
-class FightProbe final : public engine::FrameSystem {
-public:
-    FightProbe(engine::Engine& engine, FightSeen& seen)
-        : FrameSystem(engine::FrameSlot::Observer), engine(engine), seen(seen) { engine.AddSystem(*this); }
-    ~FightProbe() override { engine.RemoveSystem(*this); }
-    void Draw(engine::Engine&) override {
-        Room* room = CurrentRoom(engine);
-        if (!room) return;
-        for (Saw::BossHeartSphere* heart : room->Object().FindAllBelow<Saw::BossHeartSphere>()) {
-            bool known = false;
-            for (const auto& h : hearts) known = known || h.Get() == heart;
-            if (!known) hearts.emplace_back(heart);
-        }
-        seen.heartsSeen = static_cast<int>(hearts.size());
-        const bool boss = room->Object().FindBelow<Saw::BigThrowerBoss>() != nullptr;
-        seen.bossSeen = seen.bossSeen || boss;
-        seen.bossGone = seen.bossSeen && !boss;
-        seen.bossDeathEffect = seen.bossDeathEffect || engine.scenes.FindObject("BossDeath") != nullptr;
-        if (engine::SceneObject* avatar = replay_testing::Avatar(engine))
-            if (auto* character = avatar->Find<PlayerCharacter>()) seen.pickups = std::max(seen.pickups, character->GetCount("boss_heart"));
-        if (engine::Transform* mission = room->Object().GetTransform().Find("Mission"))
-            seen.missionLeft = mission->Object().Find<Missions::CollectMission>()->itemsLeft;
-        if (engine::Transform* end = room->Object().GetTransform().Find("EndTrigger"))
-            seen.exitOpen = seen.exitOpen || end->Object().IsActivated();
-        if (engine::KeyValueStore* store = engine.Storage())
-            seen.save = nlohmann::json::parse(store->ReadString("p", "{}"), nullptr, false);
-    }
-
-private:
-    engine::Engine& engine;
-    FightSeen& seen;
-    std::vector<engine::Handle<Saw::BossHeartSphere>> hearts;
-};
+// away from the boss and the mini saws.
+replay_testing::PingPongDodging FightSteering(engine::Engine& engine) {
+    constexpr float Margin = 1.2f;
+    return replay_testing::PingPongDodging(
+        engine,
+        [](Room& room, glm::vec2 p) {
+            glm::vec2 goal = replay_testing::ExitGoal(p);
+            // Once the boss is beaten, the chest in the south-east corner before the exit.
+            if (!room.Object().FindBelow<Saw::BigThrowerBoss>())
+                if (const RewardChest::Chest* chest = room.Object().FindBelow<RewardChest::Chest>()) {
+                    const glm::vec3 c = chest->GetTransform().Position();
+                    goal = {c.x, c.z};
+                }
+            return replay_testing::NearestHeart(room, p).value_or(goal);
+        },
+        [](const Saw::PingPongSaw& saw) {
+            const bool boss = dynamic_cast<const Saw::BigThrowerBoss*>(&saw) != nullptr;
+            return (boss ? 1.35f : 0.7f) + Margin;
+        });
+}
 
 void ExpectThrowerBeaten(const app::Replay& replay) {
-    FightSeen seen;
-    const app::ReplayOutcome outcome = replay_testing::PlayHeadless(
-        replay, [&](engine::Engine& engine) { return std::make_unique<FightProbe>(engine, seen); });
-    EXPECT_EQ(outcome.failure, "");
-    EXPECT_EQ(outcome.results, std::vector<std::string>{WonLine(Room10Index)});
-    EXPECT_EQ(seen.pickups, 6);
-    EXPECT_EQ(seen.heartsSeen, 6) << "the room's first heart and five spawned";
-    EXPECT_TRUE(seen.bossGone);
-    EXPECT_TRUE(seen.bossDeathEffect);
-    EXPECT_EQ(seen.missionLeft, 0);
-    EXPECT_TRUE(seen.exitOpen);
+    const RunSeen seen = replay_testing::ExpectWinKeepingEverything(replay, Room10);
+    replay_testing::ExpectSixHeartsBeatTheBoss(seen);
     // Saved at the win: the Second Life never had to take a death, and the chest at (6, -6) paid.
     EXPECT_EQ(seen.save.value("CAAB", nlohmann::json()), nlohmann::json::array({"reincarnation"}))
         << seen.save.dump();
@@ -446,32 +288,21 @@ void ExpectThrowerBeaten(const app::Replay& replay) {
 }
 
 TEST(RoomReplays, Room10FightBeatsTheThrowerWithSixHeartsAndWins) {
-    const char* out = std::getenv("SAWROOMS_WRITE_REPLAYS");
-    app::Replay recorded;
-    std::string trace;
-    {
-        // With the Second Life bought in room 9, as the whole run brings it.
-        Recording recording(Room10Index, Room10StartSave());
-        ASSERT_TRUE(recording.started);
-        FightSteering steering(recording.GetEngine());
-        EXPECT_TRUE(recording.Steer([&](glm::vec2 p) { return steering.Stick(p); }, 1, 60 * 120));
-        recorded = recording.Finish();
-        trace = recording.Trace();
-    }
-    ASSERT_EQ(recorded.expected, std::vector<std::string>{WonLine(Room10Index)}) << "the avatar went:\n" << trace;
-    if (out) {
-        std::string error;
-        EXPECT_TRUE(app::SaveReplay(std::filesystem::path(out) / "room-10.replay.json", recorded, error)) << error;
-    }
-    ExpectThrowerBeaten(recorded);
+    const auto recorded =
+        replay_testing::RecordWin(Room10Index, Room10.startSave, Room10.file, [](Recording& recording) {
+            auto steering = FightSteering(recording.GetEngine());
+            EXPECT_TRUE(recording.Steer([&](glm::vec2 p) { return steering.Stick(p); }, 1, 60 * 120));
+        });
+    ASSERT_TRUE(recorded);
+    ExpectThrowerBeaten(*recorded);
 }
 
 TEST(RoomReplays, Room10CheckedInReplayBeatsTheThrowerAndWins) {
-    std::string error;
-    const auto replay = app::LoadReplay(ContentFolder() / "rooms" / "room-10.replay.json", error);
-    ASSERT_TRUE(replay) << error;
-    EXPECT_EQ(replay->save, std::optional<nlohmann::json>(Room10StartSave()));
+    const auto replay = replay_testing::CheckedIn(Room10.file);
+    ASSERT_TRUE(replay);
+    EXPECT_EQ(replay->save, std::optional<nlohmann::json>(Room10.startSave));
     ExpectThrowerBeaten(*replay);
 }
 
 }  // namespace
+}  // namespace room_replays
