@@ -5,6 +5,7 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "engine/core/JsonCursor.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/StoreText.h"
 
@@ -12,23 +13,11 @@ namespace engine {
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool IsHex(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 // Checks one value at a time from the front of a text; every method returns false at anything the
 // library would refuse (or that this does not vouch for).
-class Checker {
+class Checker : JsonCursor {
 public:
-    explicit Checker(std::string_view text) : text(text) {}
+    using JsonCursor::JsonCursor;
 
     bool Members(std::vector<JsonMember>& members) {
         SkipSpace();
@@ -58,20 +47,6 @@ public:
     }
 
 private:
-    void SkipSpace() {
-        while (at < text.size() && IsSpace(text[at])) ++at;
-    }
-    bool Take(char c) {
-        if (at >= text.size() || text[at] != c) return false;
-        ++at;
-        return true;
-    }
-    bool Word(std::string_view word) {
-        if (text.substr(at, word.size()) != word) return false;
-        at += word.size();
-        return true;
-    }
-
     // depth: the containers open around this value.
     bool Value(std::size_t depth) {
         if (at >= text.size()) return false;
@@ -141,25 +116,10 @@ private:
         }
     }
 
-    bool Hex4(unsigned& unit) {
-        if (at + 4 > text.size()) return false;
-        unit = 0;
-        for (int i = 0; i < 4; ++i) {
-            const char c = text[at++];
-            if (!IsHex(c)) return false;
-            unit = unit * 16 + unsigned(IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10);
-        }
-        return true;
-    }
-
     // After "\u": a code unit that is no surrogate, or a high surrogate escaped with its low one.
     bool CodePoint() {
-        unsigned unit = 0;
-        if (!Hex4(unit)) return false;
-        if (unit >= 0xDC00 && unit <= 0xDFFF) return false;
-        if (unit < 0xD800 || unit > 0xDBFF) return true;
-        unsigned low = 0;
-        return Take('\\') && Take('u') && Hex4(low) && low >= 0xDC00 && low <= 0xDFFF;
+        uint32_t point = 0;
+        return EscapedCodePoint(point);
     }
 
     // JSON's number form; one the library reads as a double must be finite (it refuses overflow).
@@ -191,8 +151,6 @@ private:
         return error == std::errc() && end == text.data() + at && std::isfinite(value);
     }
 
-    std::string_view text;
-    std::size_t at = 0;
 };
 
 }  // namespace

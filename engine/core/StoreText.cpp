@@ -6,13 +6,11 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/core/JsonCursor.h"
+
 namespace engine {
 
 namespace {
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
-}
 
 // How each byte is printed inside a string: as it is (0), or after a backslash as this letter,
 // or ('u') as \u00 and two lower-case hex digits. As the library prints: quotes, backslashes and
@@ -38,9 +36,9 @@ char EscapeOf(unsigned char c) {
 }
 
 // Reads the plain shape from the front of a text; every method returns false at anything else.
-class PlainReader {
+class PlainReader : JsonCursor {
 public:
-    explicit PlainReader(std::string_view text) : text(text) {}
+    using JsonCursor::JsonCursor;
 
     bool Read(StoreValues& values) {
         SkipSpace();
@@ -66,15 +64,6 @@ public:
     }
 
 private:
-    void SkipSpace() {
-        while (at < text.size() && IsSpace(text[at])) ++at;
-    }
-    bool Take(char c) {
-        if (at >= text.size() || text[at] != c) return false;
-        ++at;
-        return true;
-    }
-
     bool Value(StoreValue& value) {
         if (at < text.size() && text[at] == '"') {
             std::string s;
@@ -144,35 +133,11 @@ private:
         return true;
     }
 
-    bool Hex4(uint32_t& unit) {
-        if (at + 4 > text.size()) return false;
-        unit = 0;
-        for (int i = 0; i < 4; ++i) {
-            const char c = text[at++];
-            unit <<= 4;
-            if (c >= '0' && c <= '9')
-                unit |= uint32_t(c - '0');
-            else if (c >= 'a' && c <= 'f')
-                unit |= uint32_t(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F')
-                unit |= uint32_t(c - 'A' + 10);
-            else
-                return false;
-        }
-        return true;
-    }
-
     // After "\\u": one code unit, or a surrogate pair written as two escapes, as UTF-8 (no longer
     // than the escapes it comes from).
     bool CodePoint(char*& o) {
         uint32_t point = 0;
-        if (!Hex4(point)) return false;
-        if (point >= 0xDC00 && point <= 0xDFFF) return false;
-        if (point >= 0xD800 && point <= 0xDBFF) {
-            uint32_t low = 0;
-            if (!Take('\\') || !Take('u') || !Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
-            point = 0x10000 + ((point - 0xD800) << 10) + (low - 0xDC00);
-        }
+        if (!EscapedCodePoint(point)) return false;
         if (point < 0x80) {
             *o++ = static_cast<char>(point);
         } else if (point < 0x800) {
@@ -190,9 +155,6 @@ private:
         }
         return true;
     }
-
-    std::string_view text;
-    std::size_t at = 0;
 };
 
 std::size_t QuotedSize(std::string_view s) {
