@@ -75,8 +75,8 @@ const std::vector<RoomRoute>& Routes() {
                                     {{0, 7}}}},
         {"room-06.replay.json", 6, {{{0, -5}, 0.5f}, {{0, 0}, 6.0f}, {{0, 5.5f}}, {{-4, 5}}, {{-6, 5}},
                                     {{-2, 5.5f}}, {{0, 6}}, {{0, 7}}}},
-        {"room-07.replay.json", 7, {{{-5, -5}}, {{-5, -2}}, {{-6, -2}}, {{-3.3f, -2.05f}}, {{-1.15f, -2.05f}, 3.52f},
-                                    {{3.4f, -2.05f}}, {{5, 2}}, {{5.5f, 3.8f}}, {{6, 4}}, {{1, 6.3f}}, {{0, 7}}}},
+        {"room-07.replay.json", 7, {{{-5, -5}}, {{-5, -2}}, {{-6, -2}}, {{-3.6f, -2.15f}, 3.75f}, {{3.4f, -2.15f}},
+                                    {{5, 2}}, {{5.5f, 3.8f}}, {{6, 4}}, {{1, 6.3f}}, {{0, 7}}}},
         {"room-08.replay.json", 8, {{{-2.5f, -3}, 1.2f}, {{-6, -3}}, {{-5.5f, -3}, 3.1f}, {{-2.4f, -2.5f}},
                                     {{2.4f, -2.5f}, 4.9f}, {{6, -3}}, {{5.5f, -3}}, {{2.5f, -1}}, {{0, 0.3f}},
                                     {{0, 3.5f}, 7.7f}, {{0, 6}}, {{0, 7}}}},
@@ -97,13 +97,9 @@ INSTANTIATE_TEST_SUITE_P(RoomReplays, RoomRouteTest, ::testing::ValuesIn(Routes(
 // them), saved at the win, and the blades kept at a fair distance.
 TEST(RoomReplays, TheCheckedInRoutesTakeEveryChestAndKeepClearOfTheBlades) {
     const int chestCoins[] = {10, 10, 10, 10, 20, 20, 10, 20, 30};  // rooms 0 to 8
-    // Room 7's checked-in route slips past a saw 0.15 m from its kill volume (the design's route
-    // states 0.35 m): held at what it keeps until the route is eased.
-    constexpr float Room7Clearance = 0.14f;
     for (const RoomRoute& room : Routes())
-        replay_testing::ExpectCheckedInWins({room.file, room.levelIndex, nlohmann::json::object(),
-                                             chestCoins[room.levelIndex], {},
-                                             room.levelIndex == 7 ? Room7Clearance : replay_testing::FairClearance});
+        replay_testing::ExpectCheckedInWins(
+            {room.file, room.levelIndex, nlohmann::json::object(), chestCoins[room.levelIndex]});
 }
 
 TEST(RoomReplays, EveryRoomHasExactlyOneCheckedInReplayAndEachWinsItsRoom) {
