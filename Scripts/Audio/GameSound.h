@@ -33,6 +33,12 @@ inline constexpr std::string_view Win = "win";
 // The room's loop while its hazards play.
 inline constexpr std::string_view Hazards = "saws";
 
+// Every name above: the checker finds each in the sound table.
+inline constexpr std::string_view Named[] = {
+    Death,    Reincarnation,    KeyPicked,   KeyLanded,       ChestOpen,  Coin,      GateOpen,
+    DoorOpen, ShutterOpen,      FloorButton, WallBreak,       CrateBreak, BossHeart, BossDeath,
+    Volley,   MerchantGreeting, Purchase,    InterfaceButton, Win,        Hazards};
+
 inline constexpr float HazardsFadeSeconds = 0.4f;
 inline constexpr float MusicFadeSeconds = 1.0f;
 
