@@ -9,7 +9,8 @@
 //   shadow-overhead-ratio: that room's frame with shadows over its frame without (each round's
 //     medians, frames taking turns; the median over five rounds)
 //   shadow-overhead-ratio-spread: how far the rounds' ratios lie apart (a noisy machine shows here)
-// BENCH_RENDER_SECONDS sets how long the room is measured (10 s by default).
+// BENCH_RENDER_SECONDS sets how long the room is measured (10 s by default); BENCH_RENDER_SHADOW_MAP
+// fixes the shadow map's size (texels along a side) instead of letting the window choose it.
 //   shadow-map-size: texels along each side of the shadow map the window's size chose
 #include <benchmark/benchmark.h>
 
@@ -197,6 +198,7 @@ RoomFigures MeasureRoom(SdlPlatform& platform, int level, double seconds) {
         app::WriteFreshSave(storage, {level, level + 1});
         app::GameSession session(engine, SAWROOMS_CONTENT_DIR, storage, &renderer.Textures());
         app::UiBridge bridge(engine, session.Ui());
+        if (const char* texels = std::getenv("BENCH_RENDER_SHADOW_MAP")) Quality::SetShadowMapSize(std::atoi(texels));
         if (session.Start()) {
             std::vector<double> shadowCpu, plainCpu;
             auto frame = [&](bool shadows) {
@@ -251,6 +253,7 @@ RoomFigures MeasureRoom(SdlPlatform& platform, int level, double seconds) {
             figures.plainCpuMs = Median(plainCpuRounds);
         }
         Quality::SetShadows(ShadowQuality::HardOnly);
+        Quality::SetShadowMapSize(0);
         engine.RemoveSystem(platform);
     }
     std::error_code ignored;
