@@ -9,9 +9,9 @@
 //   shadow-overhead-ratio: that room's frame with shadows over its frame without (each round's
 //     medians, frames taking turns; the median over five rounds)
 //   shadow-overhead-ratio-spread: how far the rounds' ratios lie apart (a noisy machine shows here)
+//   shadow-map-size: texels along each side of the shadow map the window's size chose
 // BENCH_RENDER_SECONDS sets how long the room is measured (10 s by default); BENCH_RENDER_SHADOW_MAP
 // fixes the shadow map's size (texels along a side) instead of letting the window choose it.
-//   shadow-map-size: texels along each side of the shadow map the window's size chose
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
