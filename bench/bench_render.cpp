@@ -10,6 +10,7 @@
 //     medians, frames taking turns; the median over five rounds)
 //   shadow-overhead-ratio-spread: how far the rounds' ratios lie apart (a noisy machine shows here)
 //   shadow-map-size: texels along each side of the shadow map the window's size chose
+//   shadow-map-drawn-share: the median share of its texels a frame draws again (the rest is kept)
 // BENCH_RENDER_SECONDS sets how long the room is measured (10 s by default); BENCH_RENDER_SHADOW_MAP
 // fixes the shadow map's size (texels along a side) instead of letting the window choose it.
 #include <benchmark/benchmark.h>
@@ -178,6 +179,7 @@ struct RoomFigures {
     double shadowCpuMs = 0.0, plainCpuMs = 0.0;  // processor time of every thread, the GL driver's too
     double ratio = 0.0;        // median over rounds of each round's shadow/plain ratio
     double ratioSpread = 0.0;  // the largest round ratio less the smallest
+    double shadowMapDrawnShare = 0.0;  // median share of the map's texels drawn again in a frame
     int drawCalls = 0, instances = 0, shadowMapSize = 0;
 };
 
@@ -220,6 +222,7 @@ RoomFigures MeasureRoom(SdlPlatform& platform, int level, double seconds) {
             for (int i = 0; i < 20; ++i) frame(i % 2 == 0);
             // Several rounds, each with its own medians: the figures are the medians over rounds, so
             // one round that a neighbour's build slowed does not move them.
+            std::vector<double> drawnShares;
             std::vector<double> shadowRounds, plainRounds, shadowCpuRounds, plainCpuRounds, ratioRounds;
             for (int round = 0; round < MeasureRounds; ++round) {
                 std::vector<double> shadow, plain;
@@ -234,6 +237,8 @@ RoomFigures MeasureRoom(SdlPlatform& platform, int level, double seconds) {
                             figures.drawCalls = renderer.Stats().DrawCalls();
                             figures.instances = renderer.Stats().instances;
                             figures.shadowMapSize = renderer.Stats().shadowMapSize;
+                            const double texels = static_cast<double>(figures.shadowMapSize) * figures.shadowMapSize;
+                            drawnShares.push_back(texels > 0.0 ? renderer.Stats().shadowTexelsDrawn / texels : 0.0);
                         }
                     }
                 }
@@ -246,6 +251,7 @@ RoomFigures MeasureRoom(SdlPlatform& platform, int level, double seconds) {
             figures.ratioSpread = *std::max_element(ratioRounds.begin(), ratioRounds.end()) -
                                   *std::min_element(ratioRounds.begin(), ratioRounds.end());
             figures.ratio = Median(ratioRounds);
+            figures.shadowMapDrawnShare = Median(drawnShares);
             figures.level = level;
             figures.shadowMs = Median(shadowRounds);
             figures.plainMs = Median(plainRounds);
@@ -308,6 +314,7 @@ int main(int argc, char** argv) {
         std::printf("room-draw-calls: %d\n", room.drawCalls);
         std::printf("room-instances: %d\n", room.instances);
         std::printf("shadow-map-size: %d\n", room.shadowMapSize);
+        std::printf("shadow-map-drawn-share: %.3f\n", room.shadowMapDrawnShare);
         std::printf("window-frame-ms-no-shadows: %.3f\n", room.plainMs);
         std::printf("window-frame-ms: %.3f\n", room.shadowMs);
         std::printf("window-frame-cpu-ms-no-shadows: %.3f\n", room.plainCpuMs);
