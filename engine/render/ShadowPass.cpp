@@ -49,8 +49,8 @@ void ShadowPass::Render(const DrawList& list, const ShadowView& view, int mapSiz
     if (plan.part == ShadowRefresh::Part::None) return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
     glViewport(0, 0, size, size);
-    // Only the changed texels are cleared and drawn; every caster is drawn (one that stood still
-    // may still cover them), but the scissor keeps its work to that part.
+    // Only the changed texels are cleared and drawn again, by every copy that reaches into them
+    // (one that stood still may cover some); the scissor keeps their work to that part.
     const bool part = plan.part == ShadowRefresh::Part::Changed;
     if (part) {
         glEnable(GL_SCISSOR_TEST);
