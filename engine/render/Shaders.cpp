@@ -25,13 +25,15 @@ layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aEmission;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
-out vec2 vUv;
 out vec4 vColor;
 out vec4 vEmission;
+#if TEXTURED
+out vec2 vUv;
+#endif
 #if SHADOWS
 uniform mat4 uShadowViewProjection;
 uniform float uShadowNormalOffset;
-out vec4 vShadowPosition;
+out vec3 vShadowPosition;  // in the map: texture coordinates and depth (the light's view is orthographic)
 #endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -42,12 +44,14 @@ void main() {
     vec3 normal = normalize(cofactor * aNormal * handedness);
     vec4 world = model * vec4(aPosition, 1.0);
     vNormal = normal;
+#if TEXTURED
     vUv = aUv;
+#endif
     vColor = aColor;
     vEmission = aEmission;
 #if SHADOWS
     // Looking the shadow up a little off the surface keeps flat faces from shading themselves.
-    vShadowPosition = uShadowViewProjection * vec4(world.xyz + normal * uShadowNormalOffset, 1.0);
+    vShadowPosition = (uShadowViewProjection * vec4(world.xyz + normal * uShadowNormalOffset, 1.0)).xyz * 0.5 + 0.5;
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -57,7 +61,6 @@ const char* const SceneFragment = R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
 in vec3 vNormal;
-in vec2 vUv;
 in vec4 vColor;
 in vec4 vEmission;
 uniform vec3 uToLight;
@@ -65,14 +68,15 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 fragColor;
 #if TEXTURED
+in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
 #if SHADOWS
-in vec4 vShadowPosition;
+in vec3 vShadowPosition;
 uniform sampler2DShadow uShadowMap;
 
 float Shadow() {
-    vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
+    vec3 p = vShadowPosition;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
     return texture(uShadowMap, p);
 }
