@@ -6,8 +6,13 @@
 //   draw-calls-naive: the same frame with one call per object
 //   instanced-frame-ratio: instanced frame time divided by naive frame time (below 1: instancing wins)
 //   window-frame-ms: the median whole frame of the game's room (BENCH_RENDER_ROOM, 6 by default)
-//   shadow-overhead-ratio: that room's median frame with shadows over its median frame without
+//   shadow-overhead-ratio: that room's frame with shadows over its frame without (each round's
+//     medians, frames taking turns; the median over five rounds)
+//   shadow-overhead-ratio-spread: how far the rounds' ratios lie apart (a noisy machine shows here)
 //   shadow-map-size: texels along each side of the shadow map the window's size chose
+//   shadow-map-drawn-share: the median share of its texels a frame draws again (the rest is kept)
+// BENCH_RENDER_SECONDS sets how long the room is measured (10 s by default); BENCH_RENDER_SHADOW_MAP
+// fixes the shadow map's size (texels along a side) instead of letting the window choose it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -172,8 +177,13 @@ struct RoomFigures {
     int level = -1;  // none measured
     double shadowMs = 0.0, plainMs = 0.0;
     double shadowCpuMs = 0.0, plainCpuMs = 0.0;  // processor time of every thread, the GL driver's too
+    double ratio = 0.0;        // median over rounds of each round's shadow/plain ratio
+    double ratioSpread = 0.0;  // the largest round ratio less the smallest
+    double shadowMapDrawnShare = 0.0;  // median share of the map's texels drawn again in a frame
     int drawCalls = 0, instances = 0, shadowMapSize = 0;
 };
+
+constexpr int MeasureRounds = 5;
 
 #ifdef SAWROOMS_CONTENT_DIR
 // The game's room at this level index, as the window shows it once the room has faded in; frames
@@ -190,6 +200,7 @@ RoomFigures MeasureRoom(SdlPlatform& platform, int level, double seconds) {
         app::WriteFreshSave(storage, {level, level + 1});
         app::GameSession session(engine, SAWROOMS_CONTENT_DIR, storage, &renderer.Textures());
         app::UiBridge bridge(engine, session.Ui());
+        if (const char* texels = std::getenv("BENCH_RENDER_SHADOW_MAP")) Quality::SetShadowMapSize(std::atoi(texels));
         if (session.Start()) {
             std::vector<double> shadowCpu, plainCpu;
             auto frame = [&](bool shadows) {
@@ -205,27 +216,50 @@ RoomFigures MeasureRoom(SdlPlatform& platform, int level, double seconds) {
                 (shadows ? shadowCpu : plainCpu).push_back(ProcessCpuMs() - cpuStart);
                 return ms;
             };
-            for (int i = 0; i < 120; ++i) frame(true);  // the caption shows and the fade clears
-            std::vector<double> shadow, plain;
-            const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-            for (int turn = 0; std::chrono::steady_clock::now() < end || turn < 20; ++turn) {
-                const bool shadowsFirst = turn % 2 == 0;
-                for (const bool shadows : {shadowsFirst, !shadowsFirst}) {
-                    (shadows ? shadow : plain).push_back(frame(shadows));
-                    if (shadows) {
-                        figures.drawCalls = renderer.Stats().DrawCalls();
-                        figures.instances = renderer.Stats().instances;
-                        figures.shadowMapSize = renderer.Stats().shadowMapSize;
+            // Warm: the caption shows and the fade clears, then both programs' variants and the
+            // shadow map are built before anything counts.
+            for (int i = 0; i < 120; ++i) frame(true);
+            for (int i = 0; i < 20; ++i) frame(i % 2 == 0);
+            // Several rounds, each with its own medians: the figures are the medians over rounds, so
+            // one round that a neighbour's build slowed does not move them.
+            std::vector<double> drawnShares;
+            std::vector<double> shadowRounds, plainRounds, shadowCpuRounds, plainCpuRounds, ratioRounds;
+            for (int round = 0; round < MeasureRounds; ++round) {
+                std::vector<double> shadow, plain;
+                shadowCpu.clear();
+                plainCpu.clear();
+                const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds / MeasureRounds);
+                for (int turn = 0; std::chrono::steady_clock::now() < end || turn < 20; ++turn) {
+                    const bool shadowsFirst = turn % 2 == 0;
+                    for (const bool shadows : {shadowsFirst, !shadowsFirst}) {
+                        (shadows ? shadow : plain).push_back(frame(shadows));
+                        if (shadows) {
+                            figures.drawCalls = renderer.Stats().DrawCalls();
+                            figures.instances = renderer.Stats().instances;
+                            figures.shadowMapSize = renderer.Stats().shadowMapSize;
+                            const double texels = static_cast<double>(figures.shadowMapSize) * figures.shadowMapSize;
+                            drawnShares.push_back(texels > 0.0 ? renderer.Stats().shadowTexelsDrawn / texels : 0.0);
+                        }
                     }
                 }
+                shadowRounds.push_back(Median(shadow));
+                plainRounds.push_back(Median(plain));
+                shadowCpuRounds.push_back(Median(shadowCpu));
+                plainCpuRounds.push_back(Median(plainCpu));
+                ratioRounds.push_back(plainRounds.back() > 0.0 ? shadowRounds.back() / plainRounds.back() : 0.0);
             }
+            figures.ratioSpread = *std::max_element(ratioRounds.begin(), ratioRounds.end()) -
+                                  *std::min_element(ratioRounds.begin(), ratioRounds.end());
+            figures.ratio = Median(ratioRounds);
+            figures.shadowMapDrawnShare = Median(drawnShares);
             figures.level = level;
-            figures.shadowMs = Median(shadow);
-            figures.plainMs = Median(plain);
-            figures.shadowCpuMs = Median(shadowCpu);
-            figures.plainCpuMs = Median(plainCpu);
+            figures.shadowMs = Median(shadowRounds);
+            figures.plainMs = Median(plainRounds);
+            figures.shadowCpuMs = Median(shadowCpuRounds);
+            figures.plainCpuMs = Median(plainCpuRounds);
         }
         Quality::SetShadows(ShadowQuality::HardOnly);
+        Quality::SetShadowMapSize(0);
         engine.RemoveSystem(platform);
     }
     std::error_code ignored;
@@ -265,7 +299,8 @@ int main(int argc, char** argv) {
     RoomFigures room;
 #ifdef SAWROOMS_CONTENT_DIR
     const char* level = std::getenv("BENCH_RENDER_ROOM");
-    room = MeasureRoom(*platform, level ? std::atoi(level) : 6, 8.0);
+    const char* seconds = std::getenv("BENCH_RENDER_SECONDS");
+    room = MeasureRoom(*platform, level ? std::atoi(level) : 6, seconds ? std::max(1.0, std::atof(seconds)) : 10.0);
     if (room.level < 0) std::fprintf(stderr, "bench_render: the game's room could not be loaded\n");
 #endif
 
@@ -279,12 +314,14 @@ int main(int argc, char** argv) {
         std::printf("room-draw-calls: %d\n", room.drawCalls);
         std::printf("room-instances: %d\n", room.instances);
         std::printf("shadow-map-size: %d\n", room.shadowMapSize);
+        std::printf("shadow-map-drawn-share: %.3f\n", room.shadowMapDrawnShare);
         std::printf("window-frame-ms-no-shadows: %.3f\n", room.plainMs);
         std::printf("window-frame-ms: %.3f\n", room.shadowMs);
         std::printf("window-frame-cpu-ms-no-shadows: %.3f\n", room.plainCpuMs);
         std::printf("window-frame-cpu-ms: %.3f\n", room.shadowCpuMs);
         std::printf("shadow-overhead-cpu-ratio: %.3f\n", room.plainCpuMs > 0.0 ? room.shadowCpuMs / room.plainCpuMs : 0.0);
-        std::printf("shadow-overhead-ratio: %.3f\n", room.plainMs > 0.0 ? room.shadowMs / room.plainMs : 0.0);
+        std::printf("shadow-overhead-ratio-spread: %.3f\n", room.ratioSpread);
+        std::printf("shadow-overhead-ratio: %.3f\n", room.ratio);
     }
     return 0;
 }

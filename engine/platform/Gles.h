@@ -59,6 +59,7 @@
     X(PFNGLPOLYGONOFFSETPROC, glPolygonOffset)                          \
     X(PFNGLREADBUFFERPROC, glReadBuffer)                                \
     X(PFNGLREADPIXELSPROC, glReadPixels)                                \
+    X(PFNGLSCISSORPROC, glScissor)                                      \
     X(PFNGLSHADERSOURCEPROC, glShaderSource)                            \
     X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                                \
     X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                          \

@@ -39,12 +39,24 @@ void DrawList::Finish(bool instancing) {
     transparentOrder.clear();
     for (uint32_t i = 0; i < items.size(); ++i)
         (items[i].key.flags & DrawTransparent ? transparentOrder : solidOrder).push_back(i);
-    // Stable sorts keep the order things were added in among equals, so frames do not flicker.
-    std::stable_sort(solidOrder.begin(), solidOrder.end(),
-                     [&](uint32_t a, uint32_t b) { return items[a].key < items[b].key; });
+    // Solid things nearest first, so the depth test spares the pixels they hide (the floor under
+    // the walls, the yard under the floor): within a batch by depth, and batches by their nearest
+    // copy. Stable sorts keep the order things were added in among equals, so frames do not flicker.
+    std::stable_sort(solidOrder.begin(), solidOrder.end(), [&](uint32_t a, uint32_t b) {
+        if (items[a].key != items[b].key) return items[a].key < items[b].key;
+        return items[a].depth < items[b].depth;
+    });
+    solidRuns.clear();
+    for (uint32_t i = 0; i < solidOrder.size(); ++i)
+        if (i == 0 || items[solidOrder[i]].key != items[solidOrder[i - 1]].key) solidRuns.push_back({i, i + 1});
+        else solidRuns.back().end = i + 1;
+    std::stable_sort(solidRuns.begin(), solidRuns.end(), [&](const Run& a, const Run& b) {
+        return items[solidOrder[a.begin]].depth < items[solidOrder[b.begin]].depth;
+    });
+    for (const Run& run : solidRuns)
+        Group(std::span<const uint32_t>(solidOrder).subspan(run.begin, run.end - run.begin), instancing, solid);
     std::stable_sort(transparentOrder.begin(), transparentOrder.end(),
                      [&](uint32_t a, uint32_t b) { return items[a].depth > items[b].depth; });
-    Group(solidOrder, instancing, solid);
     Group(transparentOrder, instancing, transparent);
 }
 

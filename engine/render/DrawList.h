@@ -1,8 +1,9 @@
 #pragma once
 // One frame's drawing, before any GL: every mesh piece with its matrix and colours, grouped into
 // batches that share mesh, sub-mesh, texture and state, so repeated things are drawn together
-// (one instanced call per batch). Solid batches are grouped by state; see-through ones are sorted
-// back to front, and neighbours in that order that share state still draw together.
+// (one instanced call per batch). Solid batches are grouped by state and drawn nearest first; see-
+// through ones are sorted back to front, and neighbours in that order that share state still draw
+// together.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -70,6 +71,9 @@ private:
         float depth;
         uint32_t instance;
     };
+    struct Run {  // solid items of one key, [begin, end) in solidOrder
+        uint32_t begin, end;
+    };
     void Group(std::span<const uint32_t> order, bool instancing, std::vector<DrawBatch>& out);
 
     glm::vec3 viewPoint{0.0f};
@@ -77,6 +81,7 @@ private:
     std::vector<Item> items;
     std::vector<InstanceData> added;
     std::vector<uint32_t> solidOrder, transparentOrder;
+    std::vector<Run> solidRuns;
     std::vector<InstanceData> instances;
     std::vector<DrawBatch> solid, transparent;
 };

@@ -10,6 +10,7 @@ struct RenderStats {
     int instances = 0;  // mesh copies drawn in the scene pass
     bool shadows = false;
     int shadowMapSize = 0;  // texels along each side of the shadow map, when shadows were drawn
+    int shadowTexelsDrawn = 0;  // of the shadow map this frame: 0 when it was kept as it was
     bool postEffect = false;
 
     int DrawCalls() const { return shadowDrawCalls + sceneDrawCalls + postDrawCalls + overlayDrawCalls; }

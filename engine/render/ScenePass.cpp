@@ -1,5 +1,7 @@
 #include "engine/render/ScenePass.h"
 
+#include <string>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/DrawList.h"
@@ -19,26 +21,57 @@ constexpr GLint ShadowUnit = 1;
 }  // namespace
 
 ScenePass::ScenePass() {
-    program.Build("scene", shaders::SceneVertex, shaders::SceneFragment);
-    uniforms.viewProjection = program.Uniform("uViewProjection");
-    uniforms.shadowViewProjection = program.Uniform("uShadowViewProjection");
-    uniforms.shadowNormalOffset = program.Uniform("uShadowNormalOffset");
-    uniforms.toLight = program.Uniform("uToLight");
-    uniforms.lightColor = program.Uniform("uLightColor");
-    uniforms.ambient = program.Uniform("uAmbient");
-    uniforms.shadows = program.Uniform("uShadows");
-    uniforms.shadowMap = program.Uniform("uShadowMap");
-    uniforms.texture = program.Uniform("uTexture");
+    for (int v = 0; v < VariantCount; ++v) {
+        std::string defines;
+        defines += (v & TexturedVariant) ? "#define TEXTURED 1\n" : "#define TEXTURED 0\n";
+        defines += (v & ShadowedVariant) ? "#define SHADOWS 1\n" : "#define SHADOWS 0\n";
+        Variant& variant = variants[v];
+        GlProgram& program = variant.program;
+        program.Build("scene", shaders::WithOptions(shaders::SceneVertex, defines).c_str(),
+                      shaders::WithOptions(shaders::SceneFragment, defines).c_str());
+        variant.viewProjection = program.Uniform("uViewProjection");
+        variant.shadowViewProjection = program.Uniform("uShadowViewProjection");
+        variant.shadowNormalOffset = program.Uniform("uShadowNormalOffset");
+        variant.toLight = program.Uniform("uToLight");
+        variant.lightColor = program.Uniform("uLightColor");
+        variant.ambient = program.Uniform("uAmbient");
+        variant.shadowMap = program.Uniform("uShadowMap");
+        variant.texture = program.Uniform("uTexture");
+    }
 }
 
-void ScenePass::DrawBatches(const DrawList& list, bool transparent, GlMeshCache& meshes,
-                            const GlTextureStore& textures, GLuint instanceBuffer, uint64_t frame,
-                            RenderStats& stats) {
+bool ScenePass::Valid() const {
+    for (const Variant& v : variants)
+        if (!v.program.Valid()) return false;
+    return true;
+}
+
+void ScenePass::Use(int index, const SceneLighting& lighting) {
+    if (index == current) return;
+    current = index;
+    const Variant& v = variants[index];
+    v.program.Use();
+    glUniformMatrix4fv(v.viewProjection, 1, GL_FALSE, glm::value_ptr(lighting.viewProjection));
+    glUniformMatrix4fv(v.shadowViewProjection, 1, GL_FALSE, glm::value_ptr(lighting.shadowViewProjection));
+    glUniform1f(v.shadowNormalOffset, lighting.shadowNormalOffset);
+    glUniform3f(v.toLight, lighting.toLight.x, lighting.toLight.y, lighting.toLight.z);
+    glUniform3f(v.lightColor, lighting.lightColor.x, lighting.lightColor.y, lighting.lightColor.z);
+    glUniform3f(v.ambient, lighting.ambient.x, lighting.ambient.y, lighting.ambient.z);
+    glUniform1i(v.texture, TextureUnit);
+    glUniform1i(v.shadowMap, ShadowUnit);
+}
+
+void ScenePass::DrawBatches(const DrawList& list, bool transparent, const SceneLighting& lighting,
+                            GlMeshCache& meshes, const GlTextureStore& textures, GLuint instanceBuffer,
+                            uint64_t frame, RenderStats& stats) {
     FaceCulling culling;
     TextureId bound = static_cast<TextureId>(-1);
+    const int shadowed = lighting.shadows ? ShadowedVariant : 0;
     for (const DrawBatch& batch : transparent ? list.Transparent() : list.Solid()) {
         culling.For(batch);
-        if (batch.key.texture != bound) {
+        const bool textured = batch.key.texture != 0;
+        Use(shadowed | (textured ? TexturedVariant : 0), lighting);
+        if (textured && batch.key.texture != bound) {
             bound = batch.key.texture;
             glActiveTexture(GL_TEXTURE0 + TextureUnit);
             glBindTexture(GL_TEXTURE_2D, textures.Texture(bound));
@@ -51,31 +84,24 @@ void ScenePass::DrawBatches(const DrawList& list, bool transparent, GlMeshCache&
 
 void ScenePass::Render(const DrawList& list, const SceneLighting& lighting, GlMeshCache& meshes,
                        const GlTextureStore& textures, GLuint instanceBuffer, uint64_t frame, RenderStats& stats) {
-    program.Use();
-    glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(lighting.viewProjection));
-    glUniformMatrix4fv(uniforms.shadowViewProjection, 1, GL_FALSE, glm::value_ptr(lighting.shadowViewProjection));
-    glUniform1f(uniforms.shadowNormalOffset, lighting.shadowNormalOffset);
-    glUniform3f(uniforms.toLight, lighting.toLight.x, lighting.toLight.y, lighting.toLight.z);
-    glUniform3f(uniforms.lightColor, lighting.lightColor.x, lighting.lightColor.y, lighting.lightColor.z);
-    glUniform3f(uniforms.ambient, lighting.ambient.x, lighting.ambient.y, lighting.ambient.z);
-    glUniform1i(uniforms.shadows, lighting.shadows ? 1 : 0);
-    glUniform1i(uniforms.texture, TextureUnit);
-    glUniform1i(uniforms.shadowMap, ShadowUnit);
-    // The comparing sampler must always have a depth texture bound, used or not.
+    current = -1;  // the uniforms are this frame's: every variant gets them when first used
+    // A program's samplers must always have a texture of their kind bound, used or not.
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
     glBindTexture(GL_TEXTURE_2D, lighting.shadowMap);
+    glActiveTexture(GL_TEXTURE0 + TextureUnit);
+    glBindTexture(GL_TEXTURE_2D, textures.Texture(0));
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    DrawBatches(list, false, meshes, textures, instanceBuffer, frame, stats);
+    DrawBatches(list, false, lighting, meshes, textures, instanceBuffer, frame, stats);
 
     if (!list.Transparent().empty()) {
         EnableStraightAlphaBlending();
         glDepthMask(GL_FALSE);
-        DrawBatches(list, true, meshes, textures, instanceBuffer, frame, stats);
+        DrawBatches(list, true, lighting, meshes, textures, instanceBuffer, frame, stats);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

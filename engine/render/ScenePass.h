@@ -26,18 +26,24 @@ struct SceneLighting {
 class ScenePass {
 public:
     ScenePass();
-    bool Valid() const { return program.Valid(); }
+    bool Valid() const;
     void Render(const DrawList& list, const SceneLighting& lighting, GlMeshCache& meshes,
                 const GlTextureStore& textures, GLuint instanceBuffer, uint64_t frame, RenderStats& stats);
 
 private:
-    void DrawBatches(const DrawList& list, bool transparent, GlMeshCache& meshes, const GlTextureStore& textures,
-                     GLuint instanceBuffer, uint64_t frame, RenderStats& stats);
-    GlProgram program;
-    struct {
+    // One program per need: with or without a palette texture, with or without shadows.
+    struct Variant {
+        GlProgram program;
         GLint viewProjection = -1, shadowViewProjection = -1, shadowNormalOffset = -1, toLight = -1,
-              lightColor = -1, ambient = -1, shadows = -1, shadowMap = -1, texture = -1;
-    } uniforms;
+              lightColor = -1, ambient = -1, shadowMap = -1, texture = -1;
+    };
+    static constexpr int TexturedVariant = 1, ShadowedVariant = 2, VariantCount = 4;
+
+    void Use(int variant, const SceneLighting& lighting);
+    void DrawBatches(const DrawList& list, bool transparent, const SceneLighting& lighting, GlMeshCache& meshes,
+                     const GlTextureStore& textures, GLuint instanceBuffer, uint64_t frame, RenderStats& stats);
+    Variant variants[VariantCount];
+    int current = -1;  // the variant in use while drawing
 };
 
 }  // namespace engine

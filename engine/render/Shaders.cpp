@@ -1,6 +1,17 @@
 #include "engine/render/Shaders.h"
 
+#include <string>
+
 namespace engine::shaders {
+
+std::string WithOptions(const char* source, std::string_view defines) {
+    std::string_view text(source);
+    const std::size_t lineEnd = text.find('\n') + 1;  // after the #version line, which must come first
+    std::string out(text.substr(0, lineEnd));
+    out += defines;
+    out += text.substr(lineEnd);
+    return out;
+}
 
 const char* const SceneVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -13,13 +24,17 @@ layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aEmission;
 uniform mat4 uViewProjection;
-uniform mat4 uShadowViewProjection;
-uniform float uShadowNormalOffset;
 out vec3 vNormal;
-out vec2 vUv;
 out vec4 vColor;
 out vec4 vEmission;
-out vec4 vShadowPosition;
+#if TEXTURED
+out vec2 vUv;
+#endif
+#if SHADOWS
+uniform mat4 uShadowViewProjection;
+uniform float uShadowNormalOffset;
+out vec3 vShadowPosition;  // in the map: texture coordinates and depth (the light's view is orthographic)
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     mat3 m = mat3(model);
@@ -29,11 +44,15 @@ void main() {
     vec3 normal = normalize(cofactor * aNormal * handedness);
     vec4 world = model * vec4(aPosition, 1.0);
     vNormal = normal;
+#if TEXTURED
     vUv = aUv;
+#endif
     vColor = aColor;
     vEmission = aEmission;
+#if SHADOWS
     // Looking the shadow up a little off the surface keeps flat faces from shading themselves.
-    vShadowPosition = uShadowViewProjection * vec4(world.xyz + normal * uShadowNormalOffset, 1.0);
+    vShadowPosition = (uShadowViewProjection * vec4(world.xyz + normal * uShadowNormalOffset, 1.0)).xyz * 0.5 + 0.5;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -42,30 +61,41 @@ const char* const SceneFragment = R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
 in vec3 vNormal;
-in vec2 vUv;
 in vec4 vColor;
 in vec4 vEmission;
-in vec4 vShadowPosition;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform int uShadows;
-uniform sampler2DShadow uShadowMap;
-uniform sampler2D uTexture;
 out vec4 fragColor;
+#if TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
+#if SHADOWS
+in vec3 vShadowPosition;
+uniform sampler2DShadow uShadowMap;
 
 float Shadow() {
-    vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
+    vec3 p = vShadowPosition;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
     return texture(uShadowMap, p);
 }
+#endif
 
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float diffuse = max(dot(n, uToLight), 0.0);
-    float shadow = (uShadows == 1 && vEmission.w > 0.5 && diffuse > 0.0) ? Shadow() : 1.0;
+#if SHADOWS
+    float shadow = (vEmission.w > 0.5 && diffuse > 0.0) ? Shadow() : 1.0;
+#else
+    float shadow = 1.0;
+#endif
+#if TEXTURED
     vec4 albedo = vColor * texture(uTexture, vUv);
+#else
+    vec4 albedo = vColor;
+#endif
     vec3 color = albedo.rgb * (uAmbient + uLightColor * (diffuse * shadow)) + vEmission.rgb;
     fragColor = vec4(min(color, vec3(1.0)), albedo.a);
 }

@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/GlMeshCache.h"
 #include "engine/render/GlState.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Shaders.h"
 
@@ -20,6 +21,7 @@ ShadowPass::ShadowPass() {
 
 void ShadowPass::Resize(int mapSize) {
     size = mapSize;
+    refresh.Forget();
     glBindTexture(GL_TEXTURE_2D, depth.Get());
     // The light's depth range is fitted to the room (a few tens of metres), so 16 bits resolve
     // well under a millimetre, at half the memory and traffic of 24.
@@ -40,8 +42,20 @@ void ShadowPass::Resize(int mapSize) {
 void ShadowPass::Render(const DrawList& list, const ShadowView& view, int mapSize, GlMeshCache& meshes,
                         GLuint instanceBuffer, uint64_t frame, RenderStats& stats) {
     if (size != mapSize) Resize(mapSize);
+    const ShadowRefresh::Plan plan = refresh.Next(list, view.viewProjection, size);
+    stats.shadowTexelsDrawn = plan.part == ShadowRefresh::Part::None
+                                  ? 0
+                                  : (plan.rect.x1 - plan.rect.x0) * (plan.rect.y1 - plan.rect.y0);
+    if (plan.part == ShadowRefresh::Part::None) return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
     glViewport(0, 0, size, size);
+    // Only the changed texels are cleared and drawn again, by every copy that reaches into them
+    // (one that stood still may cover some); the scissor keeps their work to that part.
+    const bool part = plan.part == ShadowRefresh::Part::Changed;
+    if (part) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(plan.rect.x0, plan.rect.y0, plan.rect.x1 - plan.rect.x0, plan.rect.y1 - plan.rect.y0);
+    }
     glEnable(GL_DEPTH_TEST);  // without the test nothing is written to the depth texture either
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -54,13 +68,34 @@ void ShadowPass::Render(const DrawList& list, const ShadowView& view, int mapSiz
     glPolygonOffset(1.5f, 2.0f);
     program.Use();
     glUniformMatrix4fv(viewProjectionLocation, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    const auto instances = list.Instances();
     for (const DrawBatch& batch : list.Solid()) {
         if (!(batch.key.flags & DrawCastsShadow)) continue;
         culling.For(batch);
-        DrawInstanced(batch, meshes, instanceBuffer, frame);
-        ++stats.shadowDrawCalls;
+        if (!part) {
+            DrawInstanced(batch, meshes, instanceBuffer, frame);
+            ++stats.shadowDrawCalls;
+            continue;
+        }
+        // Of a batch, only the runs of copies that reach into the changed part.
+        const Bounds& bounds = batch.key.mesh->GetBounds();
+        DrawBatch run{batch.key, 0, 0};
+        for (uint32_t i = 0; i <= batch.instanceCount; ++i) {
+            const bool reaches = i < batch.instanceCount &&
+                                 ShadowRefresh::Footprint(bounds, view.viewProjection,
+                                                          instances[batch.firstInstance + i].model, size)
+                                     .Overlaps(plan.rect);
+            if (reaches) {
+                if (run.instanceCount++ == 0) run.firstInstance = batch.firstInstance + i;
+            } else if (run.instanceCount > 0) {
+                DrawInstanced(run, meshes, instanceBuffer, frame);
+                ++stats.shadowDrawCalls;
+                run.instanceCount = 0;
+            }
+        }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    if (part) glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace engine

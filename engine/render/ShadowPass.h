@@ -1,9 +1,11 @@
 #pragma once
-// Depth of everything that casts a shadow, seen from the light, into a depth texture.
+// Depth of everything that casts a shadow, seen from the light, into a depth texture. The texture
+// is kept between frames and only the part that changed is drawn again (ShadowRefresh).
 #include "engine/platform/Gles.h"
 #include "engine/render/GlObjects.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/ShadowFit.h"
+#include "engine/render/ShadowRefresh.h"
 
 namespace engine {
 
@@ -27,6 +29,7 @@ private:
     GlFramebuffer framebuffer;
     GlTexture depth;
     int size = 0;
+    ShadowRefresh refresh;
 };
 
 }  // namespace engine

@@ -147,6 +147,27 @@ TEST_F(RendererTest, ASmallSceneHasItsShadowItsSilhouetteAndItsOverlay) {
     EXPECT_EQ(renderer->Stats().overlayDrawCalls, 2);
 }
 
+TEST_F(RendererTest, TheShadowMapIsKeptWhileNothingMovesAndRedrawnWhereACasterMoved) {
+    // Two still posts hold the map's reach, as a room's walls do.
+    Shape("cube", SlabRed, {-6.0f, 0.5f, 5.0f}, glm::vec3(1.0f));
+    Shape("cube", SlabRed, {6.0f, 0.5f, -5.0f}, glm::vec3(1.0f));
+    Frame();
+    const int wholeMap = renderer->Stats().shadowMapSize * renderer->Stats().shadowMapSize;
+    EXPECT_EQ(renderer->Stats().shadowTexelsDrawn, wholeMap);
+    Picture picture = Frame();
+    EXPECT_EQ(renderer->Stats().shadowTexelsDrawn, 0) << "nothing moved";
+    EXPECT_LT(At(picture, ShadowPoint).Sum(), At(picture, LitPoint).Sum() * 3 / 4) << "the kept map still shades";
+
+    Transform& slab = scene.FindObject("cube")->GetTransform();
+    slab.SetPosition(slab.Position() + glm::vec3(0.0f, 0.0f, 2.5f));
+    picture = Frame();
+    EXPECT_GT(renderer->Stats().shadowTexelsDrawn, 0);
+    EXPECT_LT(renderer->Stats().shadowTexelsDrawn, wholeMap / 4) << "only around the slab";
+    const Rgb lit = At(picture, LitPoint);
+    EXPECT_LT(At(picture, ShadowPoint + glm::vec3(0.0f, 0.0f, 2.5f)).Sum(), lit.Sum() * 3 / 4) << "the shadow moved along";
+    EXPECT_NEAR(At(picture, ShadowPoint).Sum(), lit.Sum(), 6) << "and left no trace where it was";
+}
+
 TEST_F(RendererTest, TheQualitySettingTurnsShadowsOff) {
     Quality::SetShadows(ShadowQuality::Disable);
     const Picture picture = Frame();

@@ -104,6 +104,29 @@ TEST_F(SceneCollectorTest, SeeThroughThingsAreSortedFarToNearAndCastNoShadow) {
     EXPECT_FALSE(list.sceneBounds.Empty());
 }
 
+TEST_F(SceneCollectorTest, SolidThingsAreDrawnNearestFirstSoTheDepthTestSparesWhatTheyHide) {
+    auto part = [&](const char* mesh, float z) {
+        MeshRenderer& r = scene.CreateObject(mesh).Add<MeshRenderer>();
+        r.mesh = BuiltInMesh(mesh);
+        r.GetTransform().SetPosition({0.0f, 0.0f, z});
+    };
+    part("plane", 8.0f);  // added farthest first, as an environment lists its yard before its floor
+    part("plane", 2.0f);
+    part("cube", 5.0f);
+    part("cube", 0.0f);
+    part("plane", 5.0f);
+    const DrawList list = Collect();
+    ASSERT_EQ(list.Solid().size(), 2u) << "the order does not split batches";
+    const DrawBatch& first = list.Solid()[0];
+    const DrawBatch& second = list.Solid()[1];
+    EXPECT_EQ(first.key.mesh, BuiltInMesh("cube").get()) << "the batch with the nearest copy comes first";
+    std::vector<float> cubes, planes;
+    for (uint32_t i = 0; i < first.instanceCount; ++i) cubes.push_back(list.Instances()[first.firstInstance + i].model[3].z);
+    for (uint32_t i = 0; i < second.instanceCount; ++i) planes.push_back(list.Instances()[second.firstInstance + i].model[3].z);
+    EXPECT_EQ(cubes, (std::vector<float>{0.0f, 5.0f}));
+    EXPECT_EQ(planes, (std::vector<float>{2.0f, 5.0f, 8.0f}));
+}
+
 TEST_F(SceneCollectorTest, ShadowFlagsFollowTheRenderer) {
     MeshRenderer& floor = scene.CreateObject("Floor").Add<MeshRenderer>();
     floor.mesh = BuiltInMesh("plane");
