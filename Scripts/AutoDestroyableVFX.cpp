@@ -20,7 +20,11 @@ struct KeptEffects {
 };
 
 std::vector<KeptEffects>& Kept() {
-    static std::vector<KeptEffects> kept;
+    static std::vector<KeptEffects> kept = [] {
+        std::vector<KeptEffects> templates;
+        templates.reserve(16);  // more than the game's effect templates
+        return templates;
+    }();
     return kept;
 }
 
@@ -72,12 +76,26 @@ AutoDestroyableVFX* AutoDestroyableVFX::PlayAt(const engine::Template& source, c
     return effect;
 }
 
+void AutoDestroyableVFX::Prepare(const engine::Template& source, int count) {
+    KeptEffects& effects = KeptFor(source);
+    std::erase_if(effects.idle, [](const engine::Handle<AutoDestroyableVFX>& kept) { return !kept; });
+    for (auto ready = static_cast<int>(effects.idle.size()); ready < count; ++ready) {
+        AutoDestroyableVFX* effect = CreateAt(source, glm::vec3(0.0f));
+        if (!effect) return;  // said by the copy
+        effect->keptFor = &source;
+        // Its particles started with the copy: stopped and emptied until it is played.
+        if (engine::ParticleEffect* particles = effect->particleSystem.Get()) particles->Stop(true, true);
+        effect->PutAway();
+    }
+}
+
 engine::ParticleEffect* AutoDestroyableVFX::System() const {
     return particleSystem.Get();
 }
 
 void AutoDestroyableVFX::OnFirstFrame() {
-    Begin();
+    // A copy made ahead has already begun when PlayAt woke it.
+    if (stage == Stage::Idle) Begin();
 }
 
 void AutoDestroyableVFX::Begin() {
@@ -121,7 +139,11 @@ void AutoDestroyableVFX::End() {
         engine::Destroy(Object());
         return;
     }
-    // Put away for the template's next PlayAt; the particles have all gone by now.
+    // The particles have all gone by now.
+    PutAway();
+}
+
+void AutoDestroyableVFX::PutAway() {
     kept = true;
     Object().Activate(false);
     KeptFor(*keptFor).idle.emplace_back(this);

@@ -30,6 +30,10 @@ public:
     static AutoDestroyableVFX* PlayAt(const engine::Template& source, const glm::vec3& position,
                                       const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 
+    // Copies of the template made ahead (at a room's load) and put away, so that its first PlayAt
+    // copies nothing: as many as make `count` put away.
+    static void Prepare(const engine::Template& source, int count = 1);
+
     engine::ParticleEffect* System() const;
     // True while it is put away for its template's next PlayAt.
     bool IsKept() const { return kept; }
@@ -43,6 +47,7 @@ private:
 
     void Begin();
     void End();
+    void PutAway();
 
     // Counted in the frames rather than by a routine: starting a routine makes its frame.
     Stage stage = Stage::Idle;

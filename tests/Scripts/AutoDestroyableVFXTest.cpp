@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/Scripts/AvatarTestScene.h"
 #include "engine/content/Template.h"
 #include "engine/render/ParticleEffect.h"
@@ -105,6 +107,33 @@ TEST_F(AutoDestroyableVFXTest, OverlappingPlaysUseACopyEach) {
     EXPECT_TRUE(second->IsKept());
     AutoDestroyableVFX* third = AutoDestroyableVFX::PlayAt(*source, {2.0f, 0.0f, 0.0f});
     EXPECT_TRUE(third == first || third == second);
+}
+
+// A copy made ahead waits put away, its particles stopped, and is the one the first PlayAt plays.
+TEST_F(AutoDestroyableVFXTest, ACopyMadeAheadIsTheOneTheFirstPlayPlays) {
+    auto source = content.assets.Load<engine::Template>("vfx/reincarnation.json");
+    AutoDestroyableVFX::Prepare(*source);
+    AutoDestroyableVFX::Prepare(*source);  // one is enough: no second copy
+    std::vector<AutoDestroyableVFX*> made;
+    for (engine::SceneObject* root : scene.RootObjects())
+        if (auto* e = root->Find<AutoDestroyableVFX>()) made.push_back(e);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_TRUE(made[0]->IsKept());
+    EXPECT_FALSE(made[0]->Object().IsActivated());
+    runner.RunFrames(3);
+    EXPECT_FALSE(made[0]->System()->IsPlaying()) << "it waits";
+
+    AutoDestroyableVFX* played = AutoDestroyableVFX::PlayAt(*source, {1.0f, 0.0f, 2.0f});
+    EXPECT_EQ(played, made[0]);
+    int ended = 0;
+    played->PlaybackEnded.Subscribe([&] { ++ended; });
+    runner.RunFrames(1);
+    EXPECT_TRUE(played->System()->IsPlaying());
+    RunSeconds(0.4f);
+    EXPECT_EQ(ended, 0) << "its particles run their whole time";
+    RunSeconds(0.2f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(played->IsKept());
 }
 
 TEST_F(AutoDestroyableVFXTest, RefusesATemplateWithoutTheComponent) {
