@@ -44,7 +44,7 @@ void PlayerCharacter::Resurrect() {
         sharedAbilitiesController->ClearAndReapplyAllEffectsFromAbilities();
     else
         engine::Log::Error("PlayerCharacter on " + Object().Name() + ": no SharedAbilitiesController");
-    counters.clear();
+    ClearCounters();
     blockInteractions = false;
     EnableMesh(true);
 }
@@ -67,7 +67,7 @@ void PlayerCharacter::Kill() {
         sharedAbilitiesController->RemoveAllAbilities(true);
     else
         engine::Log::Error("PlayerCharacter on " + Object().Name() + ": no SharedAbilitiesController");
-    counters.clear();
+    ClearCounters();
     // Unscaled: the death plays out while the game is paused too.
     killedCall = engine::Tweens::CallLater(
                      DeathDelay, [this] { OnKilled.Invoke(); }, engine::TimeMode::Real)
@@ -117,6 +117,11 @@ void PlayerCharacter::SetInputType(CharacterMoveController::InputType inputType)
         controller->SetCurrentInputType(inputType);
     else
         ReportMissing("moveController");
+}
+
+void PlayerCharacter::ClearCounters() {
+    // Zeroed rather than erased, so that the next chest or key of the run finds its counter.
+    for (auto& [name, count] : counters) count = 0;
 }
 
 int PlayerCharacter::GetCount(const std::string& counter) const {

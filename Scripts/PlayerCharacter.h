@@ -81,6 +81,7 @@ public:
 
 private:
     void SetFxRootActive(bool active);
+    void ClearCounters();
 
     AbilitiesController* sharedAbilitiesController = nullptr;
     IPlayerDeathOverride* playerDeathOverride = nullptr;

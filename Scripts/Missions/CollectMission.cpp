@@ -1,5 +1,7 @@
 #include "Scripts/Missions/CollectMission.h"
 
+#include <charconv>
+
 #include "Scripts/Missions/CollectMissionLabelBuilderOverride.h"
 #include "Scripts/PlayerCharacter.h"
 #include "engine/ui/Label.h"
@@ -42,14 +44,32 @@ void CollectMission::Refresh(const std::string& name, int value, engine::EngineO
 std::string CollectMission::BuildLabel(int val) const {
     if (const CollectMissionLabelBuilderOverride* builder = labelBuilderOverride.Get())
         return builder->BuildLabel(val);
-    return actionName + "<color=white>\n" + std::to_string(val) + "</color>\n<size=28> " + itemShowName;
+    std::string text;
+    WriteLabel(val, text);
+    return text;
+}
+
+void CollectMission::WriteLabel(int val, std::string& out) const {
+    char number[16];
+    char* end = std::to_chars(number, number + sizeof number, val).ptr;
+    out.clear();
+    out.append(actionName).append("<color=white>\n").append(number, static_cast<std::size_t>(end - number));
+    out.append("</color>\n<size=28> ").append(itemShowName);
 }
 
 void CollectMission::ShowLabel(int val) {
-    if (engine::Label* text = label.Get())
-        text->SetText(BuildLabel(val));
-    else
+    engine::Label* text = label.Get();
+    if (!text) {
         ReportMissing("label");
+        return;
+    }
+    if (labelBuilderOverride.Get()) {
+        text->SetText(BuildLabel(val));
+        return;
+    }
+    // Written into a buffer kept from the last count, so a pick-up allocates nothing for its label.
+    WriteLabel(val, shown);
+    text->CopyText(shown);
 }
 
 void CollectMission::Unsubscribe() {

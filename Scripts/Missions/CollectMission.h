@@ -42,9 +42,11 @@ public:
 
 private:
     void ShowLabel(int val);
+    void WriteLabel(int val, std::string& out) const;
     void Unsubscribe();
 
     engine::SubscriptionId counterSubscription = 0;
+    std::string shown;  // the label last written, kept for its buffer
 };
 
 }  // namespace Missions

@@ -1,5 +1,6 @@
 #include "Scripts/Missions/TimerMission.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "Scripts/World.h"
@@ -29,24 +30,49 @@ engine::Routine TimerMission::Counter() {
     CallCompleteEvent();
 }
 
-std::string TimerMission::FormatTime(float val) {
+namespace {
+
+constexpr std::string_view LabelStart = "stay alive<color=white>\n";
+constexpr std::string_view LabelEnd = "\n</color><size=28>sec";
+
+// Writes `val` at `out` and returns the end; `out` has room for any float (39 digits at most).
+char* WriteTime(char* out, float val) {
     // The last step can take the time just below zero: that frame shows "0.0", never "-0.0".
     if (!(val > 0.0f)) val = 0.0f;
-    char text[32];
     // Locale-independent, unlike printf and streams.
-    const auto result = std::to_chars(text, text + sizeof text, val, std::chars_format::fixed, 1);
-    return std::string(text, result.ptr);
+    return std::to_chars(out, out + 48, val, std::chars_format::fixed, 1).ptr;
+}
+
+}  // namespace
+
+std::string TimerMission::FormatTime(float val) {
+    char text[48];
+    return std::string(text, WriteTime(text, val));
+}
+
+std::string_view TimerMission::WriteLabel(float val, LabelBuffer& out) {
+    char* end = std::copy(LabelStart.begin(), LabelStart.end(), out.data());
+    end = WriteTime(end, val);
+    end = std::copy(LabelEnd.begin(), LabelEnd.end(), end);
+    return {out.data(), static_cast<std::size_t>(end - out.data())};
 }
 
 std::string TimerMission::BuildLabel(float val) const {
-    return "stay alive<color=white>\n" + FormatTime(val) + "\n</color><size=28>sec";
+    LabelBuffer text;
+    return std::string(WriteLabel(val, text));
 }
 
 void TimerMission::ShowLabel(float val) {
-    if (engine::Label* text = label.Get())
-        text->SetText(BuildLabel(val));
-    else
+    engine::Label* text = label.Get();
+    if (!text) {
         ReportMissing("label");
+        return;
+    }
+    // Formatted in place every frame, handed on only when the tenths shown change: the count-down
+    // allocates nothing while it runs.
+    LabelBuffer buffer;
+    const std::string_view shown = WriteLabel(val, buffer);
+    if (text->Text() != shown) text->CopyText(shown);
 }
 
 }  // namespace Missions

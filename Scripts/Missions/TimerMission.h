@@ -1,7 +1,9 @@
 #pragma once
 // "stay alive / 12.3 / sec": counts `seconds` down in world time (frozen while the avatar is dead,
 // and with the game paused) and completes one frame after the time left reaches zero.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "Scripts/Missions/BaseMission.h"
 #include "engine/core/Handle.h"
@@ -33,6 +35,10 @@ public:
     void OnCreated() override;
 
 private:
+    // The label's two fixed parts and the longest time a float can print.
+    using LabelBuffer = std::array<char, 96>;
+    static std::string_view WriteLabel(float val, LabelBuffer& out);
+
     engine::Routine Counter();
     void ShowLabel(float val);
 };

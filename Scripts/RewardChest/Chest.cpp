@@ -1,5 +1,6 @@
 #include "Scripts/RewardChest/Chest.h"
 
+#include "Scripts/AutoDestroyableVFX.h"
 #include "Scripts/Audio/GameSound.h"
 #include "Frameworks/CurrencyHolder/CurrencyHolder.h"
 #include "Scripts/PlayerCharacter.h"
@@ -17,6 +18,8 @@ void Chest::Inject(Quarnel::CurrencyHolder::CurrencyHolder* wallet, UI::RewardUi
 
 void Chest::OnCreated() {
     if (engine::Transform* l = lid.Get()) l->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    // The coins' burst is copied with the room, not in the frame the chest is taken.
+    if (popVFX) AutoDestroyableVFX::Prepare(*popVFX);
     Open();
 }
 

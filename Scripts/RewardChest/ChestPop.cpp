@@ -9,7 +9,7 @@ namespace RewardChest {
 
 void ChestPop::Play(engine::Transform* model, const engine::AssetRef<engine::Template>& coins,
                     const glm::vec3& position) {
-    if (coins) AutoDestroyableVFX::CreateAt(*coins, position);
+    if (coins) AutoDestroyableVFX::PlayAt(*coins, position);
     if (!model) return;
     // Out of the chest, to the chest's own parent (the room), where it stays put.
     const engine::Transform* chest = model->Parent();

@@ -23,7 +23,7 @@ void SpawnVfx(const engine::Component& owner, const VfxChoice& choice, const glm
                            (locator ? "has no VfxAssets." + std::string(choice.field) + ")" : std::string("not found)")));
         return;
     }
-    AutoDestroyableVFX::CreateAt(*effect, position, rotation);
+    AutoDestroyableVFX::PlayAt(*effect, position, rotation);
 }
 
 }  // namespace Saw

@@ -63,18 +63,26 @@ void RewardUiAnimator::OnCounterReset() {
                        {KeyReceiver::SilverKey, avatar->GetCount(KeyReceiver::SilverKey)}});
 }
 
-engine::UiRect* RewardUiAnimator::CreateIcon(const engine::AssetRef<engine::Template>& source, const char* field,
-                                             const glm::vec3& emissionPos) {
+namespace {
+
+// Where a world position shows on the overlay, or none (with an error) without a main camera.
+bool ScreenPoint(const engine::SceneObject& overlay, const glm::vec3& position, glm::vec2& screen) {
+    engine::Camera* camera = engine::Camera::Primary();
+    if (!camera) {
+        engine::Log::Error("RewardUiAnimator on " + overlay.Name() + ": no main camera to place the icon");
+        return false;
+    }
+    screen = glm::vec2(camera->Project(position));
+    return true;
+}
+
+}  // namespace
+
+engine::UiRect* RewardUiAnimator::CopyIcon(const engine::AssetRef<engine::Template>& source, const char* field) {
     if (!source) {
         ReportMissing(field);
         return nullptr;
     }
-    engine::Camera* camera = engine::Camera::Primary();
-    if (!camera) {
-        engine::Log::Error("RewardUiAnimator on " + Object().Name() + ": no main camera to place the icon");
-        return nullptr;
-    }
-    const glm::vec3 screen = camera->Project(emissionPos);
     engine::SceneObject* icon = engine::CreateCopy(
         *source, engine::Placement(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &GetTransform()));
     if (!icon) return nullptr;  // the copy has said why
@@ -84,8 +92,54 @@ engine::UiRect* RewardUiAnimator::CreateIcon(const engine::AssetRef<engine::Temp
         engine::Destroy(*icon);
         return nullptr;
     }
-    rect->SetScreenPosition(glm::vec2(screen));
     return rect;
+}
+
+engine::UiRect* RewardUiAnimator::CreateIcon(const engine::AssetRef<engine::Template>& source, const char* field,
+                                             const glm::vec3& emissionPos) {
+    if (!source) {
+        ReportMissing(field);
+        return nullptr;
+    }
+    glm::vec2 screen;
+    if (!ScreenPoint(Object(), emissionPos, screen)) return nullptr;
+    engine::UiRect* rect = CopyIcon(source, field);
+    if (rect) rect->SetScreenPosition(screen);
+    return rect;
+}
+
+void RewardUiAnimator::OnCreated() {
+    if (!chestSpriteTemplate) return;  // said when a chest opens
+    idleChestIcons.reserve(ReadyChestIcons);
+    for (int i = 0; i < ReadyChestIcons; ++i) {
+        engine::UiRect* icon = CopyIcon(chestSpriteTemplate, "chestSpriteTemplate");
+        if (!icon) return;
+        KeepChestIcon(*icon);
+    }
+}
+
+engine::UiRect* RewardUiAnimator::TakeChestIcon(const glm::vec3& emissionPos) {
+    while (!idleChestIcons.empty()) {
+        engine::UiRect* icon = idleChestIcons.back().Get();
+        idleChestIcons.pop_back();
+        if (!icon || icon->Object().IsDestroying()) continue;
+        glm::vec2 screen;
+        if (!ScreenPoint(Object(), emissionPos, screen)) {
+            idleChestIcons.emplace_back(icon);
+            return nullptr;
+        }
+        // The last flight shrank it: back to the template's own size.
+        icon->GetTransform().SetLocalScale(chestSpriteTemplate->Root().GetTransform().LocalScale());
+        icon->Object().Activate(true);
+        icon->SetScreenPosition(screen);
+        return icon;
+    }
+    return CreateIcon(chestSpriteTemplate, "chestSpriteTemplate", emissionPos);
+}
+
+void RewardUiAnimator::KeepChestIcon(engine::UiRect& icon) {
+    icon.Object().Activate(false);
+    idleChestIcons.emplace_back(&icon);
 }
 
 void RewardUiAnimator::KeyTrigger(const glm::vec3& emissionPos, const std::string& keyType) {
@@ -123,17 +177,23 @@ void RewardUiAnimator::ChestTrigger(const glm::vec3& emissionPos) {
         ReportMissing("chestTarget");
         return;
     }
-    engine::UiRect* icon = CreateIcon(chestSpriteTemplate, "chestSpriteTemplate", emissionPos);
+    engine::UiRect* icon = TakeChestIcon(emissionPos);
     if (!icon) return;
-    engine::Handle<engine::SceneObject> iconObject(&icon->Object());
+    engine::Handle<engine::UiRect> iconRect(icon);
+    engine::Handle<RewardUiAnimator> self(this);
     engine::Sequence shrink = engine::Tweens::NewSequence()
                                   .ThenWait(ChestShrinkDelay)
                                   .Then(engine::Tweens::Scale(icon->GetTransform(), epsilonScale, ChestShrinkTime));
     engine::Tweens::NewSequence()
         .Then(ScreenMove(*icon, target->ScreenPosition(), FlightTime))
         .With(shrink)
-        .ThenCall([iconObject] {
-            if (engine::SceneObject* o = iconObject.Get()) engine::Destroy(*o);
+        .ThenCall([self, iconRect] {
+            engine::UiRect* landed = iconRect.Get();
+            if (!landed) return;
+            if (RewardUiAnimator* overlay = self.Get())
+                overlay->KeepChestIcon(*landed);
+            else
+                engine::Destroy(landed->Object());
         });
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The reward overlay: follows the avatar's counters. A picked-up key flies from where it lay to a
 // new (hidden) slot of the key row and lights it on landing; spent keys leave the row at once; a
-// played-out death empties the row. Opened chests fly a chest icon to the HUD's chest target.
+// played-out death empties the row. Opened chests fly a chest icon to the HUD's chest target; the
+// chest icons are made when the overlay is created and kept for the next chest after their flight.
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -29,6 +31,8 @@ public:
     static constexpr float FlightTime = 1.2f;
     static constexpr float ChestShrinkDelay = 0.7f;
     static constexpr float ChestShrinkTime = 0.5f;
+    // Chest icons made ahead: more than the chests a room opens within one flight.
+    static constexpr int ReadyChestIcons = 3;
 
     engine::AssetRef<engine::Template> chestSpriteTemplate;
     engine::Handle<engine::UiRect> chestTarget;
@@ -47,6 +51,7 @@ public:
     void OnCounterChanged(const std::string& cname, int value, engine::EngineObject* dealer);
     void OnCounterReset();
 
+    void OnCreated() override;
     void OnDestroyed() override;
 
 private:
@@ -54,7 +59,17 @@ private:
     // (with an error) when the template, the camera or the icon's rectangle is missing.
     engine::UiRect* CreateIcon(const engine::AssetRef<engine::Template>& source, const char* field,
                                const glm::vec3& emissionPos);
+    // A copy of an icon template under this overlay, where the template puts it; none (with an
+    // error) when the template or the icon's rectangle is missing.
+    engine::UiRect* CopyIcon(const engine::AssetRef<engine::Template>& source, const char* field);
+    // A kept chest icon, active again as the template made it, at the screen point of a world
+    // position; a new copy when none is kept.
+    engine::UiRect* TakeChestIcon(const glm::vec3& emissionPos);
+    // A landed chest icon, put away inactive for the next chest.
+    void KeepChestIcon(engine::UiRect& icon);
     void Unsubscribe();
+
+    std::vector<engine::Handle<engine::UiRect>> idleChestIcons;
 
     engine::SubscriptionId counterSubscription = 0;
     engine::SubscriptionId killedSubscription = 0;

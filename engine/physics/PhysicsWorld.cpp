@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BulletBlocks.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -81,6 +82,8 @@ struct PhysicsWorld::ColliderRay : btCollisionWorld::ClosestRayResultCallback {
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : FrameSystem(FrameSlot::Physics), engine(engine) {
     assert(!Of(engine) && "an engine has one physics world");
+    [[maybe_unused]] const bool recycled = BulletBlocksRecycled();
+    assert(recycled && "Bullet's blocks are recycled from before main");
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     RegisterRoundBoxCollision(*dispatcher);

@@ -10,18 +10,21 @@ uint32_t nextGeneration = 0;
 }  // namespace
 
 TweenEntry& TweenPool::Create(TweenKind kind) {
-    if (freeSlots.empty()) {
+    std::vector<uint32_t>& from =
+        (kind == TweenKind::Sequence || freeSlots.empty()) && !freeStepSlots.empty() ? freeStepSlots : freeSlots;
+    if (from.empty()) {
         const auto first = static_cast<uint32_t>(blocks.size() * BlockSize);
         blocks.push_back(std::make_unique<TweenEntry[]>(BlockSize));
         const std::size_t capacity = blocks.size() * BlockSize;
         // Reserved once per block, so creating a tween never grows these lists one by one.
         freeSlots.reserve(capacity);
+        freeStepSlots.reserve(capacity);
         order.reserve(capacity);
         killed.reserve(capacity);
         for (uint32_t i = BlockSize; i-- > 0;) freeSlots.push_back(first + i);
     }
-    const uint32_t index = freeSlots.back();
-    freeSlots.pop_back();
+    const uint32_t index = from.back();
+    from.pop_back();
     TweenEntry& e = At(index);
     e.index = index;
     if (++nextGeneration == 0) nextGeneration = 1;
@@ -69,7 +72,7 @@ void TweenPool::Free(TweenEntry& e) {
     e.index = index;
     e.points = std::move(points);
     e.items = std::move(items);
-    freeSlots.push_back(index);
+    (e.items.capacity() > 0 ? freeStepSlots : freeSlots).push_back(index);
 }
 
 void TweenPool::Collect() {

@@ -58,6 +58,9 @@ private:
 
     std::vector<std::unique_ptr<TweenEntry[]>> blocks;
     std::vector<uint32_t> freeSlots;
+    // Freed slots whose step list has room (a sequence ran there): new sequences take these first,
+    // so that adding steps allocates nothing once a few sequences have run.
+    std::vector<uint32_t> freeStepSlots;
     std::vector<TweenId> order;  // top-level tweens in creation order
     std::vector<uint32_t> killed;
     std::size_t live = 0;

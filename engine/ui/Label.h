@@ -2,6 +2,7 @@
 // Text in its rectangle, with rich-text tags (see RichText.h). The layout is kept until the text,
 // its style or the rectangle's size changes.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -32,6 +33,12 @@ public:
     // Changing the text through here is what tells the label to lay it out and paint it again.
     void SetText(std::string value) {
         text = std::move(value);
+        ++textRevision;
+    }
+    // The same, copied into the text's own buffer: a text no longer than one before allocates
+    // nothing (for texts rewritten while playing, such as a count-down).
+    void CopyText(std::string_view value) {
+        text.assign(value.data(), value.size());
         ++textRevision;
     }
 

@@ -1,11 +1,13 @@
 #include "Scripts/Missions/TimerMission.h"
 
 #include <clocale>
+#include <limits>
 #include <locale>
 #include <string>
 
 #include "Scripts/World.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/PaintKey.h"
 #include "tests/Scripts/Missions/MissionTestScene.h"
 
 namespace {
@@ -53,6 +55,14 @@ INSTANTIATE_TEST_SUITE_P(Table, TimeFormat,
                                            FormatCase{0.0f, "0.0"}, FormatCase{-0.01f, "0.0"},
                                            FormatCase{-3.0f, "0.0"}));
 
+// Content can ask for any time at all: even the largest float prints whole, with its one decimal.
+TEST(TimerMissionFormat, PrintsTheLargestTimeWhole) {
+    const std::string shown = TimerMission::FormatTime(std::numeric_limits<float>::max());
+    EXPECT_EQ(shown.size(), 41u) << shown;
+    EXPECT_TRUE(shown.starts_with("34028234")) << shown;
+    EXPECT_TRUE(shown.ends_with(".0")) << shown;
+}
+
 // A decimal comma wherever the language asks for one would make the same replay show "12,3" on one
 // phone and "12.3" on another.
 TEST(TimerMissionFormat, UsesAPointWhateverTheLocale) {
@@ -98,6 +108,25 @@ TEST_F(TimerMissionTest, CountsDownInGameTimeAndCompletesOneFrameAfterReachingZe
     EXPECT_EQ(Shown(), TimerLabel("0.0"));
     runner.RunFrames(Frames(1.0f));
     EXPECT_EQ(completions, 1);
+}
+
+// A frame that leaves the tenths shown as they were leaves the label as it was: no new text to lay
+// out and paint.
+TEST_F(TimerMissionTest, SetsTheLabelOnlyWhenTheTenthsShownChange) {
+    TimerMission& timer = Timer(1.0f);
+    timer.StartMission();
+    engine::PaintKey key;
+    label.WriteKey(key);
+    runner.RunFrames(1);
+    ASSERT_EQ(Shown(), TimerLabel("1.0"));
+    key.BeginCheck();
+    label.WriteKey(key);
+    EXPECT_TRUE(key.Matches()) << "the same text was set again";
+    runner.RunFrames(Frames(0.1f));
+    ASSERT_EQ(Shown(), TimerLabel("0.9"));
+    key.BeginCheck();
+    label.WriteKey(key);
+    EXPECT_FALSE(key.Matches()) << "the new tenth was not handed to the label";
 }
 
 struct Freeze {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Frameworks/njector/InjectOperations.h"
+#include "Scripts/AutoDestroyableVFX.h"
 #include "tests/Scripts/UI/RewardTestScene.h"
 #include "Scripts/RewardChest/ChestPop.h"
 #include "engine/content/Copy.h"
@@ -116,7 +117,13 @@ TEST_F(ChestTest, TakenItsModelPopsAndShrinksAwayWhileTheChestGoesAtOnceAndCoins
     RunSeconds(RewardChest::ChestPop::ShrinkTime + 0.05f);
     EXPECT_FALSE(model);
     RunSeconds(0.5f);
-    EXPECT_EQ(scene.FindObject("Coins"), nullptr);  // the burst removes itself
+    // The burst is over (no active "Coins" left) and put away for the next chest.
+    EXPECT_EQ(scene.FindObject("Coins"), nullptr);
+    const AutoDestroyableVFX* kept = nullptr;
+    for (engine::SceneObject* root : scene.RootObjects())
+        if (root->Name() == "Coins") kept = root->Find<AutoDestroyableVFX>();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->IsKept());
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
 }
 

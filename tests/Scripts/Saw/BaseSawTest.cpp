@@ -20,9 +20,11 @@ protected:
         o.GetTransform().SetRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0)));
         avatarObject->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, 0.0f));
     }
+    // Effects in play (a finished one is put away inactive for the next saw).
     int EffectsAlive() const {
         int count = 0;
-        for (engine::SceneObject* root : scene.RootObjects()) count += root->Find<AutoDestroyableVFX>() != nullptr;
+        for (engine::SceneObject* root : scene.RootObjects())
+            count += root->Find<AutoDestroyableVFX>() != nullptr && root->IsActivated() && !root->IsDestroying();
         return count;
     }
 

@@ -133,7 +133,8 @@ protected:
     int EffectsNamed(const std::string& name) const {
         int count = 0;
         for (engine::SceneObject* root : scene.RootObjects())
-            count += root->Name() == name && root->Find<AutoDestroyableVFX>() && !root->IsDestroying();
+            count += root->Name() == name && root->Find<AutoDestroyableVFX>() && !root->IsDestroying() &&
+                     root->IsActivated();  // not one put away for the next
         return count;
     }
     int DamageFlashes(const engine::SceneObject& boss) const {

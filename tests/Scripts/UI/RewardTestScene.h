@@ -90,14 +90,24 @@ protected:
         return slot.Find<engine::Image>()->Enabled();
     }
     // The flying icons over the HUD.
-    int IconCount() const {
+    // (Chest icons put away between flights are inactive and left out.)
+    int IconCount() const { return static_cast<int>(Icons().size()); }
+    engine::UiRect* Icon(int index) const { return Icons()[static_cast<std::size_t>(index)]; }
+    std::vector<engine::UiRect*> Icons() const {
+        std::vector<engine::UiRect*> icons;
+        engine::Transform& t = animator->GetTransform();
+        for (int i = 0; i < t.ChildCount(); ++i) {
+            engine::SceneObject& o = t.ChildAt(i)->Object();
+            if (!o.IsDestroying() && o.IsActivated()) icons.push_back(o.Find<engine::UiRect>());
+        }
+        return icons;
+    }
+    // Every icon under the overlay, flying or put away.
+    int AllIconCount() const {
         int count = 0;
         engine::Transform& t = animator->GetTransform();
         for (int i = 0; i < t.ChildCount(); ++i) count += t.ChildAt(i)->Object().IsDestroying() ? 0 : 1;
         return count;
-    }
-    engine::UiRect* Icon(int index) const {
-        return animator->GetTransform().ChildAt(index)->Object().Find<engine::UiRect>();
     }
 
     engine::LogCapture log;

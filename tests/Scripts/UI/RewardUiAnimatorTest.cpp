@@ -104,6 +104,64 @@ TEST_F(RewardUiAnimatorTest, AChestIconFliesToTheCoinAndShrinksInItsLastHalfSeco
     EXPECT_EQ(IconCount(), 0);
 }
 
+// A landed chest icon flies again for the next chest, starting as the template made it: full size,
+// where the new chest is, not where the last flight ended.
+TEST_F(RewardUiAnimatorTest, ALandedChestIconFliesAgainForTheNextChestAsIfNew) {
+    animator->ChestTrigger({0.0f, 0.5f, 4.0f});
+    engine::UiRect* first = Icon(0);
+    RunSeconds(1.3f);
+    ASSERT_EQ(IconCount(), 0);
+    EXPECT_EQ(AllIconCount(), 1) << "the landed icon is kept";
+    EXPECT_LT(first->GetTransform().LocalScale().x, 0.02f);
+
+    const glm::vec3 next{2.0f, 0.5f, 6.0f};
+    animator->ChestTrigger(next);
+    ASSERT_EQ(IconCount(), 1);
+    EXPECT_EQ(AllIconCount(), 1) << "no second copy";
+    engine::UiRect* again = Icon(0);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again->GetTransform().LocalScale(), glm::vec3(1.0f));
+    ExpectNear(again->ScreenPosition(), glm::vec2(camera->Project(next)));
+    RunSeconds(0.78f);
+    EXPECT_LT(again->GetTransform().LocalScale().x, 1.0f) << "it shrinks again in its last half second";
+    EXPECT_GT(again->GetTransform().LocalScale().x, 0.5f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(IconCount(), 0);
+    EXPECT_LT(glm::distance(again->ScreenPosition(), coin->ScreenPosition()), 2.0f);
+}
+
+// Two chests opened close together fly two icons; both are kept for later chests.
+TEST_F(RewardUiAnimatorTest, ChestsOpenedTogetherFlyAnIconEach) {
+    animator->ChestTrigger({0.0f, 0.5f, 4.0f});
+    RunSeconds(0.3f);
+    animator->ChestTrigger({1.0f, 0.5f, 4.0f});
+    ASSERT_EQ(IconCount(), 2);
+    EXPECT_NE(Icon(0), Icon(1));
+    RunSeconds(1.3f);
+    EXPECT_EQ(IconCount(), 0);
+    EXPECT_EQ(AllIconCount(), 2);
+}
+
+// The overlay of a game makes its chest icons as it is created, so that opening a chest copies
+// nothing.
+TEST_F(RewardUiAnimatorTest, MakesItsChestIconsAheadWhenCreated) {
+    engine::SceneObject& overlay = scene.CreateObject("SecondOverlay", animator->GetTransform().Parent());
+    overlay.Activate(false);
+    overlay.Add<engine::UiRect>();
+    auto& second = overlay.Add<UI::RewardUiAnimator>();
+    second.chestSpriteTemplate = content.assets.Load<engine::Template>("chest-icon.json");
+    second.chestTarget = coin;
+    overlay.Activate(true);
+    engine::Transform& t = overlay.GetTransform();
+    ASSERT_EQ(t.ChildCount(), UI::RewardUiAnimator::ReadyChestIcons);
+    for (int i = 0; i < t.ChildCount(); ++i) EXPECT_FALSE(t.ChildAt(i)->Object().IsActivated());
+    second.ChestTrigger({0.0f, 0.5f, 4.0f});
+    EXPECT_EQ(t.ChildCount(), UI::RewardUiAnimator::ReadyChestIcons) << "a kept icon flew";
+    int flying = 0;
+    for (int i = 0; i < t.ChildCount(); ++i) flying += t.ChildAt(i)->Object().IsActivated() ? 1 : 0;
+    EXPECT_EQ(flying, 1);
+}
+
 TEST_F(RewardUiAnimatorTest, WithoutAPrimaryCameraNoIconIsMade) {
     engine::Destroy(camera->Object());
     runner.RunFrames(1);

@@ -63,7 +63,7 @@ void ReincarnationEffect::HandlePlayerDeath(PlayerCharacter& avatar) {
     avatar.EnableMovement(false);
     avatar.SetBlockInteractions(true);
     if (vfx)
-        AutoDestroyableVFX::CreateAt(*vfx, avatar.GetTransform().Position());
+        AutoDestroyableVFX::PlayAt(*vfx, avatar.GetTransform().Position());
     else
         engine::Log::Error("The reincarnation effect has no visual effect template");
 

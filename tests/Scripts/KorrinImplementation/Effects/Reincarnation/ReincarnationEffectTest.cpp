@@ -15,10 +15,12 @@ protected:
         avatar->OnKilled.Subscribe([this] { ++killed; });
     }
 
+    // The bursts in play (a finished one is put away inactive for the next death).
     std::vector<engine::SceneObject*> Bursts() const {
         std::vector<engine::SceneObject*> found;
         for (engine::SceneObject* root : scene.RootObjects())
-            if (root->Find<AutoDestroyableVFX>()) found.push_back(root);
+            if (root->Find<AutoDestroyableVFX>() && root->IsActivated() && !root->IsDestroying())
+                found.push_back(root);
         return found;
     }
     int BurstCount() const { return static_cast<int>(Bursts().size()); }
@@ -103,7 +105,7 @@ TEST_F(ReincarnationEffectTest, ARemovedEffectLeavesAnotherOverrideInPlace) {
     EXPECT_EQ(avatar->PlayerDeathOverride(), &other);
 }
 
-TEST_F(ReincarnationEffectTest, TheBurstRemovesItselfWhenItsParticlesStop) {
+TEST_F(ReincarnationEffectTest, TheBurstLeavesPlayWhenItsParticlesStop) {
     Grant("second_life");
     avatar->Kill();
     runner.RunFrames(1);

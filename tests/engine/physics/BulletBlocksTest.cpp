@@ -1,0 +1,50 @@
+#include "engine/physics/BulletBlocks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include <LinearMath/btAlignedAllocator.h>
+
+namespace {
+
+TEST(BulletBlocks, AreInstalledBeforeMain) {
+    EXPECT_TRUE(engine::BulletBlocksRecycled());
+}
+
+TEST(BulletBlocks, GiveAFreedBlockAgainForTheNextOfItsSize) {
+    void* first = btAlignedAlloc(100, 16);
+    ASSERT_NE(first, nullptr);
+    btAlignedFree(first);
+    void* second = btAlignedAlloc(90, 16);  // the same size class
+    EXPECT_EQ(second, first);
+    btAlignedFree(second);
+}
+
+struct BlockCase {
+    std::size_t size;
+    int alignment;
+};
+
+class BulletBlockSizes : public ::testing::TestWithParam<BlockCase> {};
+
+// Every size, pooled or too big for the lists, comes whole and at Bullet's alignment, and goes back
+// again (the sanitizers see any overrun or a block freed the wrong way).
+TEST_P(BulletBlockSizes, ComeWholeAndAligned) {
+    const BlockCase c = GetParam();
+    for (int round = 0; round < 3; ++round) {
+        void* block = btAlignedAlloc(c.size, c.alignment);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % static_cast<std::uintptr_t>(c.alignment), 0u);
+        std::memset(block, 0xAB, c.size);
+        btAlignedFree(block);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BulletBlockSizes,
+                         ::testing::Values(BlockCase{1, 16}, BlockCase{16, 16}, BlockCase{17, 16},
+                                           BlockCase{4096, 16}, BlockCase{65000, 16}, BlockCase{70000, 16},
+                                           BlockCase{1 << 20, 16}, BlockCase{100, 64}));
+
+}  // namespace
