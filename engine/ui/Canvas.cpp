@@ -37,8 +37,8 @@ UiPlacement Canvas::RootPlacement(const ScreenMetrics& screen) const {
     if (mode == CanvasMode::World) {
         // The plane's origin is the object's position, where the rectangle's pivot sits.
         const UiRect* rect = Find<UiRect>();
-        const glm::vec2 size = rect ? rect->size : glm::vec2(0.0f);
-        const glm::vec2 pivot = rect ? rect->pivot : glm::vec2(0.5f);
+        const glm::vec2 size = rect ? rect->Size() : glm::vec2(0.0f);
+        const glm::vec2 pivot = rect ? rect->Pivot() : glm::vec2(0.5f);
         return {{-pivot * size, {1.0f, 0.0f}, {0.0f, 1.0f}}, size};
     }
     const float scale = ScaleFactor(screen);

@@ -63,6 +63,8 @@ public:
     void SetPaintsInDrawStep(bool value) { paintsInDrawStep = value; }
     // How many times the quads were made again (not kept) so far.
     long long Repaints() const { return repaints; }
+    // How many paints had to compare with the latest one (something they read had changed).
+    long long Checks() const { return checks; }
 
     TextureStore* Textures() const { return textures; }
     // Called after each tap that clicks a button.
@@ -81,6 +83,7 @@ public:
 private:
     void ReadInput(Engine&) override;
     void Draw(Engine&) override;
+    bool SameFrameAsPainted() const;
 
     Engine& engine;
     TextureStore* textures;
@@ -91,6 +94,15 @@ private:
     ScreenQuads quads;
     PaintRecord record;
     long long repaints = 0;
+    long long checks = 0;
+    // What the latest paint was made under: the watched-change count, the canvases, the screen
+    // and the camera.
+    bool painted = false;
+    uint64_t paintedChanges = 0;
+    bool canvasesChanged = true;
+    ScreenMetrics paintedScreen;
+    bool paintedHasWorldToClip = false;
+    glm::mat4 paintedWorldToClip{1.0f};
     TextFonts fonts;
     TouchRouter router;
     UiWalkScratch scratch;
