@@ -13,6 +13,7 @@
 #include "Frameworks/njector/NjectorTypes.h"
 #include "tests/engine/types/TypesFixture.h"
 #include "engine/content/Codecs.h"
+#include "engine/content/Copy.h"
 #include "engine/content/Dump.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
@@ -429,6 +430,29 @@ TEST_F(EngineScene, RenderFieldsReachTheLiveRenderersWithoutAWindow) {
     EXPECT_EQ(lane.facing, LineFacing::Up);
 
     EXPECT_FLOAT_EQ(Get<Animator>(copy, "Walker").speed, 1.5f);
+}
+
+TEST_F(EngineScene, ATemplateCopiedUnderAShownCanvasIsPaintedWithTheValuesItLoaded) {
+    ui.SetScreen({{540.0f, 960.0f}, {}});
+    SceneObject& canvas = scene.CreateObject("Hud");
+    canvas.Add<Canvas>();
+    canvas.Add<UiRect>();
+    runner.RunFrames(2);
+    ui.Paint();
+    const std::size_t empty = ui.Quads().vertices.size();
+    folder.Write("badge.json", R"({"name": "Badge", "components": [
+        {"type": "UiRect", "fields": {"size": [300, 120]}},
+        {"type": "Image", "fields": {"color": [0, 1, 0, 1], "cornerRadius": 10}}]})");
+    const SceneObject* badge = Template("badge.json");
+    ASSERT_NE(badge, nullptr);
+    Placement under;
+    under.parent = &canvas.GetTransform();
+    SceneObject* copy = CreateCopy(content.types, *badge, under);
+    ASSERT_NE(copy, nullptr);
+    runner.RunFrames(1);
+    ui.Paint();
+    ASSERT_GT(ui.Quads().vertices.size(), empty) << "the copy is painted";
+    EXPECT_EQ(ui.Quads().vertices.back().color, glm::vec4(0, 1, 0, 1)) << "in the colour it loaded";
 }
 
 TEST_F(EngineScene, TheButtonsListenersCallActionsOfEveryLayer) {

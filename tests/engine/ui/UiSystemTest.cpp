@@ -12,6 +12,8 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RowLayout.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine::testing {
 namespace {
@@ -159,6 +161,34 @@ TEST_F(PaintSkip, EveryKindOfChangeIsPaintedAndMatchesAFreshPaint) {
         EXPECT_FALSE(Same(retained, before)) << "the paint is stale";
         EXPECT_TRUE(Same(retained, FreshQuads()));
         runner.RunFrames(1);
+    }
+}
+
+TEST_F(PaintSkip, EachFrameOfAnInterfaceTweenIsPainted) {
+    TweenSystem tweens{runner.GetEngine()};
+    struct Case {
+        const char* name;
+        std::function<Tween()> start;
+    };
+    const std::vector<Case> cases = {
+        {"a fade", [&] { return Tweens::Fade(*group, 0.2f, 0.5f); }},
+        {"a scale", [&] { return Tweens::Scale(label->Object().GetTransform(), 1.5f, 0.5f); }},
+        {"a float tween of a rectangle's width", [&] {
+             UiRect& rect = *panel->Find<UiRect>();
+             return Tweens::Float([&rect] { return rect.Size().x; },
+                                       [&rect](float w) { rect.SetSize({w, rect.Size().y}); }, 300.0f, 0.5f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tween tween = c.start();
+        for (int frame = 0; frame < 10; ++frame) {
+            const std::vector<ScreenVertex> before = ui.Quads().vertices;
+            runner.RunFrames(1);
+            EXPECT_FALSE(Same(ui.Quads().vertices, before)) << "frame " << frame;
+        }
+        EXPECT_TRUE(Same(ui.Quads().vertices, FreshQuads()));
+        tween.Kill();
     }
 }
 
