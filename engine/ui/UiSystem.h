@@ -53,7 +53,9 @@ public:
 
     void RouteInput(const Input& input);
     // Brings Quads() up to date (the drawing step does this unless told not to). Only what changed
-    // since the latest paint is painted again; when nothing did, the quads stay as they are.
+    // since the latest paint is painted again; when nothing did, the quads stay as they are. The
+    // objects a paint enters are watched (SceneObject::Watch), so while none of them changed and
+    // the screen and the camera are the same, a paint looks at nothing at all.
     void Paint();
     // Paint(), then adds the interface's quads to a list someone else draws (a renderer's overlay).
     void Paint(ScreenQuads& out);
