@@ -21,7 +21,11 @@ void LoadscreenScene::OnFrame() {
     // Not wrapped back: the texture repeats, so the scroll has no end.
     const float step = speed * GetEngine().clock.frameDelta;
     for (const engine::Handle<engine::TextureImage>& image : images)
-        if (engine::TextureImage* raw = image.Get()) raw->uvRect.y += step;
+        if (engine::TextureImage* raw = image.Get()) {
+            engine::TextureRect uv = raw->UvRect();
+            uv.y += step;
+            raw->SetUvRect(uv);
+        }
 }
 
 engine::Routine LoadscreenScene::Load() {
@@ -51,7 +55,7 @@ engine::Routine LoadscreenScene::Load() {
         // the panel now covers the picture.
         const engine::Canvas* panelCanvas = screen->Object().FindAbove<engine::Canvas>();
         if (engine::Canvas* picture = canvas.Get(); picture && panelCanvas)
-            picture->sortOrder = std::min(picture->sortOrder, panelCanvas->sortOrder - 1);
+            picture->SetSortOrder(std::min(picture->SortOrder(), panelCanvas->SortOrder() - 1));
         screen->Show(true, nullptr);
     }
 

@@ -16,8 +16,8 @@ void LotView::InitFrom(const engine::AssetRef<ShopLot>& shopLot) {
         ReportMissing("priceLabel");
     if (engine::Image* image = icon.Get()) {
         // The item's own picture; a sprite set by code would hide it.
-        image->sprite = {};
-        image->icon = shopLot && shopLot->Item() ? shopLot->Item()->GetItem().sprite : engine::AssetRef<engine::Icon>();
+        image->SetSprite({});
+        image->SetIcon(shopLot && shopLot->Item() ? shopLot->Item()->GetItem().sprite : engine::AssetRef<engine::Icon>());
     } else {
         ReportMissing("icon");
     }

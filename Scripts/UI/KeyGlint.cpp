@@ -19,14 +19,14 @@ float KeyGlint::StrengthAt(float share) {
 }
 
 void KeyGlint::Play(engine::Image& icon, float duration) {
-    const glm::vec4 base = icon.color;
+    const glm::vec4 base = icon.Color();
     const glm::vec3 size = icon.GetTransform().LocalScale();
     engine::Handle<engine::Image> target(&icon);
     engine::Tweens::FromTo(0.0f, 1.0f, duration, [target, base, size](float share) {
         engine::Image* image = target.Get();
         if (!image) return;
         const float strength = StrengthAt(share);
-        image->color = glm::vec4(glm::mix(glm::vec3(base), glm::vec3(1.0f), 0.8f * strength), base.a);
+        image->SetColor(glm::vec4(glm::mix(glm::vec3(base), glm::vec3(1.0f), 0.8f * strength), base.a));
         image->GetTransform().SetLocalScale(size * (1.0f + Swell * strength));
     })
         .Easing(engine::Ease::Linear)

@@ -17,7 +17,7 @@ glm::vec4 KeyReceiver::KeyColor(const std::string& keyType, const glm::vec4& tem
 }
 
 void KeyReceiver::Tint(engine::Image& image, const std::string& keyType) {
-    image.color = KeyColor(keyType, image.color);
+    image.SetColor(KeyColor(keyType, image.Color()));
 }
 
 engine::UiRect* KeyReceiver::MakeSlot(const std::string& keyType) {

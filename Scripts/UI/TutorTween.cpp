@@ -20,13 +20,13 @@ void TutorTween::OnFrame() {
 }
 
 glm::vec3 TutorTween::LocalPosition() const {
-    if (auto* rect = Object().Find<engine::UiRect>()) return glm::vec3(rect->position, 0.0f);
+    if (auto* rect = Object().Find<engine::UiRect>()) return glm::vec3(rect->Position(), 0.0f);
     return GetTransform().LocalPosition();
 }
 
 void TutorTween::SetLocalPosition(const glm::vec3& position) {
     if (auto* rect = Object().Find<engine::UiRect>())
-        rect->position = glm::vec2(position);
+        rect->SetPosition(glm::vec2(position));
     else
         GetTransform().SetLocalPosition(position);
 }

@@ -111,30 +111,30 @@ Joystick& Hud(Scene& scene) {
         SceneObject& o = scene.CreateObject(name, &canvasObject.GetTransform());
         auto& r = o.Add<UiRect>();
         r.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-        r.position = position;
-        r.size = size;
+        r.SetPosition(position);
+        r.SetSize(size);
         return o;
     };
     auto& title = rect("Title", {540.0f, 110.0f}, {900.0f, 110.0f}).Add<Label>();
     title.SetText("Sawrooms <color=#F2A33A>demo</color>");
-    title.fontSize = 72.0f;
-    title.bold = true;
-    title.outlineWidth = 4.0f;
+    title.SetFontSize(72.0f);
+    title.SetBold(true);
+    title.SetOutlineWidth(4.0f);
 
     SceneObject& buttonObject = rect("Reverse", {540.0f, 260.0f}, {520.0f, 120.0f});
     auto& plate = buttonObject.Add<Image>();
-    plate.color = Hex(0xF2A33A);
-    plate.cornerRadius = 24.0f;
+    plate.SetColor(Hex(0xF2A33A));
+    plate.SetCornerRadius(24.0f);
     auto& button = buttonObject.Add<Button>();
     SceneObject& captionObject = scene.CreateObject("Caption", &buttonObject.GetTransform());
     auto& captionRect = captionObject.Add<UiRect>();
     captionRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    captionRect.size = {0.0f, 0.0f};
+    captionRect.SetSize({0.0f, 0.0f});
     auto& caption = captionObject.Add<Label>();
     caption.SetText("REVERSE SAWS");
-    caption.fontSize = 52.0f;
-    caption.bold = true;
-    caption.color = Hex(0x1B1B1E);
+    caption.SetFontSize(52.0f);
+    caption.SetBold(true);
+    caption.SetColor(Hex(0x1B1B1E));
     button.clicked.Listen(buttonObject, "ReverseSaws", [&scene](EngineObject&) {
         for (SceneObject* root : scene.RootObjects())
             for (Spin* spin : root->FindAllBelow<Spin>()) spin->degreesPerSecond = -spin->degreesPerSecond;
@@ -143,8 +143,8 @@ Joystick& Hud(Scene& scene) {
     SceneObject& stickObject = scene.CreateObject("Stick", &canvasObject.GetTransform());
     auto& stickRect = stickObject.Add<UiRect>();
     stickRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    stickRect.position = {0.0f, 380.0f};
-    stickRect.size = {0.0f, -760.0f};
+    stickRect.SetPosition({0.0f, 380.0f});
+    stickRect.SetSize({0.0f, -760.0f});
     return stickObject.Add<Joystick>();
 }
 

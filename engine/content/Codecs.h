@@ -393,4 +393,40 @@ private:
     Codec<M> codec;
 };
 
+// A field a type keeps behind a getter and a setter (so that writing it can tell the object):
+// loads and copies go through the setter with the whole value.
+template <class T, class C, class V, class G, class S>
+class AccessorField final : public Field {
+    static_assert(std::is_base_of_v<C, T>, "the accessors belong to the type or one of its bases");
+
+public:
+    AccessorField(std::string name, G getter, S setter, const TypeRegistry& types)
+        : Field(std::move(name)), getter(getter), setter(setter), codec(types) {}
+
+    std::string KindName() const override { return codec.KindName(); }
+    void Load(void* object, const Json& value, LoadContext& context) const override {
+        V loaded = Get(object);
+        codec.Load(loaded, value, context);
+        (static_cast<T*>(object)->*setter)(loaded);
+    }
+    void Copy(void* target, const void* source, CopyContext& context) const override {
+        V copied = Get(target);
+        V original = Get(source);
+        codec.Copy(copied, original, context);
+        (static_cast<T*>(target)->*setter)(copied);
+    }
+    Json Dump(const void* object, DumpContext& context) const override {
+        V value = Get(object);
+        return codec.Dump(value, context);
+    }
+    bool IsSet(const void*) const override { return true; }
+
+private:
+    V Get(const void* object) const { return (static_cast<const T*>(object)->*getter)(); }
+
+    G getter;
+    S setter;
+    Codec<V> codec;
+};
+
 }  // namespace engine

@@ -57,6 +57,9 @@ public:
     // A field read from files, copied into clones and dumped. `member` may belong to a base class.
     template <class C, class M>
     TypeBuilder& Field(std::string name, M C::*member);
+    // The same for a value kept behind a getter and a setter (plain values, not references).
+    template <class C, class R, class A>
+    TypeBuilder& Field(std::string name, R (C::*getter)() const, void (C::*setter)(A));
     // The field added last must be set in every file (see Field::IsRequired).
     TypeBuilder& Required() {
         assert(!info.fields.empty() && "Required() follows the Field() it marks");
@@ -188,6 +191,17 @@ TypeBuilder<T>& TypeBuilder<T>::Field(std::string name, M C::*member) {
     assert(!info.FindField(name) && "a field name is used once per type, bases included");
     // Owned as a Field from the start: a unique_ptr per member type would be instantiated per field.
     info.fields.push_back(std::unique_ptr<::engine::Field>(new MemberField<T, C, M>(std::move(name), member, registry)));
+    return *this;
+}
+
+template <class T>
+template <class C, class R, class A>
+TypeBuilder<T>& TypeBuilder<T>::Field(std::string name, R (C::*getter)() const, void (C::*setter)(A)) {
+    assert(!info.FindField(name) && "a field name is used once per type, bases included");
+    using V = std::decay_t<R>;
+    static_assert(std::is_same_v<V, std::decay_t<A>>, "the getter and the setter carry the same value");
+    info.fields.push_back(std::unique_ptr<::engine::Field>(
+        new AccessorField<T, C, V, R (C::*)() const, void (C::*)(A)>(std::move(name), getter, setter, registry)));
     return *this;
 }
 

@@ -22,6 +22,8 @@ public:
     ~Component() override;
 
     SceneObject& Object() const { return *object; }
+    // False until the component is added to an object.
+    bool IsOnObject() const { return object != nullptr; }
     Transform& GetTransform() const;
     // The engine that runs this component's scene; only for a component in a scene (every
     // callback runs in one).

@@ -160,6 +160,7 @@ void Lifecycle::UpdateLive(Component& c) {
     const bool desired = c.created && c.enabled && !c.destroying && o.IsLive() && o.GetScene();
     if (desired == c.live) return;
     c.live = desired;
+    o.NoteChange();
     if (desired) {
         ++liveCount;
         if (c.hadFirstFrame) {
@@ -229,6 +230,7 @@ void Lifecycle::QueueDestroy(SceneObject& object) {
     if (object.destroying) return;
     object.VisitDepthFirst(true, [](const SceneObject& o) {
         const_cast<SceneObject&>(o).destroying = true;
+        o.NoteHierarchyChange();
         return true;
     });
     destroyObjects.emplace_back(&object);
@@ -272,6 +274,7 @@ void Lifecycle::CallbacksBeforeFree(SceneObject& object) {
 void Lifecycle::MarkDestroying(SceneObject& object) {
     object.VisitDepthFirst(true, [](const SceneObject& o) {
         const_cast<SceneObject&>(o).destroying = true;
+        o.NoteHierarchyChange();
         return true;
     });
 }

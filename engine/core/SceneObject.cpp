@@ -25,9 +25,15 @@ SceneObject::~SceneObject() {
     components.clear();
 }
 
+void SceneObject::NoteHierarchyChange() const {
+    const Transform* parent = transform.Parent();
+    if (watched || (parent && parent->Object().watched)) ++watchedChanges;
+}
+
 void SceneObject::Activate(bool value) {
     if (activated == value) return;
     activated = value;
+    NoteHierarchyChange();
     UpdateLive();
     if (scene) scene->GetEngine().lifecycle.HierarchyChanged(*this);
 }
@@ -37,6 +43,7 @@ Component& SceneObject::Add(std::unique_ptr<Component> component, int executionO
     ref.object = this;
     ref.executionOrder = executionOrder;
     components.push_back(std::move(component));
+    NoteChange();
     if (scene) scene->GetEngine().lifecycle.ComponentAdded(ref);
     return ref;
 }
@@ -55,6 +62,8 @@ void SceneObject::SetSceneRecursive(Scene* newScene) {
 void SceneObject::UpdateLive() {
     const Transform* parent = transform.Parent();
     live = activated && (!parent || parent->Object().live);
+    // Also reached after a reparent or an adoption, when the new parent's children changed.
+    NoteHierarchyChange();
     for (auto& child : transform.children) child->UpdateLive();
 }
 

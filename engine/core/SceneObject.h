@@ -40,6 +40,19 @@ public:
     Scene* GetScene() const { return scene; }
     bool IsDestroying() const { return destroying; }
 
+    // An object something draws from its values (the interface does) is watched: from then on a
+    // change to it, to its components or to its list of children moves WatchedChanges(), so an
+    // unmoved count tells the drawer at once that nothing it read has changed.
+    void Watch() const { watched = true; }
+    bool IsWatched() const { return watched; }
+    static uint64_t WatchedChanges() { return watchedChanges; }
+    // A change to this object or its components (a drawn value, a component switched).
+    void NoteChange() const {
+        if (watched) ++watchedChanges;
+    }
+    // A change its parent sees too (its place among the children, its switches, its going).
+    void NoteHierarchyChange() const;
+
     // Adds a component; on a live object its creation callbacks run at once (or when the current
     // creation batch ends).
     template <class T, class... Args>
@@ -127,6 +140,8 @@ private:
     bool live = true;
     bool destroying = false;
     bool unlinking = false;  // being taken out of its parent's (or scene's) list
+    mutable bool watched = false;
+    static inline uint64_t watchedChanges = 0;
 };
 
 // Deferred: the object (with its children) or the component is removed at the end of the frame.

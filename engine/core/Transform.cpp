@@ -53,6 +53,7 @@ void MoveWithin(List& list, const Item* item, int index) {
 }  // namespace
 
 void Transform::MoveToIndex(int index) {
+    owner->NoteHierarchyChange();
     if (parent)
         MoveWithin(parent->children, owner, index);
     else if (Scene* scene = owner->GetScene())
@@ -111,6 +112,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     const glm::quat worldRotation = Rotation();
     const glm::vec3 worldScale = WorldScale();
 
+    owner->NoteHierarchyChange();  // the old parent loses a child
     std::unique_ptr<SceneObject> self;
     if (parent) {
         auto it = std::find_if(parent->children.begin(), parent->children.end(),
@@ -245,6 +247,7 @@ void Transform::MarkDirty() {
 void Transform::MarkDirty(uint64_t stamp) {
     dirty = true;
     changeStamp = stamp;
+    owner->NoteChange();
     for (auto& child : children) child->GetTransform().MarkDirty(stamp);
 }
 

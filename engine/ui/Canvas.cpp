@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTree.h"
 
 namespace engine {
 
@@ -36,9 +37,9 @@ float Canvas::ScaleFactor(const ScreenMetrics& screen) const {
 UiPlacement Canvas::RootPlacement(const ScreenMetrics& screen) const {
     if (mode == CanvasMode::World) {
         // The plane's origin is the object's position, where the rectangle's pivot sits.
-        const UiRect* rect = Find<UiRect>();
-        const glm::vec2 size = rect ? rect->size : glm::vec2(0.0f);
-        const glm::vec2 pivot = rect ? rect->pivot : glm::vec2(0.5f);
+        const UiRect* rect = UiParts::Of(Object()).rect;  // by kind: this runs on every paint
+        const glm::vec2 size = rect ? rect->Size() : glm::vec2(0.0f);
+        const glm::vec2 pivot = rect ? rect->Pivot() : glm::vec2(0.5f);
         return {{-pivot * size, {1.0f, 0.0f}, {0.0f, 1.0f}}, size};
     }
     const float scale = ScaleFactor(screen);

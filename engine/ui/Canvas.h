@@ -30,13 +30,23 @@ class Canvas : public UiComponent {
 public:
     Canvas() : UiComponent(UiKind::Canvas) {}
 
-    CanvasMode mode = CanvasMode::Screen;
-    CanvasScaling scaling = CanvasScaling::ScaleWithScreen;
-    glm::vec2 referenceResolution{1080.0f, 1920.0f};
-    float matchHeight = 0.0f;  // 0 scales by the width, 1 by the height, between blends them
-    float pixelScale = 1.0f;   // ConstantPixelSize: screen pixels per canvas unit
-    float worldUnit = 0.01f;   // World: metres per canvas unit
-    int sortOrder = 0;
+    CanvasMode Mode() const { return mode; }
+    void SetMode(CanvasMode value) { Change(mode, value); }
+    CanvasScaling Scaling() const { return scaling; }
+    void SetScaling(CanvasScaling value) { Change(scaling, value); }
+    glm::vec2 ReferenceResolution() const { return referenceResolution; }
+    void SetReferenceResolution(glm::vec2 value) { Change(referenceResolution, value); }
+    // 0 scales by the width, 1 by the height, between blends them.
+    float MatchHeight() const { return matchHeight; }
+    void SetMatchHeight(float value) { Change(matchHeight, value); }
+    // ConstantPixelSize: screen pixels per canvas unit.
+    float PixelScale() const { return pixelScale; }
+    void SetPixelScale(float value) { Change(pixelScale, value); }
+    // World: metres per canvas unit.
+    float WorldUnit() const { return worldUnit; }
+    void SetWorldUnit(float value) { Change(worldUnit, value); }
+    int SortOrder() const { return sortOrder; }
+    void SetSortOrder(int value) { Change(sortOrder, value); }
 
     // Screen pixels per canvas unit (screen canvases).
     float ScaleFactor(const ScreenMetrics& screen) const;
@@ -50,6 +60,16 @@ public:
 
 private:
     friend class UiSystem;
+    friend void types::RegisterUiTypes(TypeRegistry& types);  // the field list loads them
+
+    CanvasMode mode = CanvasMode::Screen;
+    CanvasScaling scaling = CanvasScaling::ScaleWithScreen;
+    glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    float matchHeight = 0.0f;
+    float pixelScale = 1.0f;
+    float worldUnit = 0.01f;
+    int sortOrder = 0;
+
     UiSystem* system = nullptr;
 };
 

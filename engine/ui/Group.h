@@ -11,7 +11,10 @@ public:
     Group() : UiComponent(UiKind::Group) {}
 
     float Alpha() const override { return alpha; }
-    void SetAlpha(float value) override { alpha = value; }
+    void SetAlpha(float value) override { Change(alpha, value); }
+
+private:
+    friend void types::RegisterUiTypes(TypeRegistry& types);  // the field list loads it
 
     float alpha = 1.0f;
 };

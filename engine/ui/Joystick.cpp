@@ -16,21 +16,22 @@ glm::vec2 Joystick::Axes() const {
 }
 
 void Joystick::Grab(int pointerId, glm::vec2 point) {
-    pointer = pointerId;
-    base = point;
-    handle = glm::vec2(0.0f);
+    Change(pointer, pointerId);
+    Change(base, point);
+    Change(handle, glm::vec2(0.0f));
 }
 
 void Joystick::Drag(glm::vec2 point) {
     if (!IsHeld()) return;
-    handle = point - base;
-    const float length = glm::length(handle);
-    if (length > handleTravel && length > 0.0f) handle *= handleTravel / length;
+    glm::vec2 offset = point - base;
+    const float length = glm::length(offset);
+    if (length > handleTravel && length > 0.0f) offset *= handleTravel / length;
+    Change(handle, offset);
 }
 
 void Joystick::Release() {
-    pointer = -1;
-    handle = glm::vec2(0.0f);
+    Change(pointer, -1);
+    Change(handle, glm::vec2(0.0f));
 }
 
 void Joystick::SetKeyboardAxes(glm::vec2 axes) {

@@ -15,15 +15,25 @@ class Joystick : public UiGraphic {
 public:
     Joystick() : UiGraphic(UiKind::Joystick) {}
 
-    float baseSize = 300.0f;  // canvas units
-    float handleSize = 140.0f;
-    float handleTravel = 110.0f;
-    glm::vec4 baseColor{1.0f, 1.0f, 1.0f, 0.25f};
-    glm::vec4 handleColor{1.0f, 1.0f, 1.0f, 0.7f};
-    Sprite baseSprite;  // none: a disc
-    Sprite handleSprite;
-    bool hideWhenReleased = true;  // otherwise it rests at the middle of its rectangle
-    bool keyboardInput = true;
+    float BaseSize() const { return baseSize; }  // canvas units
+    void SetBaseSize(float value) { Change(baseSize, value); }
+    float HandleSize() const { return handleSize; }
+    void SetHandleSize(float value) { Change(handleSize, value); }
+    float HandleTravel() const { return handleTravel; }
+    void SetHandleTravel(float value) { Change(handleTravel, value); }
+    glm::vec4 BaseColor() const { return baseColor; }
+    void SetBaseColor(glm::vec4 value) { Change(baseColor, value); }
+    glm::vec4 HandleColor() const { return handleColor; }
+    void SetHandleColor(glm::vec4 value) { Change(handleColor, value); }
+    // None: a disc.
+    const Sprite& BaseSprite() const { return baseSprite; }
+    void SetBaseSprite(const Sprite& value) { Change(baseSprite, value); }
+    const Sprite& HandleSprite() const { return handleSprite; }
+    void SetHandleSprite(const Sprite& value) { Change(handleSprite, value); }
+    // Otherwise it rests at the middle of its rectangle.
+    bool HidesWhenReleased() const { return hideWhenReleased; }
+    void SetHideWhenReleased(bool value) { Change(hideWhenReleased, value); }
+    bool keyboardInput = true;  // input only; nothing drawn depends on it
 
     float Horizontal() const { return Axes().x; }
     float Vertical() const { return Axes().y; }
@@ -47,6 +57,17 @@ public:
 
 private:
     friend class UiSystem;
+    friend void types::RegisterUiTypes(TypeRegistry& types);  // the field list loads them
+
+    float baseSize = 300.0f;
+    float handleSize = 140.0f;
+    float handleTravel = 110.0f;
+    glm::vec4 baseColor{1.0f, 1.0f, 1.0f, 0.25f};
+    glm::vec4 handleColor{1.0f, 1.0f, 1.0f, 0.7f};
+    Sprite baseSprite;
+    Sprite handleSprite;
+    bool hideWhenReleased = true;
+
     UiSystem* system = nullptr;
     int pointer = -1;
     glm::vec2 base{0.0f};

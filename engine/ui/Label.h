@@ -12,28 +12,34 @@
 
 namespace engine {
 
-class TypeRegistry;
-namespace types {
-void RegisterUiTypes(TypeRegistry& types);
-}
-
 class Label : public UiGraphic {
 public:
-    float fontSize = 36.0f;  // canvas units (one em)
-    glm::vec4 color{1.0f};
-    bool bold = false;
-    HorizontalAlign horizontalAlign = HorizontalAlign::Center;
-    VerticalAlign verticalAlign = VerticalAlign::Middle;
-    float lineSpacing = 1.0f;
-    bool wrap = false;
-    float outlineWidth = 0.0f;  // canvas units; 0: no outline
-    glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.6f};
+    float FontSize() const { return fontSize; }  // canvas units (one em)
+    void SetFontSize(float value) { Change(fontSize, value); }
+    glm::vec4 Color() const { return color; }
+    void SetColor(glm::vec4 value) { Change(color, value); }
+    bool Bold() const { return bold; }
+    void SetBold(bool value) { Change(bold, value); }
+    HorizontalAlign HorizontalAlignment() const { return horizontalAlign; }
+    void SetHorizontalAlignment(HorizontalAlign value) { Change(horizontalAlign, value); }
+    VerticalAlign VerticalAlignment() const { return verticalAlign; }
+    void SetVerticalAlignment(VerticalAlign value) { Change(verticalAlign, value); }
+    float LineSpacing() const { return lineSpacing; }
+    void SetLineSpacing(float value) { Change(lineSpacing, value); }
+    bool Wraps() const { return wrap; }
+    void SetWrap(bool value) { Change(wrap, value); }
+    float OutlineWidth() const { return outlineWidth; }  // canvas units; 0: no outline
+    void SetOutlineWidth(float value) { Change(outlineWidth, value); }
+    glm::vec4 OutlineColor() const { return outlineColor; }
+    void SetOutlineColor(glm::vec4 value) { Change(outlineColor, value); }
 
     const std::string& Text() const { return text; }
-    // Changing the text through here is what tells the label to lay it out and paint it again.
+    // The same text again changes nothing; a new one is laid out and painted again.
     void SetText(std::string value) {
+        if (value == text) return;
         text = std::move(value);
         ++textRevision;
+        NoteChange();
     }
     // The same, copied into the text's own buffer: a text no longer than one before allocates
     // nothing (for texts rewritten while playing, such as a count-down).
@@ -51,8 +57,17 @@ public:
     void WriteKey(PaintKey& key) const override;
 
 private:
-    friend void types::RegisterUiTypes(TypeRegistry& types);  // the field list loads `text`
+    friend void types::RegisterUiTypes(TypeRegistry& types);  // the field list loads them
 
+    float fontSize = 36.0f;
+    glm::vec4 color{1.0f};
+    bool bold = false;
+    HorizontalAlign horizontalAlign = HorizontalAlign::Center;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    float lineSpacing = 1.0f;
+    bool wrap = false;
+    float outlineWidth = 0.0f;
+    glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.6f};
     std::string text;
     // Counts the texts set, so a change is seen without comparing strings (a text loaded from
     // content is in place before the first paint).

@@ -43,6 +43,7 @@ void PaintRecord::Begin(const ScreenMetrics& screen, const glm::mat4* worldToCli
 }
 
 void PaintRecord::Add(const SceneObject& object, const UiParts& parts) {
+    object.Watch();  // from now on its changes move the count the interface checks first
     nodes.push_back({&object, object.Id(), parts});
     WriteNode(key, object, parts);
 }
@@ -70,41 +71,41 @@ void PaintRecord::WriteNode(PaintKey& out, const SceneObject& object, const UiPa
     }
     // Where it goes.
     if (const UiRect* r = parts.rect) {
-        out.Add(r->anchorMin);
-        out.Add(r->anchorMax);
-        out.Add(r->pivot);
-        out.Add(r->position);
-        out.Add(r->size);
+        out.Add(r->AnchorMin());
+        out.Add(r->AnchorMax());
+        out.Add(r->Pivot());
+        out.Add(r->Position());
+        out.Add(r->Size());
         out.Add(transform.LocalScale());
         out.Add(transform.LocalRotation());
     }
     if (const Button* button = parts.button) {
         out.Add(button->IsPressed());
-        out.Add(button->pressedScale);
+        out.Add(button->PressedScale());
     }
     if (const Canvas* canvas = parts.canvas) {
-        out.Add(canvas->mode);
-        out.Add(canvas->scaling);
-        out.Add(canvas->referenceResolution);
-        out.Add(canvas->matchHeight);
-        out.Add(canvas->pixelScale);
-        out.Add(canvas->worldUnit);
-        if (canvas->mode == CanvasMode::World) out.Add(transform.LocalToWorld());
+        out.Add(canvas->Mode());
+        out.Add(canvas->Scaling());
+        out.Add(canvas->ReferenceResolution());
+        out.Add(canvas->MatchHeight());
+        out.Add(canvas->PixelScale());
+        out.Add(canvas->WorldUnit());
+        if (canvas->Mode() == CanvasMode::World) out.Add(transform.LocalToWorld());
     }
-    if (const Group* group = parts.group) out.Add(group->alpha);
+    if (const Group* group = parts.group) out.Add(group->Alpha());
     if (const RowLayout* layout = parts.layout) {
-        out.Add(layout->axis);
-        out.Add(layout->alignment);
-        out.Add(layout->spacing);
-        out.Add(layout->padding.left);
-        out.Add(layout->padding.top);
-        out.Add(layout->padding.right);
-        out.Add(layout->padding.bottom);
+        out.Add(layout->Axis());
+        out.Add(layout->Alignment());
+        out.Add(layout->Spacing());
+        out.Add(layout->GetPadding().left);
+        out.Add(layout->GetPadding().top);
+        out.Add(layout->GetPadding().right);
+        out.Add(layout->GetPadding().bottom);
     }
     if (const GradientHighlight* gradient = parts.gradient) {
-        out.Add(gradient->colorFrom);
-        out.Add(gradient->colorTo);
-        out.Add(gradient->direction);
+        out.Add(gradient->ColorFrom());
+        out.Add(gradient->ColorTo());
+        out.Add(gradient->Direction());
     }
     // What it draws.
     for (int i = 0; i < parts.graphicCount; ++i) parts.graphics[static_cast<std::size_t>(i)]->WriteKey(out);

@@ -27,7 +27,7 @@ void RowLayout::Arrange(glm::vec2 ownSize, std::span<UiRect* const> children) {
     const glm::vec2 startPad{padding.left, padding.top}, endPad{padding.right, padding.bottom};
 
     float content = spacing * static_cast<float>(children.size() - 1);
-    for (const UiRect* rect : children) content += rect->size[along];
+    for (const UiRect* rect : children) content += rect->Size()[along];
 
     const float room = ownSize[along] - startPad[along] - endPad[along];
     float cursor = startPad[along];
@@ -38,10 +38,14 @@ void RowLayout::Arrange(glm::vec2 ownSize, std::span<UiRect* const> children) {
 
     // Children are anchored at the row's top-left corner, so `position` is measured from there.
     for (UiRect* rect : children) {
+        const glm::vec2 size = rect->Size(), pivot = rect->Pivot();
+        glm::vec2 position;
+        position[along] = cursor + pivot[along] * size[along];
+        position[across] = middle + (pivot[across] - 0.5f) * size[across];
+        // Through the setters: a row that comes out as it was changes nothing.
         rect->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
-        rect->position[along] = cursor + rect->pivot[along] * rect->size[along];
-        rect->position[across] = middle + (rect->pivot[across] - 0.5f) * rect->size[across];
-        cursor += rect->size[along] + spacing;
+        rect->SetPosition(position);
+        cursor += size[along] + spacing;
     }
 }
 

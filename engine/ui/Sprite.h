@@ -14,6 +14,7 @@ struct Sprite {
     bool coverage = false;  // a single-channel texture: the image's colour times its coverage
 
     bool IsSet() const { return texture != 0; }
+    bool operator==(const Sprite&) const = default;
 };
 
 inline void WriteSprite(PaintKey& key, const Sprite& sprite) {

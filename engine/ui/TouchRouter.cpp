@@ -65,7 +65,7 @@ void TouchRouter::Collect() {
     if (!stale) return;
     targets.clear();
     for (Canvas* canvas : canvases)
-        if (canvas->mode == CanvasMode::Screen)
+        if (canvas->Mode() == CanvasMode::Screen)
             WalkCanvas(*canvas, canvas->RootPlacement(*screen), *this, *scratch);
     stale = false;
 }
@@ -95,7 +95,7 @@ void TouchRouter::Drop(std::size_t index) {
     const Capture capture = captures[index];
     captures.erase(captures.begin() + static_cast<std::ptrdiff_t>(index));
     if (Component* component = capture.target.Get()) {
-        if (capture.kind == Kind::Button) static_cast<Button*>(component)->pressed = false;
+        if (capture.kind == Kind::Button) static_cast<Button*>(component)->SetPressed(false);
         if (capture.kind == Kind::Joystick) {
             auto* joystick = static_cast<Joystick*>(component);
             if (joystick->Pointer() == capture.pointer) joystick->Release();
@@ -113,7 +113,7 @@ void TouchRouter::Down(const PointerEvent& event) {
     if (const Target* hit = TopAt(event.position, false)) {
         captures.push_back({event.id, hit->kind, Handle<Component>(hit->component)});
         if (hit->kind == Kind::Button) {
-            static_cast<Button*>(hit->component)->pressed = true;
+            static_cast<Button*>(hit->component)->SetPressed(true);
             stale = true;  // drawn (and hit) at its pressed scale from now on
         }
         return;

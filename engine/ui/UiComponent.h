@@ -2,8 +2,14 @@
 // Common base of the interface components: the interface walks objects whenever they change, and
 // the component family plus a kind tells it what a component is, without a cast.
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
+
+class TypeRegistry;
+namespace types {
+void RegisterUiTypes(TypeRegistry& types);  // binds the components' fields (friends of them)
+}
 
 enum class UiKind : uint8_t { Rect, Canvas, Group, Graphic, Joystick, Button, Layout, Gradient };
 
@@ -19,6 +25,18 @@ public:
 
 protected:
     explicit UiComponent(UiKind kind) : Component(FamilyId), kind(kind) {}
+
+    // Every value the interface draws from is written through here: only a real change tells it
+    // to look again, so writing the same value each frame costs the paint nothing.
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        NoteChange();
+    }
+    void NoteChange() const {
+        if (IsOnObject()) Object().NoteChange();
+    }
 
 private:
     UiKind kind;

@@ -13,7 +13,7 @@ void UiPainter::Paint(std::span<Canvas* const> canvases, const ScreenMetrics& sc
                       const glm::mat4* worldToClip, UiWalkScratch& scratch) {
     key = &scratch.key;
     for (Canvas* canvas : canvases) {
-        worldCanvas = canvas->mode == CanvasMode::World;
+        worldCanvas = canvas->Mode() == CanvasMode::World;
         if (worldCanvas && !worldToClip) continue;
         const CanvasProjection canvasProjection =
             canvas->Projection(screen, worldToClip ? *worldToClip : glm::mat4(1.0f));
@@ -44,9 +44,9 @@ bool UiPainter::Visit(const UiNode& node) {
         key->Add(pixelScale);
         key->Add(gradient != nullptr);
         if (gradient) {
-            key->Add(gradient->colorFrom);
-            key->Add(gradient->colorTo);
-            key->Add(gradient->direction);
+            key->Add(gradient->ColorFrom());
+            key->Add(gradient->ColorTo());
+            key->Add(gradient->Direction());
         }
         key->Add(worldCanvas);
         if (worldCanvas) {

@@ -77,7 +77,7 @@ void UiRect::SetScreenPosition(glm::vec2 pixels) {
     if (!r.placement.frame.Inverse(pixels, local)) return;
     const glm::vec2 anchorMinPoint = anchorMin * r.placement.size;
     const glm::vec2 span = (anchorMax - anchorMin) * r.placement.size;
-    position = local - (anchorMinPoint + span * pivot);
+    SetPosition(local - (anchorMinPoint + span * pivot));
 }
 
 }  // namespace engine

@@ -52,14 +52,35 @@ void UiSystem::RouteInput(const Input& input) {
     for (Joystick* joystick : joysticks) joystick->SetKeyboardAxes({input.horizontal, input.vertical});
 }
 
+bool UiSystem::SameFrameAsPainted() const {
+    if (screen.size != paintedScreen.size || screen.safeArea.min != paintedScreen.safeArea.min ||
+        screen.safeArea.max != paintedScreen.safeArea.max || hasWorldToClip != paintedHasWorldToClip)
+        return false;
+    return !hasWorldToClip || worldToClip == paintedWorldToClip;
+}
+
 void UiSystem::Paint() {
     const std::span<Canvas* const> shown = Canvases();
-    if (record.Holds(screen, WorldToClip(), shown)) return;
-    ++repaints;
-    quads.Clear();
-    record.Begin(screen, WorldToClip(), shown);
-    UiPainter(quads, fonts, record).Paint(shown, screen, WorldToClip(), scratch);
-    fonts.Atlas().Sync(textures);  // glyphs baked while painting
+    // Every object the latest paint read is watched, so an unmoved count means none of them
+    // changed: the quads hold without looking at anything.
+    const uint64_t changes = SceneObject::WatchedChanges();
+    if (painted && changes == paintedChanges && !canvasesChanged && SameFrameAsPainted()) return;
+    ++checks;
+    if (!record.Holds(screen, WorldToClip(), shown)) {
+        ++repaints;
+        quads.Clear();
+        record.Begin(screen, WorldToClip(), shown);
+        UiPainter(quads, fonts, record).Paint(shown, screen, WorldToClip(), scratch);
+        fonts.Atlas().Sync(textures);  // glyphs baked while painting
+    }
+    // Read after the paint: a layout that arranged its row while painting moved the count, and
+    // what it arranged is what was painted.
+    painted = true;
+    paintedChanges = SceneObject::WatchedChanges();
+    canvasesChanged = false;
+    paintedScreen = screen;
+    paintedHasWorldToClip = hasWorldToClip;
+    paintedWorldToClip = worldToClip;
 }
 
 void UiSystem::Paint(ScreenQuads& out) {
@@ -78,6 +99,7 @@ std::span<Canvas* const> UiSystem::Canvases() {
         orderedSorts.clear();
         for (const Canvas* canvas : ordered) orderedSorts.push_back(canvas->sortOrder);
         orderDirty = false;
+        canvasesChanged = true;
     }
     return ordered;
 }

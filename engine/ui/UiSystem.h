@@ -53,7 +53,9 @@ public:
 
     void RouteInput(const Input& input);
     // Brings Quads() up to date (the drawing step does this unless told not to). Only what changed
-    // since the latest paint is painted again; when nothing did, the quads stay as they are.
+    // since the latest paint is painted again; when nothing did, the quads stay as they are. The
+    // objects a paint enters are watched (SceneObject::Watch), so while none of them changed and
+    // the screen and the camera are the same, a paint looks at nothing at all.
     void Paint();
     // Paint(), then adds the interface's quads to a list someone else draws (a renderer's overlay).
     void Paint(ScreenQuads& out);
@@ -63,6 +65,8 @@ public:
     void SetPaintsInDrawStep(bool value) { paintsInDrawStep = value; }
     // How many times the quads were made again (not kept) so far.
     long long Repaints() const { return repaints; }
+    // How many paints had to compare with the latest one (something they read had changed).
+    long long Checks() const { return checks; }
 
     TextureStore* Textures() const { return textures; }
     // Called after each tap that clicks a button.
@@ -81,6 +85,7 @@ public:
 private:
     void ReadInput(Engine&) override;
     void Draw(Engine&) override;
+    bool SameFrameAsPainted() const;
 
     Engine& engine;
     TextureStore* textures;
@@ -91,6 +96,15 @@ private:
     ScreenQuads quads;
     PaintRecord record;
     long long repaints = 0;
+    long long checks = 0;
+    // What the latest paint was made under: the watched-change count, the canvases, the screen
+    // and the camera.
+    bool painted = false;
+    uint64_t paintedChanges = 0;
+    bool canvasesChanged = true;
+    ScreenMetrics paintedScreen;
+    bool paintedHasWorldToClip = false;
+    glm::mat4 paintedWorldToClip{1.0f};
     TextFonts fonts;
     TouchRouter router;
     UiWalkScratch scratch;

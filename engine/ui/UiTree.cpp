@@ -56,13 +56,14 @@ UiParts UiParts::Of(const SceneObject& object) {
 UiPlacement PlaceChild(const UiPlacement& parent, const UiParts& child, const Transform& transform) {
     if (!child.rect) return parent;
     const UiRect& r = *child.rect;
-    const glm::vec2 anchorMin = r.anchorMin * parent.size;
-    const glm::vec2 span = (r.anchorMax - r.anchorMin) * parent.size;
-    const glm::vec2 size = span + r.size;
-    const glm::vec2 pivotPoint = anchorMin + span * r.pivot + r.position;
+    const glm::vec2 pivot = r.Pivot();
+    const glm::vec2 anchorMin = r.AnchorMin() * parent.size;
+    const glm::vec2 span = (r.AnchorMax() - r.AnchorMin()) * parent.size;
+    const glm::vec2 size = span + r.Size();
+    const glm::vec2 pivotPoint = anchorMin + span * pivot + r.Position();
 
     glm::vec2 scale{transform.LocalScale()};
-    if (child.button && child.button->IsPressed()) scale *= child.button->pressedScale;
+    if (child.button && child.button->IsPressed()) scale *= child.button->PressedScale();
     // Turn about Z, anticlockwise on a y-down screen for a positive angle.
     const glm::quat q = transform.LocalRotation();
     const float angle = std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
@@ -70,7 +71,7 @@ UiPlacement PlaceChild(const UiPlacement& parent, const UiParts& child, const Tr
     const glm::vec2 ax = glm::vec2(c, -s) * scale.x;
     const glm::vec2 ay = glm::vec2(s, c) * scale.y;
 
-    const glm::vec2 topLeft = pivotPoint - ax * (r.pivot.x * size.x) - ay * (r.pivot.y * size.y);
+    const glm::vec2 topLeft = pivotPoint - ax * (pivot.x * size.x) - ay * (pivot.y * size.y);
     return {{parent.frame.Point(topLeft), parent.frame.Vector(ax), parent.frame.Vector(ay)}, size};
 }
 
@@ -82,7 +83,7 @@ public:
 
     void Walk(const SceneObject& object, const UiParts& parts, const UiPlacement& placement, float alpha) {
         visitor.Entered(object, parts);
-        if (parts.group) alpha *= parts.group->alpha;
+        if (parts.group) alpha *= parts.group->Alpha();
         if (alpha < HiddenAlpha) return;
 
         // The children's parts first: the layout needs their rectangles before they are placed.

@@ -43,7 +43,7 @@ inline std::filesystem::path FixtureFolder() {
 // The engine's own components that the fixture templates use, for this test registry only.
 inline void RegisterEngineTypesForTests(engine::TypeRegistry& types) {
     types.BeginModule("engine-for-tests");
-    types.Component<engine::Image>("Image").Field("fillAmount", &engine::Image::fillAmount);
+    types.Component<engine::Image>("Image").Field("fillAmount", &engine::Image::FillAmount, &engine::Image::SetFillAmount);
     types.Component<engine::ParticleEffect>("ParticleEffect")
         .Field("duration", &engine::ParticleEffect::duration)
         .Field("rate", &engine::ParticleEffect::rate);

@@ -139,7 +139,7 @@ protected:
         engine::SceneObject& caption = scene.CreateObject("Level caption", &canvas.GetTransform());
         caption.Add<engine::UiRect>();
         captionGroup = &caption.Add<engine::Group>();
-        captionGroup->alpha = 0.0f;
+        captionGroup->SetAlpha(0.0f);
         engine::SceneObject& text = scene.CreateObject("Text", &caption.GetTransform());
         text.Add<engine::UiRect>();
         captionText = &text.Add<engine::Label>();

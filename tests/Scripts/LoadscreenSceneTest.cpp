@@ -46,7 +46,7 @@ protected:
     void BuildLoading(engine::Scene& s) {
         engine::SceneObject& root = s.CreateObject("Startup");
         engine::TextureImage& image = s.CreateObject("Band", &root.GetTransform()).Add<engine::TextureImage>();
-        image.uvRect = {0.25f, 0.5f, 4.0f, 2.0f};
+        image.SetUvRect({0.25f, 0.5f, 4.0f, 2.0f});
         loadscreen = &root.Add<LoadscreenScene>();
         loadscreen->images = {engine::Handle<engine::TextureImage>(&image)};
         loadscreen->speed = speed;
@@ -161,10 +161,10 @@ TEST_P(LoadscreenScrollTest, MovesTheImagesTextureRectanglesUpBySpeed) {
     runner.GetClock().timeScale = c.timeScale;
     engine::TextureImage& image = *loadscreen->images[0];
     runner.RunSeconds(c.seconds);
-    EXPECT_NEAR(image.uvRect.y, c.expectedY, 1e-3f);
-    EXPECT_EQ(image.uvRect.x, 0.25f);
-    EXPECT_EQ(image.uvRect.width, 4.0f);
-    EXPECT_EQ(image.uvRect.height, 2.0f);
+    EXPECT_NEAR(image.UvRect().y, c.expectedY, 1e-3f);
+    EXPECT_EQ(image.UvRect().x, 0.25f);
+    EXPECT_EQ(image.UvRect().width, 4.0f);
+    EXPECT_EQ(image.UvRect().height, 2.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(LoadscreenScene, LoadscreenScrollTest,

@@ -17,7 +17,7 @@ protected:
         bannerObject.Activate(false);  // its creation sees its fields
         bannerObject.Add<engine::UiRect>();
         bannerGroup = &bannerObject.Add<engine::Group>();
-        bannerGroup->alpha = 0.0f;
+        bannerGroup->SetAlpha(0.0f);
         banner = &bannerObject.Add<UI::WinBanner>();
         banner->pipeline = pipeline;
         banner->group = bannerGroup;
@@ -30,7 +30,7 @@ protected:
         engine::SceneObject& flashObject = scene.CreateObject("DeathFlash", &canvas.GetTransform());
         flashObject.Add<engine::UiRect>();
         flashGroup = &flashObject.Add<engine::Group>();
-        flashGroup->alpha = 0.0f;
+        flashGroup->SetAlpha(0.0f);
         flash = &flashObject.Add<UI::ScreenFlash>();
         flash->group = flashGroup;
 

@@ -38,17 +38,17 @@ TEST_P(SafeAreaFitterTest, AnchorsThePanelToTheSafeAreaAndKeepsItsOffsets) {
     panel.Activate(true);
 
     EXPECT_EQ(fitter.root.Get(), &rect);
-    EXPECT_NEAR(rect.anchorMin.x, c.anchorMin.x, 1e-6f);
-    EXPECT_NEAR(rect.anchorMin.y, c.anchorMin.y, 1e-6f);
-    EXPECT_NEAR(rect.anchorMax.x, c.anchorMax.x, 1e-6f);
-    EXPECT_NEAR(rect.anchorMax.y, c.anchorMax.y, 1e-6f);
+    EXPECT_NEAR(rect.AnchorMin().x, c.anchorMin.x, 1e-6f);
+    EXPECT_NEAR(rect.AnchorMin().y, c.anchorMin.y, 1e-6f);
+    EXPECT_NEAR(rect.AnchorMax().x, c.anchorMax.x, 1e-6f);
+    EXPECT_NEAR(rect.AnchorMax().y, c.anchorMax.y, 1e-6f);
     EXPECT_EQ(rect.OffsetMin(), glm::vec2(4.0f, 6.0f));
     EXPECT_EQ(rect.OffsetMax(), glm::vec2(-4.0f, -6.0f));
 
     // Done once: a later change (a rotation) is not followed.
     ui.SetScreen({{2340.0f, 1080.0f}, {}});
     runner.RunFrames(2);
-    EXPECT_NEAR(rect.anchorMax.y, c.anchorMax.y, 1e-6f);
+    EXPECT_NEAR(rect.AnchorMax().y, c.anchorMax.y, 1e-6f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -539,7 +539,7 @@ TEST_F(SharedTemplates, TheWorldLabelStandsWhereMissionLabelsDoAndShowsWhatTheRo
     EXPECT_NE(sign.Find<LookAtCam>(), nullptr);
     EXPECT_TRUE(sign.FindBelow<Missions::BaseMission>() == nullptr);
     auto& text = Part<engine::Label>(sign, "Canvas/Text");
-    EXPECT_EQ(text.fontSize, 48);
+    EXPECT_EQ(text.FontSize(), 48);
     EXPECT_EQ(text.Text(), "");
 }
 

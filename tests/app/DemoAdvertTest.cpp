@@ -107,9 +107,9 @@ TEST_F(DemoAdvertTest, ItsCanvasSortsAboveEveryOtherCanvasOfTheGame) {
     const engine::Canvas* advertCanvas = Find("AdvertCanvas").Find<engine::Canvas>();
     ASSERT_NE(advertCanvas, nullptr);
     for (const engine::Canvas* canvas : session->Ui().Canvases())
-        if (canvas != advertCanvas) highest = std::max(highest, canvas->sortOrder);
+        if (canvas != advertCanvas) highest = std::max(highest, canvas->SortOrder());
     EXPECT_GE(highest, 20) << "the settings window's canvas is among them";
-    EXPECT_GT(advertCanvas->sortOrder, highest);
+    EXPECT_GT(advertCanvas->SortOrder(), highest);
 }
 
 TEST_F(DemoAdvertTest, TheSecondFadeOutShowsItAndItClosesAfterItsCountdown) {

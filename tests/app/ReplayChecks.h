@@ -116,7 +116,7 @@ private:
             icons == 1 ? row.ChildAt(0)->Object().FindBelow<Abilities::Effects::UI::SingleEffectView>()
                        : nullptr;
         const engine::Image* image = view ? view->effectIcon.Get() : nullptr;
-        seen.lifeIconShown = image && lifeIcon != 0 && image->sprite.texture == lifeIcon;
+        seen.lifeIconShown = image && lifeIcon != 0 && image->GetSprite().texture == lifeIcon;
     }
     void WatchFight(Room& room) {
         for (Saw::BossHeartSphere* heart : room.Object().FindAllBelow<Saw::BossHeartSphere>())

@@ -86,7 +86,7 @@ inline engine::Group* ShopWindow(engine::Engine& engine) {
 // Faded fully in: the rows take taps.
 inline bool ShopIsOpen(engine::Engine& engine) {
     engine::Group* window = ShopWindow(engine);
-    return window && window->Object().IsActivated() && window->alpha == 1.0f;
+    return window && window->Object().IsActivated() && window->Alpha() == 1.0f;
 }
 
 inline bool ExitOpen(engine::Engine& engine) {

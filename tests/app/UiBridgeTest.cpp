@@ -22,9 +22,9 @@ protected:
         // A 1 × 0.5 m sign at the origin, read from the south like the game's world labels.
         engine::SceneObject& sign = scene.CreateObject("Sign");
         engine::Canvas& canvas = sign.Add<engine::Canvas>();
-        canvas.mode = engine::CanvasMode::World;
-        canvas.worldUnit = 0.01f;
-        sign.Add<engine::UiRect>().size = {100, 50};
+        canvas.SetMode(engine::CanvasMode::World);
+        canvas.SetWorldUnit(0.01f);
+        sign.Add<engine::UiRect>().SetSize({100, 50});
         engine::SceneObject& face = scene.CreateObject("Face", &sign.GetTransform());
         engine::UiRect& rect = face.Add<engine::UiRect>();
         rect.SetAnchors({0, 0}, {1, 1});

@@ -33,7 +33,7 @@ protected:
         MakeWindow(std::move(lots));
         engine::SceneObject& groupObject = scene.CreateObject("Window", &windowObject->GetTransform());
         group = &groupObject.Add<engine::Group>();
-        group->alpha = 0.0f;
+        group->SetAlpha(0.0f);
 
         engine::SceneObject& m = scene.CreateObject("Merchant");
         m.Activate(false);
@@ -102,7 +102,7 @@ TEST_F(MerchantVisit, ATouchWalksTheAvatarToTheStallGlidesInAndFadesTheShopIn) {
     EXPECT_NEAR(at.x, -3.0f, 1e-3f);
     EXPECT_NEAR(at.z, 3.5f, 1e-3f);
     EXPECT_TRUE(group->Object().IsActivated());
-    EXPECT_EQ(group->alpha, 1.0f);
+    EXPECT_EQ(group->Alpha(), 1.0f);
     EXPECT_FALSE(controller->Enabled()) << "held still while shopping";
     EXPECT_FALSE(fxRoot->IsActivated());
 }
@@ -112,7 +112,7 @@ TEST_F(MerchantVisit, TheCloseButtonFadesTheShopOutFreesTheAvatarAndGivesTheView
     Visit();
     Close();
     EXPECT_FALSE(group->Object().IsActivated());
-    EXPECT_EQ(group->alpha, 0.0f);
+    EXPECT_EQ(group->Alpha(), 0.0f);
     EXPECT_TRUE(controller->Enabled());
     EXPECT_TRUE(fxRoot->IsActivated());
     EXPECT_TRUE(primaryCamera->Object().IsActivated());

@@ -18,7 +18,7 @@ TEST_F(ShopScreenTest, ARowShowsItsLotsPriceAndItemIconInShopOrder) {
     EXPECT_EQ(Row(0).priceLabel->Text(), "90");
     EXPECT_EQ(Row(1).priceLabel->Text(), "110");
     EXPECT_EQ(Row(0).Lot()->Item()->GetItem().id, "fastest_foot");
-    EXPECT_EQ(Row(0).icon->icon, Row(0).Lot()->Item()->GetItem().sprite);
+    EXPECT_EQ(Row(0).icon->GetIcon(), Row(0).Lot()->Item()->GetItem().sprite);
 }
 
 struct BalanceCase {

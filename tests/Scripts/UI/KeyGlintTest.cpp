@@ -29,19 +29,19 @@ TEST_F(KeyGlintFlight, TheFlyingKeyBrightensAndSwellsAtEachFlashAndTheSlotKeepsT
 
     // The first flash peaks at a sixth of the 1.2 s flight.
     RunSeconds(0.2f);
-    EXPECT_GT(icon.color.r, purple.r + 0.3f);
-    EXPECT_GT(icon.color.g, purple.g + 0.3f);
-    EXPECT_FLOAT_EQ(icon.color.a, 1.0f);
+    EXPECT_GT(icon.Color().r, purple.r + 0.3f);
+    EXPECT_GT(icon.Color().g, purple.g + 0.3f);
+    EXPECT_FLOAT_EQ(icon.Color().a, 1.0f);
     EXPECT_GT(icon.GetTransform().LocalScale().x, 1.0f + 0.8f * UI::KeyGlint::Swell);
     // Calm between flashes: its own colour and size.
     RunSeconds(0.2f);
-    EXPECT_NEAR(icon.color.r, purple.r, 0.02f);
+    EXPECT_NEAR(icon.Color().r, purple.r, 0.02f);
     EXPECT_NEAR(icon.GetTransform().LocalScale().x, 1.0f, 0.01f);
 
     RunSeconds(1.0f);
     EXPECT_EQ(IconCount(), 0);
     ASSERT_EQ(Slots().size(), 1u);
-    EXPECT_EQ(Slots()[0]->Find<engine::Image>()->color, purple);
+    EXPECT_EQ(Slots()[0]->Find<engine::Image>()->Color(), purple);
 }
 
 }  // namespace

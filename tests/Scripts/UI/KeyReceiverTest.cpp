@@ -40,7 +40,7 @@ TEST_F(KeyReceiverTest, MakesAHiddenSlotAlreadyPlacedAtTheEndOfTheRow) {
     const float pixelsPerUnit = slots[0]->Find<engine::UiRect>()->ScreenRect().Size().x / 72.0f;
     EXPECT_NEAR(slot->ScreenPosition().x - slots[0]->Find<engine::UiRect>()->ScreenPosition().x,
                 84.0f * pixelsPerUnit, 0.01f);
-    EXPECT_EQ(slots[1]->Find<engine::Image>()->color, KeyReceiver::KeyColor("silver_key", glm::vec4(1.0f)));
+    EXPECT_EQ(slots[1]->Find<engine::Image>()->Color(), KeyReceiver::KeyColor("silver_key", glm::vec4(1.0f)));
 
     receiver->Show(slot);
     EXPECT_TRUE(Shown(*slots[1]));

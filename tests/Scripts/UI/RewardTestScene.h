@@ -150,9 +150,9 @@ private:
     static engine::UiRect& Rect(engine::SceneObject& object, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
         auto& rect = object.Add<engine::UiRect>();
         rect.SetAnchors(anchor, anchor);
-        rect.pivot = {0.0f, 0.5f};
-        rect.position = position;
-        rect.size = size;
+        rect.SetPivot({0.0f, 0.5f});
+        rect.SetPosition(position);
+        rect.SetSize(size);
         return rect;
     }
 
@@ -163,7 +163,7 @@ private:
         engine::SceneObject& rowObject = scene.CreateObject("KeyRow", &canvas.GetTransform());
         row = &Rect(rowObject, {0.0f, 0.0f}, RowStart, {600.0f, 80.0f});
         auto& layout = rowObject.Add<engine::RowLayout>();
-        layout.spacing = 12.0f;
+        layout.SetSpacing(12.0f);
 
         engine::SceneObject& coinObject = scene.CreateObject("Coin", &canvas.GetTransform());
         coin = &Rect(coinObject, {1.0f, 0.0f}, {-300.0f, 110.0f}, {90.0f, 90.0f});

@@ -26,8 +26,8 @@ TEST_F(RewardUiAnimatorTest, AKeySlotIsReservedAtPickUpAndShownWhenItsIconLands)
     ASSERT_EQ(IconCount(), 1);
     engine::UiRect* icon = Icon(0);
     const glm::vec4 purple = UI::KeyReceiver::KeyColor("silver_key", glm::vec4(0.0f));
-    EXPECT_EQ(icon->Object().Find<engine::Image>()->color, purple);
-    EXPECT_EQ(slots[0]->Find<engine::Image>()->color, purple);
+    EXPECT_EQ(icon->Object().Find<engine::Image>()->Color(), purple);
+    EXPECT_EQ(slots[0]->Find<engine::Image>()->Color(), purple);
     const glm::vec2 start = icon->ScreenPosition();
     ExpectNear(start, glm::vec2(camera->Project(key.GetTransform().Position())));
     const glm::vec2 landing = slots[0]->Find<engine::UiRect>()->ScreenPosition();

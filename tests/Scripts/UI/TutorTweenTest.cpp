@@ -47,7 +47,7 @@ TEST(TutorTween, MovesTheHintAroundWhereItStoodOnItsFirstFrame) {
     canvas.Add<engine::Canvas>();
     engine::SceneObject& hand = scene.CreateObject("Hand", &canvas.GetTransform());
     auto& rect = hand.Add<engine::UiRect>();
-    rect.position = {0.0f, 640.0f};
+    rect.SetPosition({0.0f, 640.0f});
     auto& hint = hand.Add<TutorTween>();
     hint.xScale = 100.0f;
     hint.yScale = 40.0f;
@@ -58,9 +58,9 @@ TEST(TutorTween, MovesTheHintAroundWhereItStoodOnItsFirstFrame) {
         const float t = static_cast<float>(runner.GetEngine().clock.TimeSinceSceneLoad());
         ASSERT_EQ(hint.startPos, glm::vec3(0.0f, 640.0f, 0.0f));
         const glm::vec3 expected = hint.startPos + hint.OffsetAt(t);
-        EXPECT_NEAR(rect.position.x, expected.x, 1e-3f);
-        EXPECT_NEAR(rect.position.y, expected.y, 1e-3f);
-        extremeX = std::max(extremeX, static_cast<double>(std::abs(rect.position.x)));
+        EXPECT_NEAR(rect.Position().x, expected.x, 1e-3f);
+        EXPECT_NEAR(rect.Position().y, expected.y, 1e-3f);
+        extremeX = std::max(extremeX, static_cast<double>(std::abs(rect.Position().x)));
     }
     EXPECT_NEAR(extremeX, 100.0, 1.0);  // two seconds cover a whole loop
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/content/ContentFixture.h"
+#include "engine/content/Dump.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -21,6 +22,20 @@ protected:
         return *content.assets.Load<Template>(path);
     }
 };
+
+TEST_F(CopyTest, AFieldBehindASetterIsLoadedCopiedAndDumpedThroughIt) {
+    Add("lamp.json", R"json({"name": "Lamp", "components": [{"type": "test.Dimmer", "fields": {"level": 0.25}}]})json");
+    const Template& lamp = LoadTemplate("lamp.json");
+    const Dimmer& loaded = *lamp.Root().Find<Dimmer>();
+    EXPECT_FLOAT_EQ(loaded.Level(), 0.25f);
+    EXPECT_EQ(loaded.writes, 1) << "the reader wrote through the setter";
+    SceneObject* copy = CreateCopy(lamp);
+    ASSERT_TRUE(copy);
+    const Dimmer& copied = *copy->Find<Dimmer>();
+    EXPECT_FLOAT_EQ(copied.Level(), 0.25f);
+    EXPECT_EQ(copied.writes, 1) << "so did the copy";
+    EXPECT_EQ(DumpObject(content.types, *copy)["components"][0]["fields"]["level"], 0.25f);
+}
 
 TEST_F(CopyTest, ReferencesInsideTheCopyPointAtTheCopyAndOutsideOnesStay) {
     Add("room.json", R"json({"name": "Room", "children": [

@@ -59,6 +59,7 @@ void RegisterTestTypes(TypeRegistry& types) {
     types.Component<Hazard>("test.Hazard").Field("dirt", &Hazard::dirt).Action("Arm", &Hazard::Arm);
     types.Component<Blade>("test.Blade").Base<Hazard>().Field("radius", &Blade::radius);
     types.Component<Lamp>("test.Lamp").Field("bulb", &Lamp::bulb).Required();
+    types.Component<Dimmer>("test.Dimmer").Field("level", &Dimmer::Level, &Dimmer::SetLevel);
     types.Component<Ring>("test.Ring")
         .Field("bodies", &Ring::bodies)
         .Field("first", &Ring::first)

@@ -115,6 +115,20 @@ public:
     Handle<SceneObject> bulb;
 };
 
+// Keeps its level behind a setter that counts the writes (a field bound through accessors).
+class Dimmer : public Component {
+public:
+    float Level() const { return level; }
+    void SetLevel(float value) {
+        level = value;
+        ++writes;
+    }
+    int writes = 0;
+
+private:
+    float level = 1.0f;
+};
+
 class Ring : public Component {
 public:
     std::vector<Handle<Blade>> bodies;

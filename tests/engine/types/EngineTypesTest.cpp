@@ -13,6 +13,7 @@
 #include "Frameworks/njector/NjectorTypes.h"
 #include "tests/engine/types/TypesFixture.h"
 #include "engine/content/Codecs.h"
+#include "engine/content/Copy.h"
 #include "engine/content/Dump.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
@@ -270,74 +271,74 @@ TEST_F(EngineScene, TweenFieldsReachTheLiveTweens) {
 TEST_F(EngineScene, InterfaceFieldsReachTheLiveInterface) {
     SceneObject& copy = Everything();
     const Canvas& canvas = Get<Canvas>(copy, "Canvas");
-    EXPECT_EQ(canvas.mode, CanvasMode::World);
-    EXPECT_EQ(canvas.scaling, CanvasScaling::ConstantPixelSize);
-    EXPECT_EQ(canvas.referenceResolution, glm::vec2(720.0f, 1280.0f));
-    EXPECT_FLOAT_EQ(canvas.matchHeight, 0.5f);
-    EXPECT_FLOAT_EQ(canvas.pixelScale, 2.0f);
-    EXPECT_FLOAT_EQ(canvas.worldUnit, 0.02f);
-    EXPECT_EQ(canvas.sortOrder, 3);
+    EXPECT_EQ(canvas.Mode(), CanvasMode::World);
+    EXPECT_EQ(canvas.Scaling(), CanvasScaling::ConstantPixelSize);
+    EXPECT_EQ(canvas.ReferenceResolution(), glm::vec2(720.0f, 1280.0f));
+    EXPECT_FLOAT_EQ(canvas.MatchHeight(), 0.5f);
+    EXPECT_FLOAT_EQ(canvas.PixelScale(), 2.0f);
+    EXPECT_FLOAT_EQ(canvas.WorldUnit(), 0.02f);
+    EXPECT_EQ(canvas.SortOrder(), 3);
     ASSERT_EQ(ui.Canvases().size(), 1u);
     EXPECT_EQ(ui.Canvases()[0], &canvas) << "the copy's canvas joined the running interface";
 
     const UiRect& panel = Get<UiRect>(copy, "Canvas/Panel");
-    EXPECT_EQ(panel.anchorMin, glm::vec2(0.0f, 0.0f));
-    EXPECT_EQ(panel.anchorMax, glm::vec2(1.0f, 0.5f));
-    EXPECT_EQ(panel.pivot, glm::vec2(0.0f, 1.0f));
-    EXPECT_EQ(panel.position, glm::vec2(10.0f, -20.0f));
-    EXPECT_EQ(panel.size, glm::vec2(-40.0f, 60.0f));
+    EXPECT_EQ(panel.AnchorMin(), glm::vec2(0.0f, 0.0f));
+    EXPECT_EQ(panel.AnchorMax(), glm::vec2(1.0f, 0.5f));
+    EXPECT_EQ(panel.Pivot(), glm::vec2(0.0f, 1.0f));
+    EXPECT_EQ(panel.Position(), glm::vec2(10.0f, -20.0f));
+    EXPECT_EQ(panel.Size(), glm::vec2(-40.0f, 60.0f));
     const Image& image = Get<Image>(copy, "Canvas/Panel");
-    EXPECT_EQ(image.color, glm::vec4(1.0f, 0.0f, 0.0f, 0.5f));
-    EXPECT_EQ(image.fillMethod, FillMethod::Radial);
-    EXPECT_FLOAT_EQ(image.fillAmount, 0.75f);
-    EXPECT_TRUE(image.reverseFill);
-    EXPECT_FLOAT_EQ(image.cornerRadius, 12.0f);
+    EXPECT_EQ(image.Color(), glm::vec4(1.0f, 0.0f, 0.0f, 0.5f));
+    EXPECT_EQ(image.GetFillMethod(), FillMethod::Radial);
+    EXPECT_FLOAT_EQ(image.FillAmount(), 0.75f);
+    EXPECT_TRUE(image.ReverseFill());
+    EXPECT_FLOAT_EQ(image.CornerRadius(), 12.0f);
     EXPECT_TRUE(image.BlocksTouches());
     EXPECT_FLOAT_EQ(Get<Group>(copy, "Canvas/Panel").Alpha(), 0.8f);
     const GradientHighlight& gradient = Get<GradientHighlight>(copy, "Canvas/Panel");
     EXPECT_EQ(gradient.ColorAt({1.0f, 0.0f}), glm::vec4(0.0f, 1.0f, 0.0f, 0.5f)) << "left to right, to green";
 
     const TextureImage& strip = Get<TextureImage>(copy, "Canvas/Strip");
-    EXPECT_EQ(strip.color, glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
-    ASSERT_TRUE(strip.icon) << "the picture from content";
-    EXPECT_EQ(strip.icon->Path(), "icons/coin.png");
-    EXPECT_FLOAT_EQ(strip.uvRect.x, 0.25f);
-    EXPECT_FLOAT_EQ(strip.uvRect.y, 0.5f);
-    EXPECT_FLOAT_EQ(strip.uvRect.width, 2.0f);
-    EXPECT_FLOAT_EQ(strip.uvRect.height, 0.5f);
+    EXPECT_EQ(strip.Color(), glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+    ASSERT_TRUE(strip.GetIcon()) << "the picture from content";
+    EXPECT_EQ(strip.GetIcon()->Path(), "icons/coin.png");
+    EXPECT_FLOAT_EQ(strip.UvRect().x, 0.25f);
+    EXPECT_FLOAT_EQ(strip.UvRect().y, 0.5f);
+    EXPECT_FLOAT_EQ(strip.UvRect().width, 2.0f);
+    EXPECT_FLOAT_EQ(strip.UvRect().height, 0.5f);
 
     const RowLayout& row = Get<RowLayout>(copy, "Canvas/Row");
-    EXPECT_EQ(row.axis, LayoutAxis::Vertical);
-    EXPECT_EQ(row.alignment, LayoutAlign::End);
-    EXPECT_FLOAT_EQ(row.spacing, 8.0f);
-    EXPECT_FLOAT_EQ(row.padding.left, 1.0f);
-    EXPECT_FLOAT_EQ(row.padding.top, 2.0f);
-    EXPECT_FLOAT_EQ(row.padding.right, 3.0f);
-    EXPECT_FLOAT_EQ(row.padding.bottom, 4.0f);
+    EXPECT_EQ(row.Axis(), LayoutAxis::Vertical);
+    EXPECT_EQ(row.Alignment(), LayoutAlign::End);
+    EXPECT_FLOAT_EQ(row.Spacing(), 8.0f);
+    EXPECT_FLOAT_EQ(row.GetPadding().left, 1.0f);
+    EXPECT_FLOAT_EQ(row.GetPadding().top, 2.0f);
+    EXPECT_FLOAT_EQ(row.GetPadding().right, 3.0f);
+    EXPECT_FLOAT_EQ(row.GetPadding().bottom, 4.0f);
 
     const Label& label = Get<Label>(copy, "Canvas/Row/Score");
     EXPECT_EQ(label.Text(), "Score");
-    EXPECT_FLOAT_EQ(label.fontSize, 48.0f);
-    EXPECT_EQ(label.color, glm::vec4(1.0f, 1.0f, 0.0f, 1.0f));
-    EXPECT_TRUE(label.bold);
-    EXPECT_EQ(label.horizontalAlign, HorizontalAlign::Left);
-    EXPECT_EQ(label.verticalAlign, VerticalAlign::Bottom);
-    EXPECT_FLOAT_EQ(label.lineSpacing, 1.25f);
-    EXPECT_TRUE(label.wrap);
-    EXPECT_FLOAT_EQ(label.outlineWidth, 2.0f);
-    EXPECT_EQ(label.outlineColor, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_FLOAT_EQ(label.FontSize(), 48.0f);
+    EXPECT_EQ(label.Color(), glm::vec4(1.0f, 1.0f, 0.0f, 1.0f));
+    EXPECT_TRUE(label.Bold());
+    EXPECT_EQ(label.HorizontalAlignment(), HorizontalAlign::Left);
+    EXPECT_EQ(label.VerticalAlignment(), VerticalAlign::Bottom);
+    EXPECT_FLOAT_EQ(label.LineSpacing(), 1.25f);
+    EXPECT_TRUE(label.Wraps());
+    EXPECT_FLOAT_EQ(label.OutlineWidth(), 2.0f);
+    EXPECT_EQ(label.OutlineColor(), glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
 
     const Button& button = Get<Button>(copy, "Canvas/Go");
     EXPECT_FALSE(button.interactable);
-    EXPECT_FLOAT_EQ(button.pressedScale, 0.9f);
+    EXPECT_FLOAT_EQ(button.PressedScale(), 0.9f);
 
     const Joystick& stick = Get<Joystick>(copy, "Canvas/Stick");
-    EXPECT_FLOAT_EQ(stick.baseSize, 200.0f);
-    EXPECT_FLOAT_EQ(stick.handleSize, 80.0f);
-    EXPECT_FLOAT_EQ(stick.handleTravel, 60.0f);
-    EXPECT_EQ(stick.baseColor, glm::vec4(1.0f, 1.0f, 1.0f, 0.5f));
-    EXPECT_EQ(stick.handleColor, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
-    EXPECT_FALSE(stick.hideWhenReleased);
+    EXPECT_FLOAT_EQ(stick.BaseSize(), 200.0f);
+    EXPECT_FLOAT_EQ(stick.HandleSize(), 80.0f);
+    EXPECT_FLOAT_EQ(stick.HandleTravel(), 60.0f);
+    EXPECT_EQ(stick.BaseColor(), glm::vec4(1.0f, 1.0f, 1.0f, 0.5f));
+    EXPECT_EQ(stick.HandleColor(), glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_FALSE(stick.HidesWhenReleased());
     EXPECT_FALSE(stick.keyboardInput);
 }
 
@@ -431,6 +432,29 @@ TEST_F(EngineScene, RenderFieldsReachTheLiveRenderersWithoutAWindow) {
     EXPECT_FLOAT_EQ(Get<Animator>(copy, "Walker").speed, 1.5f);
 }
 
+TEST_F(EngineScene, ATemplateCopiedUnderAShownCanvasIsPaintedWithTheValuesItLoaded) {
+    ui.SetScreen({{540.0f, 960.0f}, {}});
+    SceneObject& canvas = scene.CreateObject("Hud");
+    canvas.Add<Canvas>();
+    canvas.Add<UiRect>();
+    runner.RunFrames(2);
+    ui.Paint();
+    const std::size_t empty = ui.Quads().vertices.size();
+    folder.Write("badge.json", R"({"name": "Badge", "components": [
+        {"type": "UiRect", "fields": {"size": [300, 120]}},
+        {"type": "Image", "fields": {"color": [0, 1, 0, 1], "cornerRadius": 10}}]})");
+    const SceneObject* badge = Template("badge.json");
+    ASSERT_NE(badge, nullptr);
+    Placement under;
+    under.parent = &canvas.GetTransform();
+    SceneObject* copy = CreateCopy(content.types, *badge, under);
+    ASSERT_NE(copy, nullptr);
+    runner.RunFrames(1);
+    ui.Paint();
+    ASSERT_GT(ui.Quads().vertices.size(), empty) << "the copy is painted";
+    EXPECT_EQ(ui.Quads().vertices.back().color, glm::vec4(0, 1, 0, 1)) << "in the colour it loaded";
+}
+
 TEST_F(EngineScene, TheButtonsListenersCallActionsOfEveryLayer) {
     SceneObject& copy = Everything();
     Button& go = Get<Button>(copy, "Canvas/Go");
@@ -441,8 +465,8 @@ TEST_F(EngineScene, TheButtonsListenersCallActionsOfEveryLayer) {
     ASSERT_TRUE(go.Click());
     EXPECT_EQ(Get<Label>(copy, "Canvas/Row/Score").Text(), "Go");
     EXPECT_EQ(Get<ParticleEffect>(copy, "Sparks").ParticleCount(), 3);
-    EXPECT_FLOAT_EQ(Get<Group>(copy, "Canvas/Panel").alpha, 0.25f);
-    EXPECT_FLOAT_EQ(Get<Image>(copy, "Canvas/Panel").fillAmount, 0.5f);
+    EXPECT_FLOAT_EQ(Get<Group>(copy, "Canvas/Panel").Alpha(), 0.25f);
+    EXPECT_FLOAT_EQ(Get<Image>(copy, "Canvas/Panel").FillAmount(), 0.5f);
     // Half a second of delay, then half of the two-second path.
     const glm::vec3 start = At(copy, "Mover").GetTransform().Position();
     runner.RunSeconds(1.5f);

@@ -25,11 +25,11 @@ TEST(Canvas, ScalesItsReferenceResolutionToTheScreen) {
     };
     Canvas canvas;
     for (const Case& c : cases) {
-        canvas.matchHeight = c.matchHeight;
+        canvas.SetMatchHeight(c.matchHeight);
         EXPECT_NEAR(canvas.ScaleFactor({c.screen, {}}), c.expected, 1e-5f) << c.screen.x << "x" << c.screen.y;
     }
-    canvas.scaling = CanvasScaling::ConstantPixelSize;
-    canvas.pixelScale = 2.0f;
+    canvas.SetScaling(CanvasScaling::ConstantPixelSize);
+    canvas.SetPixelScale(2.0f);
     EXPECT_EQ(canvas.ScaleFactor({{540, 960}, {}}), 2.0f);
     // The root rectangle is the screen in canvas units.
     EXPECT_EQ(canvas.RootPlacement({{540, 960}, {}}).size, glm::vec2(270, 480));
@@ -40,9 +40,9 @@ using WorldCanvas = UiFixture;
 TEST_F(WorldCanvas, StandsUprightInTheRoomAndIsProjectedByTheCamera) {
     SceneObject& object = MakeCanvas("Sign");
     Canvas& canvas = *object.Find<Canvas>();
-    canvas.mode = CanvasMode::World;
-    canvas.worldUnit = 0.01f;
-    object.Add<UiRect>().size = {100, 50};
+    canvas.SetMode(CanvasMode::World);
+    canvas.SetWorldUnit(0.01f);
+    object.Add<UiRect>().SetSize({100, 50});
     SceneObject& top = MakeBox(object, "TopHalf", {0, 0}, {100, 25});
     top.Add<Image>();
 

@@ -60,8 +60,8 @@ TEST_F(ImageDrawing, LinearFillsCutTheRectangleFromTheirStart) {
         {FillMethod::Vertical, true, {{0, 0}, {100, 12.5f}}},
     };
     for (const Case& c : cases) {
-        image.fillMethod = c.method;
-        image.reverseFill = c.reverse;
+        image.SetFillMethod(c.method);
+        image.SetReverseFill(c.reverse);
         image.SetFillAmount(0.25f);
         runner.RunFrames(1);
         ASSERT_EQ(Quads().size(), 1u);
@@ -71,12 +71,12 @@ TEST_F(ImageDrawing, LinearFillsCutTheRectangleFromTheirStart) {
     runner.RunFrames(1);
     EXPECT_TRUE(Quads().empty());
     image.SetFillAmount(7.0f);
-    EXPECT_EQ(image.fillAmount, 1.0f);
+    EXPECT_EQ(image.FillAmount(), 1.0f);
 }
 
 TEST_F(ImageDrawing, RadialFillsTurnClockwiseFromTheTop) {
     Image& image = MakeImage({200, 200});  // 100 × 100 pixels, centre (50, 50)
-    image.fillMethod = FillMethod::Radial;
+    image.SetFillMethod(FillMethod::Radial);
     struct Case {
         float amount;
         bool reverse;
@@ -93,8 +93,8 @@ TEST_F(ImageDrawing, RadialFillsTurnClockwiseFromTheTop) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.amount << (c.reverse ? " reversed" : ""));
-        image.fillAmount = c.amount;
-        image.reverseFill = c.reverse;
+        image.SetFillAmount(c.amount);
+        image.SetReverseFill(c.reverse);
         runner.RunFrames(1);
         EXPECT_NEAR(Area(), c.area, 0.5f);
         ExpectRectNear(Bounds(), c.bounds, 1e-2f);
@@ -103,7 +103,7 @@ TEST_F(ImageDrawing, RadialFillsTurnClockwiseFromTheTop) {
 
 TEST_F(ImageDrawing, RoundedPlatesAreNinePiecesOfTheDisc) {
     Image& image = MakeImage({400, 200});
-    image.cornerRadius = 40;
+    image.SetCornerRadius(40);
     runner.RunFrames(1);
     ASSERT_EQ(Quads().size(), 9u);
     ExpectRectNear(Bounds(), {{0, 0}, {200, 100}});
@@ -116,7 +116,7 @@ TEST_F(ImageDrawing, RoundedPlatesAreNinePiecesOfTheDisc) {
     EXPECT_EQ(ui.Quads().commands[0].texture, disc.texture);
 
     // A radius past half the short side gives round ends: no middle row.
-    image.cornerRadius = 1000;
+    image.SetCornerRadius(1000);
     runner.RunFrames(1);
     EXPECT_EQ(Quads().size(), 6u);
     ExpectRectNear(Bounds(), {{0, 0}, {200, 100}});
@@ -124,7 +124,7 @@ TEST_F(ImageDrawing, RoundedPlatesAreNinePiecesOfTheDisc) {
 
 TEST_F(ImageDrawing, ASpriteShowsItsPartOfTheTexture) {
     Image& icon = MakeImage({100, 100});
-    icon.sprite = {42, {0.5f, 0.0f}, {1.0f, 0.5f}, false};
+    icon.SetSprite({42, {0.5f, 0.0f}, {1.0f, 0.5f}, false});
     runner.RunFrames(1);
     const auto& q = ui.Quads();
     ASSERT_EQ(q.commands.size(), 1u);
@@ -136,7 +136,7 @@ TEST_F(ImageDrawing, ASpriteShowsItsPartOfTheTexture) {
 
 TEST_F(ImageDrawing, AnIconFromContentShowsWhenCodeSetNoSprite) {
     Image& image = MakeImage({100, 100});
-    image.icon = AssetRef<Icon>(std::make_shared<Icon>(1, 1, std::vector<uint8_t>{255, 255, 255, 255}));
+    image.SetIcon(AssetRef<Icon>(std::make_shared<Icon>(1, 1, std::vector<uint8_t>{255, 255, 255, 255})));
     runner.RunFrames(1);
     const std::size_t made = textures.textures.size();
     ASSERT_GE(made, 1u);
@@ -146,7 +146,7 @@ TEST_F(ImageDrawing, AnIconFromContentShowsWhenCodeSetNoSprite) {
     runner.RunFrames(2);
     EXPECT_EQ(textures.textures.size(), made) << "made once";
 
-    image.sprite = {42, {0.0f, 0.0f}, {1.0f, 1.0f}, false};
+    image.SetSprite({42, {0.0f, 0.0f}, {1.0f, 1.0f}, false});
     runner.RunFrames(1);
     EXPECT_EQ(ui.Quads().commands[0].texture, 42u) << "a sprite set by code comes first";
 }
@@ -154,8 +154,8 @@ TEST_F(ImageDrawing, AnIconFromContentShowsWhenCodeSetNoSprite) {
 TEST_F(ImageDrawing, ATextureRectanglePastTheEdgeRepeatsTheTexture) {
     SceneObject& scroller = MakeBox(canvas, "Scroll", {0, 0}, {100, 200});  // 50 × 100 pixels
     TextureImage& raw = scroller.Add<TextureImage>();
-    raw.texture = 7;
-    raw.uvRect = {0.0f, 2.75f, 1.0f, 1.0f};  // scrolled on by two and three quarter repeats
+    raw.SetTexture(7);
+    raw.SetUvRect({0.0f, 2.75f, 1.0f, 1.0f});  // scrolled on by two and three quarter repeats
     runner.RunFrames(1);
     const auto& q = ui.Quads();
     ASSERT_EQ(q.vertices.size(), 8u);
@@ -168,7 +168,7 @@ TEST_F(ImageDrawing, ATextureRectanglePastTheEdgeRepeatsTheTexture) {
     EXPECT_EQ(q.vertices[6].uv, glm::vec2(1.0f, 0.75f));
     EXPECT_NEAR(q.vertices[6].position.y, 100.0f, 1e-4f);
 
-    raw.uvRect = {0.25f, 0.25f, 0.5f, 0.5f};  // inside one repeat: one quad
+    raw.SetUvRect({0.25f, 0.25f, 0.5f, 0.5f});  // inside one repeat: one quad
     runner.RunFrames(1);
     ASSERT_EQ(q.vertices.size(), 4u);
     EXPECT_EQ(q.vertices[0].uv, glm::vec2(0.25f));
@@ -178,8 +178,8 @@ TEST_F(ImageDrawing, ATextureRectanglePastTheEdgeRepeatsTheTexture) {
 TEST_F(ImageDrawing, ATextureImageShowsItsIconFromContentUntilCodeSetsATexture) {
     SceneObject& scroller = MakeBox(canvas, "Scroll", {0, 0}, {100, 200});
     TextureImage& raw = scroller.Add<TextureImage>();
-    raw.icon = AssetRef<Icon>(std::make_shared<Icon>(1, 1, std::vector<uint8_t>{255, 255, 255, 255}));
-    raw.uvRect = {0.0f, 0.5f, 1.0f, 1.0f};
+    raw.SetIcon(AssetRef<Icon>(std::make_shared<Icon>(1, 1, std::vector<uint8_t>{255, 255, 255, 255})));
+    raw.SetUvRect({0.0f, 0.5f, 1.0f, 1.0f});
     runner.RunFrames(1);
     const std::size_t made = textures.textures.size();
     ASSERT_GE(made, 1u);
@@ -187,7 +187,7 @@ TEST_F(ImageDrawing, ATextureImageShowsItsIconFromContentUntilCodeSetsATexture) 
     ASSERT_EQ(q.commands.size(), 1u);
     EXPECT_EQ(q.commands[0].texture, static_cast<TextureId>(made)) << "the icon's texture";
     EXPECT_EQ(q.vertices.size(), 8u) << "past the edge it repeats like any texture";
-    raw.texture = 9;
+    raw.SetTexture(9);
     runner.RunFrames(1);
     EXPECT_EQ(q.commands[0].texture, 9u);
 }

@@ -132,8 +132,8 @@ TEST_F(OnScreenJoystick, IsDrawnUnderTheFingerOnlyWhileHeld) {
     EXPECT_NEAR(v[0].position.x, kDown.x - 75, 1e-3f);  // 300 canvas units wide
     EXPECT_NEAR(v[2].position.y, kDown.y + 75, 1e-3f);
     EXPECT_NEAR(v[4].position.x, kDown.x + kTravel - 35, 1e-3f);  // the handle, 140 wide, at the rim
-    EXPECT_EQ(v[0].color, stick->baseColor);
-    EXPECT_EQ(v[4].color, stick->handleColor);
+    EXPECT_EQ(v[0].color, stick->BaseColor());
+    EXPECT_EQ(v[4].color, stick->HandleColor());
     EXPECT_EQ(ui.Quads().commands[0].texture, ui.Disc().texture);
 
     Finger(PointerPhase::Up, kDown);

@@ -17,7 +17,7 @@ protected:
         SceneObject& object =
             MakeRect(canvas, "Label", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {540, 300}, {400, 200}});
         label = &object.Add<Label>();
-        label->fontSize = 64;
+        label->SetFontSize(64);
     }
 
     struct Quad {
@@ -74,13 +74,13 @@ TEST_F(LabelDrawing, ProducesOneAtlasQuadPerInkedGlyph) {
 }
 
 TEST_F(LabelDrawing, RichTextSetsColourSizeAndLines) {
-    label->color = {0.2f, 0.8f, 0.4f, 1.0f};
+    label->SetColor({0.2f, 0.8f, 0.4f, 1.0f});
     label->SetText("<color=white>A</color>A\n<size=32>A");
     runner.RunFrames(1);
     const auto quads = Quads();
     ASSERT_EQ(quads.size(), 3u);
     EXPECT_EQ(quads[0].color, glm::vec4(1.0f));
-    EXPECT_EQ(quads[1].color, label->color);
+    EXPECT_EQ(quads[1].color, label->Color());
     // Same letter: the second line's is below and half as tall.
     EXPECT_GT(quads[2].box.min.y, quads[0].box.max.y - 1.0f);
     EXPECT_NEAR(quads[2].box.Size().y, quads[0].box.Size().y * 0.5f, 1.5f);
@@ -88,8 +88,8 @@ TEST_F(LabelDrawing, RichTextSetsColourSizeAndLines) {
 
 TEST_F(LabelDrawing, AlignsEachLineInItsBox) {
     label->SetText("ab\nabcd");
-    label->horizontalAlign = HorizontalAlign::Left;
-    label->verticalAlign = VerticalAlign::Top;
+    label->SetHorizontalAlignment(HorizontalAlign::Left);
+    label->SetVerticalAlignment(VerticalAlign::Top);
     runner.RunFrames(1);
     auto quads = Quads();
     ASSERT_EQ(quads.size(), 6u);
@@ -97,8 +97,8 @@ TEST_F(LabelDrawing, AlignsEachLineInItsBox) {
     EXPECT_NEAR(quads[2].box.min.x, screenBox.min.x, 3.0f);
     EXPECT_NEAR(quads[0].box.min.y, screenBox.min.y, 10.0f);
 
-    label->horizontalAlign = HorizontalAlign::Right;
-    label->verticalAlign = VerticalAlign::Bottom;
+    label->SetHorizontalAlignment(HorizontalAlign::Right);
+    label->SetVerticalAlignment(VerticalAlign::Bottom);
     runner.RunFrames(1);
     quads = Quads();
     EXPECT_NEAR(quads[1].box.max.x, screenBox.max.x, 3.0f);  // end of "ab"
@@ -107,8 +107,8 @@ TEST_F(LabelDrawing, AlignsEachLineInItsBox) {
 }
 
 TEST_F(LabelDrawing, WrapsAtSpacesToStayInsideTheBox) {
-    label->fontSize = 48;
-    label->wrap = true;
+    label->SetFontSize(48);
+    label->SetWrap(true);
     label->SetText("drag down here to move the avatar");
     runner.RunFrames(1);
     std::vector<float> rows;
@@ -119,20 +119,20 @@ TEST_F(LabelDrawing, WrapsAtSpacesToStayInsideTheBox) {
     }
     EXPECT_GE(rows.size(), 3u);
 
-    label->wrap = false;
+    label->SetWrap(false);
     runner.RunFrames(1);
     EXPECT_GT(Quads().back().box.max.x, screenBox.max.x);  // one long line overflows
 }
 
 TEST_F(LabelDrawing, AnOutlineIsDrawnBehindTheText) {
     label->SetText("8");
-    label->outlineWidth = 4;
-    label->color = {1, 1, 1, 0.5f};
+    label->SetOutlineWidth(4);
+    label->SetColor({1, 1, 1, 0.5f});
     runner.RunFrames(1);
     const auto quads = Quads();
     ASSERT_EQ(quads.size(), 9u);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(quads[i].color, glm::vec4(0, 0, 0, 0.6f * 0.5f));
-    EXPECT_EQ(quads[8].color, label->color);
+    EXPECT_EQ(quads[8].color, label->Color());
     // Shifted by 4 canvas units = 2 pixels.
     EXPECT_NEAR(quads[0].box.min.x - quads[8].box.min.x, 2.0f, 1e-3f);
 }

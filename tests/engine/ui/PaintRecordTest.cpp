@@ -24,8 +24,8 @@ protected:
         label->SetText("Level 3");
         spare = &MakeBox(*panel, "Spare", {20, 200}, {100, 100});
         Image& bar = spare->Add<Image>();
-        bar.color = {0, 1, 0, 1};
-        bar.fillMethod = FillMethod::Horizontal;
+        bar.SetColor({0, 1, 0, 1});
+        bar.SetFillMethod(FillMethod::Horizontal);
         spare->Activate(false);
         runner.RunFrames(2);
     }
@@ -73,9 +73,9 @@ TEST_F(RetainedPaint, EachKindOfChangePaintsAgainAndMatchesAFreshPaint) {
     };
     const std::vector<Case> cases = {
         {"a new text", [&] { label->SetText("Level 40"); }},
-        {"a colour", [&] { plate->color = {0.2f, 0.3f, 0.4f, 1.0f}; }},
-        {"a group alpha", [&] { group->alpha = 0.5f; }},
-        {"a moved rectangle", [&] { panel->Find<UiRect>()->position += glm::vec2(30, 10); }},
+        {"a colour", [&] { plate->SetColor({0.2f, 0.3f, 0.4f, 1.0f}); }},
+        {"a group alpha", [&] { group->SetAlpha(0.5f); }},
+        {"a moved rectangle", [&] { panel->Find<UiRect>()->SetPosition(panel->Find<UiRect>()->Position() + glm::vec2(30, 10)); }},
         {"a scale", [&] { label->GetTransform().SetLocalScale({1.2f, 1.2f, 1.0f}); }},
         {"an object switched on", [&] { spare->Activate(true); }},
         {"a graphic switched off", [&] { plate->SetEnabled(false); }},

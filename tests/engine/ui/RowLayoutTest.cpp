@@ -14,7 +14,7 @@ protected:
     KeyRow() {
         SceneObject& object = MakeRect(canvas, "Keys", {{0, 0}, {0, 0}, {0, 0.5f}, {40, 230}, {600, 80}});
         row = &object.Add<RowLayout>();
-        row->spacing = 12;
+        row->SetSpacing(12);
     }
 
     SceneObject& AddSlot() {
@@ -68,15 +68,15 @@ TEST_F(KeyRow, HiddenImagesKeepTheirPlaceButInactiveChildrenCloseRanks) {
 
 TEST_F(KeyRow, AlignmentAndPaddingAlongTheRow) {
     // The effect icons: right-aligned, the newest at the right end.
-    row->alignment = LayoutAlign::End;
-    row->padding = {10, 0, 20, 0};
+    row->SetAlignment(LayoutAlign::End);
+    row->SetPadding({10, 0, 20, 0});
     SceneObject& first = AddSlot();
     SceneObject& newest = AddSlot();
     row->Rebuild();
     EXPECT_NEAR(newest.Find<UiRect>()->ScreenRect().max.x * 2, 40 + 600 - 20, 1e-3f);
     EXPECT_NEAR(LeftInCanvas(first), 40 + 600 - 20 - 72 - 12 - 72, 1e-3f);
 
-    row->alignment = LayoutAlign::Center;
+    row->SetAlignment(LayoutAlign::Center);
     row->Rebuild();
     // Content 156 wide centred in the padded 570.
     EXPECT_NEAR(LeftInCanvas(first), 40 + 10 + (570 - 156) * 0.5f, 1e-3f);
@@ -84,12 +84,12 @@ TEST_F(KeyRow, AlignmentAndPaddingAlongTheRow) {
 
 TEST_F(KeyRow, AVerticalRowStacksFromTheTop) {
     // The shop's list: rows 900 × 190, spacing 16, from the top.
-    row->axis = LayoutAxis::Vertical;
-    row->spacing = 16;
+    row->SetAxis(LayoutAxis::Vertical);
+    row->SetSpacing(16);
     UiRect& own = *row->Find<UiRect>();
-    own.size = {900, 800};
-    own.position = {90, 1150};
-    own.pivot = {0, 0};
+    own.SetSize({900, 800});
+    own.SetPosition({90, 1150});
+    own.SetPivot({0, 0});
     SceneObject& a = MakeRect(row->Object(), "LotA", {{}, {}, {0.5f, 0.5f}, {}, {900, 190}});
     SceneObject& b = MakeRect(row->Object(), "LotB", {{}, {}, {0.5f, 0.5f}, {}, {900, 190}});
     row->Rebuild();

@@ -117,8 +117,8 @@ TEST_F(TouchRouting, GroupAlphaHidesButtonsFromTouchesOnlyAtZero) {
     const Case cases[] = {{1.0f, 1.0f, true}, {0.5f, 0.2f, true}, {0.0f, 1.0f, false}, {1.0f, 0.0f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.outerAlpha << " x " << c.innerAlpha);
-        outer.alpha = c.outerAlpha;
-        innerGroup.alpha = c.innerAlpha;
+        outer.SetAlpha(c.outerAlpha);
+        innerGroup.SetAlpha(c.innerAlpha);
         clicks.clear();
         Touch(0, PointerPhase::Down, onTop);
         runner.RunFrames(1);
@@ -168,10 +168,10 @@ TEST_F(TouchRouting, CanvasesWithAHigherSortOrderAreOnTop) {
 }
 
 TEST_F(TouchRouting, APressedButtonShrinksToItsPressedScale) {
-    lower->pressedScale = 0.9f;
+    lower->SetPressedScale(0.9f);
     UiRect& rect = *lower->Find<UiRect>();
-    rect.pivot = {0.5f, 0.5f};  // it shrinks about its pivot: the middle
-    rect.position += rect.size * 0.5f;
+    rect.SetPivot({0.5f, 0.5f});  // it shrinks about its pivot: the middle
+    rect.SetPosition(rect.Position() + rect.Size() * 0.5f);
     const Rect2D normal = lower->Find<UiRect>()->ScreenRect();
     Touch(0, PointerPhase::Down, kLowerOnly);
     runner.RunFrames(1);

@@ -97,16 +97,16 @@ protected:
     SceneObject& MakeCanvas(const char* name = "Canvas", int sortOrder = 0) {
         SceneObject& object = scene.CreateObject(name);
         Canvas& canvas = object.Add<Canvas>();
-        canvas.sortOrder = sortOrder;
+        canvas.SetSortOrder(sortOrder);
         return object;
     }
     SceneObject& MakeRect(SceneObject& parent, const char* name, const RectSetup& setup) {
         SceneObject& object = scene.CreateObject(name, &parent.GetTransform());
         UiRect& rect = object.Add<UiRect>();
         rect.SetAnchors(setup.anchorMin, setup.anchorMax);
-        rect.pivot = setup.pivot;
-        rect.position = setup.position;
-        rect.size = setup.size;
+        rect.SetPivot(setup.pivot);
+        rect.SetPosition(setup.position);
+        rect.SetSize(setup.size);
         return object;
     }
     // A rectangle given by its top-left corner and size in canvas units, anchored at the top left.

@@ -16,7 +16,7 @@ protected:
     Image& MakeImage(SceneObject& parent, const char* name, float red) {
         SceneObject& object = MakeBox(parent, name, {0, 0}, {100, 100});
         Image& image = object.Add<Image>();
-        image.color = {red, 0, 0, 1};
+        image.SetColor({red, 0, 0, 1});
         return image;
     }
     std::vector<float> Reds() const {
@@ -32,7 +32,7 @@ TEST_F(Painting, DrawsCanvasesBySortOrderAndObjectsInHierarchyOrder) {
     SceneObject& overlay = MakeCanvas("Overlay", 10);
     SceneObject& world = MakeCanvas("Back", -5);
     SceneObject& parent = MakeBox(hud, "Parent", {0, 0}, {500, 500});
-    parent.Add<Image>().color = {0.2f, 0, 0, 1};
+    parent.Add<Image>().SetColor({0.2f, 0, 0, 1});
     MakeImage(parent, "Child", 0.3f);
     MakeImage(hud, "Sibling", 0.4f);
     MakeImage(overlay, "Front", 0.5f);
@@ -45,7 +45,7 @@ TEST_F(Painting, DrawsCanvasesBySortOrderAndObjectsInHierarchyOrder) {
 
     // Switching an object off takes its subtree out; a new sort order moves a canvas.
     parent.Activate(false);
-    overlay.Find<Canvas>()->sortOrder = -10;
+    overlay.Find<Canvas>()->SetSortOrder(-10);
     runner.RunFrames(1);
     EXPECT_EQ(Reds(), (std::vector<float>{0.5f, 0.1f, 0.4f, 0.6f}));
 }
@@ -54,16 +54,16 @@ TEST_F(Painting, GroupAlphasMultiplyDownTheTree) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& outer = MakeBox(canvas, "Outer", {0, 0}, {500, 500});
     Group& outerGroup = outer.Add<Group>();
-    outerGroup.alpha = 0.5f;
+    outerGroup.SetAlpha(0.5f);
     SceneObject& inner = MakeBox(outer, "Inner", {0, 0}, {500, 500});
-    inner.Add<Group>().alpha = 0.5f;
+    inner.Add<Group>().SetAlpha(0.5f);
     Image& image = MakeImage(inner, "Image", 1.0f);
-    image.color.a = 0.8f;
+    image.SetColor({glm::vec3(image.Color()), 0.8f});
     runner.RunFrames(1);
     ASSERT_EQ(ui.Quads().vertices.size(), 4u);
     EXPECT_NEAR(ui.Quads().vertices[0].color.a, 0.2f, 1e-6f);
 
-    outerGroup.alpha = 0.0f;
+    outerGroup.SetAlpha(0.0f);
     runner.RunFrames(1);
     EXPECT_TRUE(ui.Quads().vertices.empty());
     outerGroup.SetEnabled(false);  // a switched-off group fades nothing
@@ -74,10 +74,10 @@ TEST_F(Painting, GroupAlphasMultiplyDownTheTree) {
 TEST_F(Painting, AGradientHighlightColoursItsObjectWhileEnabled) {
     SceneObject& canvas = MakeCanvas();
     Image& plate = MakeImage(canvas, "On", 0.17f);
-    plate.color.a = 0.5f;
+    plate.SetColor({glm::vec3(plate.Color()), 0.5f});
     GradientHighlight& highlight = plate.Object().Add<GradientHighlight>();
-    highlight.colorFrom = {1, 0.6f, 0.2f, 1};
-    highlight.colorTo = {1, 1, 1, 1};
+    highlight.SetColorFrom({1, 0.6f, 0.2f, 1});
+    highlight.SetColorTo({1, 1, 1, 1});
     runner.RunFrames(1);
     const auto& v = ui.Quads().vertices;
     ASSERT_EQ(v.size(), 4u);
@@ -86,29 +86,29 @@ TEST_F(Painting, AGradientHighlightColoursItsObjectWhileEnabled) {
     EXPECT_EQ(v[2].color, glm::vec4(1, 1, 1, 0.5f));  // bottom
     EXPECT_EQ(v[3].color, glm::vec4(1, 1, 1, 0.5f));
 
-    highlight.direction = GradientDirection::LeftToRight;
+    highlight.SetDirection(GradientDirection::LeftToRight);
     runner.RunFrames(1);
     EXPECT_EQ(ui.Quads().vertices[1].color, glm::vec4(1, 1, 1, 0.5f));  // top right
 
     highlight.SetEnabled(false);
     runner.RunFrames(1);
-    EXPECT_EQ(ui.Quads().vertices[0].color, plate.color);
+    EXPECT_EQ(ui.Quads().vertices[0].color, plate.Color());
 }
 
 TEST_F(Painting, PlatesRoundShapesAndTextShareOneBatch) {
     SceneObject& canvas = MakeCanvas();
-    MakeImage(canvas, "Plate", 0.5f).cornerRadius = 24;
+    MakeImage(canvas, "Plate", 0.5f).SetCornerRadius(24);
     MakeImage(canvas, "Flat", 0.5f);
     Image& coin = MakeImage(canvas, "Coin", 1.0f);
-    coin.sprite = ui.Disc();  // handed out before any frame: it already names the atlas
-    ASSERT_TRUE(coin.sprite.IsSet());
+    coin.SetSprite(ui.Disc());  // handed out before any frame: it already names the atlas
+    ASSERT_TRUE(coin.GetSprite().IsSet());
     SceneObject& text = MakeBox(canvas, "Amount", {0, 0}, {300, 110});
     text.Add<Label>().SetText("125");
     runner.RunFrames(1);
     EXPECT_EQ(ui.Quads().commands.size(), 1u);
-    EXPECT_EQ(ui.Quads().commands[0].texture, coin.sprite.texture);
+    EXPECT_EQ(ui.Quads().commands[0].texture, coin.GetSprite().texture);
     EXPECT_EQ(ui.Quads().vertices.size(), (9u + 1u + 1u + 3u) * 4u);
-    EXPECT_EQ(ui.Quads().vertices[10 * 4].uv, coin.sprite.uvMin);  // the coin, after 9 + 1 plate pieces
+    EXPECT_EQ(ui.Quads().vertices[10 * 4].uv, coin.GetSprite().uvMin);  // the coin, after 9 + 1 plate pieces
 }
 
 TEST_F(Painting, ARendererCanAskForTheQuadsInsteadOfTheDrawStep) {

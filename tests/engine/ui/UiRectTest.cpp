@@ -121,7 +121,7 @@ TEST_F(UiRectLayout, ARectangleUnderNoCanvasHasNoPlace) {
     UiPlacement placement;
     EXPECT_FALSE(rect.Resolve(placement));
     EXPECT_TRUE(rect.ScreenRect().Empty());
-    EXPECT_EQ(rect.ResolvedSize(), rect.size);
+    EXPECT_EQ(rect.ResolvedSize(), rect.Size());
 }
 
 }  // namespace

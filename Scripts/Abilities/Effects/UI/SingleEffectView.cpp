@@ -8,7 +8,7 @@ namespace Abilities::Effects::UI {
 
 void SingleEffectView::Init(const engine::Sprite& sprite) {
     if (engine::Image* icon = effectIcon.Get())
-        icon->sprite = sprite;
+        icon->SetSprite(sprite);
     else
         ReportMissing("effectIcon");
     SetCooldown01(0.0f);

@@ -38,8 +38,8 @@ TEST_F(SpeedUpEffectBuilderTest, ReadsTheIconAtEachBuild) {
     auto* secondView = static_cast<Abilities::Effects::ViewableEffect&>(*second).CurrentView();
     ASSERT_NE(firstView, nullptr);
     ASSERT_NE(secondView, nullptr);
-    EXPECT_EQ(firstView->effectIcon->sprite.texture, 31u);
-    EXPECT_EQ(secondView->effectIcon->sprite.texture, 32u);
+    EXPECT_EQ(firstView->effectIcon->GetSprite().texture, 31u);
+    EXPECT_EQ(secondView->effectIcon->GetSprite().texture, 32u);
 }
 
 }  // namespace

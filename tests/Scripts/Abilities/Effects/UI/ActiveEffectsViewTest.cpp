@@ -43,10 +43,10 @@ TEST_F(ActiveEffectsViewTest, ShowsTheSpriteWithAnEmptyCooldown) {
     effect.Apply();
     SingleEffectView* view = effect.CurrentView();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->effectIcon->sprite.texture, 21u);
-    EXPECT_FLOAT_EQ(view->cooldownFiller->fillAmount, 0.0f);  // the template's is full
+    EXPECT_EQ(view->effectIcon->GetSprite().texture, 21u);
+    EXPECT_FLOAT_EQ(view->cooldownFiller->FillAmount(), 0.0f);  // the template's is full
     view->SetCooldown01(0.4f);
-    EXPECT_FLOAT_EQ(view->cooldownFiller->fillAmount, 0.4f);
+    EXPECT_FLOAT_EQ(view->cooldownFiller->FillAmount(), 0.4f);
 }
 
 TEST_F(ActiveEffectsViewTest, ReportsAMissingTemplate) {
