@@ -44,8 +44,10 @@ public:
     // The same, copied into the text's own buffer: a text no longer than one before allocates
     // nothing (for texts rewritten while playing, such as a count-down).
     void CopyText(std::string_view value) {
+        if (value == text) return;
         text.assign(value.data(), value.size());
         ++textRevision;
+        NoteChange();
     }
 
     // The glyphs of the latest layout, in the rectangle's own coordinates.

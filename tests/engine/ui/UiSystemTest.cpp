@@ -96,6 +96,7 @@ TEST_F(PaintSkip, WritesThatChangeNothingShownDoNotMakeTheNextPaintLook) {
     };
     const std::vector<Case> cases = {
         {"the same text", [&] { label->SetText("Level 3"); }},
+        {"the same text copied in place", [&] { label->CopyText("Level 3"); }},
         {"the same colour", [&] { plate->SetColor(plate->Color()); }},
         {"the same alpha", [&] { group->SetAlpha(1.0f); }},
         {"the same size", [&] { panel->Find<UiRect>()->SetSize({600, 800}); }},
@@ -122,6 +123,7 @@ TEST_F(PaintSkip, EveryKindOfChangeIsPaintedAndMatchesAFreshPaint) {
     const std::vector<Case> cases = {
         {"a button pressed", [&] { Touch(0, PointerPhase::Down, {110, 375}); }},
         {"a text", [&] { label->SetText("Level 40"); }},
+        {"a text copied in place", [&] { label->CopyText("Level 41"); }},
         {"a label colour", [&] { label->SetColor({1, 0, 0, 1}); }},
         {"a font size", [&] { label->SetFontSize(48.0f); }},
         {"an image colour", [&] { plate->SetColor({0.2f, 0.3f, 0.4f, 1.0f}); }},
