@@ -98,11 +98,12 @@ BENCHMARK(BM_EmptyEngineFrame)->Unit(benchmark::kMicrosecond)->Repetitions(Repet
 BENCHMARK(BM_RoutineResumes)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 
 // Milliseconds to destroy `count` objects in one frame (each queued by Destroy, all carried out
-// at the frame's end), the median of a few runs.
+// at the frame's end), the median of a few runs. The first run only warms the heap and the
+// caches up (its lists and pages are new) and is not counted.
 double TeardownMs(int count, int runs) {
     using Clock = std::chrono::steady_clock;
     std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run <= runs; ++run) {
         engine::HeadlessRunner runner;
         engine::Scene& scene = runner.GetEngine().scenes.CreateScene("Teardown");
         std::vector<engine::SceneObject*> objects;
@@ -116,7 +117,7 @@ double TeardownMs(int count, int runs) {
         const Clock::time_point start = Clock::now();
         for (engine::SceneObject* o : objects) engine::Destroy(*o);
         runner.RunFrames(1);
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (run > 0) times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const double small = TeardownMs(2500, 5);
-    const double large = TeardownMs(40000, 3);
+    const double large = TeardownMs(40000, 5);
     std::printf("teardown-ms-2500: %.2f\n", small);
     std::printf("teardown-ms-40000: %.2f\n", large);
     // Routine cost per resume: the frame with 10,000 waiting routines minus an empty frame.

@@ -1,9 +1,11 @@
 #pragma once
 // The base of every behaviour attached to a scene object.
+#include <new>
 #include <string_view>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SmallObjectPool.h"
 
 namespace engine {
 
@@ -20,6 +22,21 @@ public:
 
     Component() = default;
     ~Component() override;
+
+    // Components come from their own pool (the size given to delete is the whole component's,
+    // the destructor being virtual); over-aligned ones from the heap.
+    static void* operator new(std::size_t size) {
+        return PoolAllocate(SmallObjectPool::Kind::Components, size);
+    }
+    static void operator delete(void* component, std::size_t size) noexcept {
+        PoolRelease(SmallObjectPool::Kind::Components, component, size);
+    }
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* component, std::align_val_t align) noexcept {
+        ::operator delete(component, align);
+    }
 
     SceneObject& Object() const { return *object; }
     // False until the component is added to an object.

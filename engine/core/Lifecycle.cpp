@@ -6,6 +6,7 @@
 
 #include "engine/core/CallbackGuard.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadAhead.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -13,6 +14,26 @@
 namespace engine {
 
 namespace {
+// A teardown's callbacks read each object, then its component list, its components and their
+// routines, each found through the one before. The walk over the objects asks for each of these
+// some steps before it gets there, each step's request using what an earlier one brought in: the
+// object's first line (flags, children, parent) and its component list first. `at(k)` is the
+// walk's k-th object, or none.
+template <class At>
+void ReadAheadOfRetiring(std::size_t i, std::size_t count, At&& at) {
+    constexpr std::size_t Far = ReadAheadSteps, Mid = ReadAheadSteps / 2, Near = ReadAheadSteps / 4;
+    if (i + Far < count)
+        if (const SceneObject* o = at(i + Far)) {
+            ReadAhead(o);  // pooled objects start on a cache line
+            ReadAhead(&o->Components());
+        }
+    if (i + Mid < count)
+        if (const SceneObject* o = at(i + Mid)) ReadAhead(o->Components().data());
+    if (i + Near < count)
+        if (const SceneObject* o = at(i + Near))
+            for (const auto& c : o->Components()) ReadAhead(c.get());
+}
+
 // Calls `call` for the list's entries present when the walk starts. The try block wraps the whole
 // loop, not each call, so the hot path stays a plain loop; after a failure the walk goes on.
 template <class List, class F>
@@ -21,8 +42,10 @@ void WalkGuarded(List& list, const char* callback, F&& call) {
     std::size_t i = 0;
     while (i < count) {
         try {
-            for (; i < count; ++i)
+            for (; i < count; ++i) {
+                if (i + ReadAheadSteps < count) ReadAhead(list.items[i + ReadAheadSteps]);
                 if (Component* c = list.items[i]) call(*c);
+            }
         } catch (...) {
             LogCallbackFailure(callback, list.items[i]);
             ++i;
@@ -47,7 +70,7 @@ Lifecycle::Lifecycle(RoutineScheduler& routines)
     keptCreated.Reserve(BusyFrame);
     keptPending.Reserve(BusyFrame);
     keptObjects.Reserve(BusyFrame);
-    keptFreed.Reserve(BusyFrame);
+    keptRuns.Reserve(BusyFrame);
 }
 
 void Lifecycle::CallbackList::Add(Component& c) {
@@ -85,6 +108,9 @@ void Lifecycle::EndBatch() {
 }
 
 void Lifecycle::HierarchyChanged(SceneObject& root) {
+    // A child taken in under an object already queued for destruction goes with it, unmarked.
+    if (const Transform* parent = root.GetTransform().Parent(); parent && parent->Object().IsDestroying())
+        childAddedToDestroying = true;
     if (batchDepth > 0) {
         batchRoots.push_back(&root);
         return;
@@ -284,13 +310,36 @@ void Lifecycle::DestroyNow(SceneObject& object) {
     DestroyNow(one);
 }
 
-void Lifecycle::TakeMarked(std::vector<std::unique_ptr<SceneObject>>& list,
-                           std::vector<std::unique_ptr<SceneObject>>& freed) {
+void Lifecycle::FreeMarked(std::vector<std::unique_ptr<SceneObject>>& list) {
+    // A marked entry is freed as the walk reaches it, its place left empty until the kept
+    // entries behind it close up: destructors only let go of what they hold, they do not walk
+    // the hierarchy. Marked entries are read ahead as for their callbacks; kept ones only for
+    // their flags.
+    const std::size_t count = list.size();
+    const auto markedAt = [&](std::size_t k) {
+        SceneObject* o = list[k].get();
+        return o && o->unlinking ? o : nullptr;
+    };
+    constexpr std::size_t Far = ReadAheadSteps, Mid = ReadAheadSteps / 2, Near = ReadAheadSteps / 4;
     std::size_t kept = 0;
-    for (auto& entry : list) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + Far < count) ReadAhead(list[i + Far].get());
+        if (i + Mid < count)
+            if (const SceneObject* o = markedAt(i + Mid)) {
+                ReadAhead(&o->Components());
+                ReadAhead(&o->Name());
+                ReadAhead(&o->Tag());
+            }
+        if (i + Near < count)
+            if (const SceneObject* o = markedAt(i + Near)) ReadAhead(o->Components().data());
+        if (i + 2 < count)
+            if (const SceneObject* o = markedAt(i + 2))
+                for (const auto& c : o->Components()) ReadAhead(c.get());
+        std::unique_ptr<SceneObject>& entry = list[i];
         if (entry->unlinking) {
             entry->unlinking = false;
-            freed.push_back(std::move(entry));
+            --marked;
+            std::unique_ptr<SceneObject> freed = std::move(entry);
         } else {
             list[kept++] = std::move(entry);
         }
@@ -298,31 +347,70 @@ void Lifecycle::TakeMarked(std::vector<std::unique_ptr<SceneObject>>& list,
     list.resize(kept);
 }
 
+void Lifecycle::FreeMarkedBeside(SceneObject& object) {
+    FreeMarked(object.GetTransform().Parent() ? object.GetTransform().Parent()->children
+                                              : object.GetScene()->roots);
+}
+
 void Lifecycle::DestroyNow(std::span<SceneObject* const> objects) {
     // Callbacks may destroy anything, these objects included: hold them by handles from here on.
     auto handlesLoan = keptObjects.Lend();
-    std::vector<Handle<SceneObject>>& handles = *handlesLoan;
-    handles.assign(objects.begin(), objects.end());
-    for (SceneObject* o : objects) MarkDestroying(*o);
-    for (const auto& handle : handles)
-        if (SceneObject* o = handle.Get()) CallbacksBeforeFree(*o);
+    handlesLoan->assign(objects.begin(), objects.end());
+    DestroyListed(*handlesLoan, false);
+}
 
-    // Mark, then take each list's marked entries out in one pass over it. No callback list holds
-    // a retired component (its slot was emptied), so nothing needs compacting before the free.
-    for (const auto& handle : handles)
-        if (SceneObject* o = handle.Get(); o && (o->GetTransform().Parent() || o->GetScene())) o->unlinking = true;
-    auto freedLoan = keptFreed.Lend();
-    std::vector<std::unique_ptr<SceneObject>>& freed = *freedLoan;
-    freed.reserve(handles.size());
-    for (const auto& handle : handles) {
-        SceneObject* o = handle.Get();
-        if (!o || !o->unlinking) continue;  // gone, or already taken with its list
-        if (Transform* parent = o->GetTransform().Parent())
-            TakeMarked(parent->children, freed);
-        else
-            TakeMarked(o->GetScene()->roots, freed);
+void Lifecycle::DestroyListed(std::span<const Handle<SceneObject>> handles, bool alreadyMarked) {
+    // Each walk reads a few objects ahead: at the size of a room's teardown they no longer sit in
+    // the cache, and waiting for each in turn is most of the cost.
+    const std::size_t count = handles.size();
+    // Every object is marked before the first callback, so callbacks see the whole batch as going.
+    // Queued ones were marked with their subtrees when queued.
+    if (!alreadyMarked) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + ReadAheadSteps < count) ReadAhead(handles[i + ReadAheadSteps].Get());
+            if (SceneObject* o = handles[i].Get()) MarkDestroying(*o);
+        }
     }
-    freed.clear();
+    // Callbacks in list order, children first. Each object is then marked for taking out of its
+    // parent's (or scene's) list while it is still at hand, and where the list changes from the
+    // last object's, the object is noted as the first of a run.
+    ++destroyDepth;
+    auto runsLoan = keptRuns.Lend();
+    std::vector<std::size_t>& runs = *runsLoan;
+    const void* lastList = nullptr;  // compared only, never followed
+    const auto handleAt = [&](std::size_t k) { return handles[k].Get(); };
+    for (std::size_t i = 0; i < count; ++i) {
+        ReadAheadOfRetiring(i, count, handleAt);
+        if (i + 2 < count)
+            if (const SceneObject* o = handles[i + 2].Get())
+                for (const auto& c : o->Components()) ReadAhead(c->routines);
+        SceneObject* o = handles[i].Get();
+        if (!o) continue;
+        CallbacksBeforeFree(*o);
+        if (handles[i].Get() != o || o->unlinking) continue;
+        const Transform* parent = o->GetTransform().Parent();
+        if (!parent && !o->GetScene()) continue;
+        o->unlinking = true;
+        ++marked;
+        const void* list =
+            parent ? static_cast<const void*>(parent) : static_cast<const void*>(o->GetScene());
+        if (list != lastList) runs.push_back(i);
+        lastList = list;
+    }
+
+    // Each list's marked entries are taken out and freed in one pass over it, found from the first
+    // object of each run. When callbacks moved objects (or a freed parent took marked children
+    // with it) so that some marked one may be left, every object is looked at. No callback list
+    // holds a retired component (its slot was emptied), so nothing needs compacting first.
+    for (std::size_t i : runs)
+        if (SceneObject* o = handles[i].Get(); o && o->unlinking) FreeMarkedBeside(*o);
+    if (marked > 0) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (SceneObject* o = handles[i].Get(); o && o->unlinking) FreeMarkedBeside(*o);
+    }
+    // Every object marked by this call or an enclosing one has been taken by now, or went with its
+    // parent: none is left to count.
+    if (--destroyDepth == 0) marked = 0;
 }
 
 void Lifecycle::RunDestructions() {
@@ -338,11 +426,12 @@ void Lifecycle::RunDestructions() {
             list.erase(std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }));
         }
         destroyingComponents.clear();
+        // The queue's storage is handed back and forth, so a frame's destructions copy nothing.
+        std::swap(destroyObjects, destroyingObjects);
+        const bool allMarked = !childAddedToDestroying;
+        childAddedToDestroying = false;  // from here on, for the next round's objects
+        DestroyListed(destroyingObjects, allMarked);
         destroyingObjects.clear();
-        for (const auto& handle : destroyObjects)
-            if (SceneObject* o = handle.Get()) destroyingObjects.push_back(o);
-        destroyObjects.clear();
-        DestroyNow(destroyingObjects);
     }
 }
 

@@ -56,11 +56,14 @@ public:
 private:
     void Activate(std::span<SceneObject* const> roots);
     void UpdateLive(Component& component);
+    // `alreadyMarked`: every object of the subtrees is marked as destroying (they were queued).
+    void DestroyListed(std::span<const Handle<SceneObject>> handles, bool alreadyMarked);
     void CallbacksBeforeFree(SceneObject& object);
     static void MarkDestroying(SceneObject& object);
-    // Moves the marked entries of one child or root list out into `freed`, keeping the others' order.
-    static void TakeMarked(std::vector<std::unique_ptr<SceneObject>>& list,
-                           std::vector<std::unique_ptr<SceneObject>>& freed);
+    // Frees the marked entries of one child or root list, keeping the others' order.
+    void FreeMarked(std::vector<std::unique_ptr<SceneObject>>& list);
+    // The same for the list that holds `object` (which is marked, and freed with the rest).
+    void FreeMarkedBeside(SceneObject& object);
     void RetireComponent(Component& component);
     void Compact();
     void AddToCallbackLists(Component& component);
@@ -83,8 +86,7 @@ private:
     std::size_t liveCount = 0;
     int iterating = 0;
     std::vector<Handle<Component>> firstFrameQueue, firstFrameRunning;
-    std::vector<Handle<SceneObject>> destroyObjects;
-    std::vector<SceneObject*> destroyingObjects;
+    std::vector<Handle<SceneObject>> destroyObjects, destroyingObjects;
     std::vector<Handle<Component>> destroyComponents, destroyingComponents;
     std::vector<Handle<SceneObject>> childStack;  // CallbacksBeforeFree's walk
     std::vector<Handle<Component>> componentStack;
@@ -97,7 +99,10 @@ private:
     };
     KeptList<PendingCreation> keptPending;
     KeptList<Handle<SceneObject>> keptObjects;
-    KeptList<std::unique_ptr<SceneObject>> keptFreed;
+    KeptList<std::size_t> keptRuns;
+    std::size_t marked = 0;  // objects marked for taking out of their lists, not yet taken
+    int destroyDepth = 0;    // DestroyListed calls under way (callbacks may start another)
+    bool childAddedToDestroying = false;
     int batchDepth = 0;
     std::vector<Handle<SceneObject>> batchRoots;
     std::vector<Component*> collected;

@@ -5,12 +5,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadAhead.h"
 
 namespace engine {
 
 namespace {
 RoutineScheduler* currentScheduler = nullptr;
 constexpr double TimeTolerance = 1e-5;  // seconds; far below any frame time
+
+bool IsConditionWait(WaitKind kind) { return kind == WaitKind::Until || kind == WaitKind::While; }
 
 void LogRoutineError(const std::exception_ptr& error) {
     try {
@@ -75,7 +78,9 @@ void ConditionWait::await_suspend(Routine::HandleType h) {
 
 // ---- RoutineScheduler ----
 
-RoutineScheduler::RoutineScheduler() : slots(1), previous(currentScheduler) { currentScheduler = this; }
+RoutineScheduler::RoutineScheduler() : slots(1), conditions(1), previous(currentScheduler) {
+    currentScheduler = this;
+}
 
 RoutineScheduler::~RoutineScheduler() {
     for (Slot& slot : slots) {
@@ -103,6 +108,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     } else {
         index = static_cast<uint32_t>(slots.size());
         slots.push_back({});
+        conditions.emplace_back();
         // Room for every slot to come free, so stopping routines never allocates.
         if (freeSlots.capacity() < slots.capacity()) freeSlots.reserve(slots.capacity());
     }
@@ -157,8 +163,8 @@ void RoutineScheduler::StopAllOf(const Component* owner) {
 
 void RoutineScheduler::Resume(RoutineState& state) {
     state.running = true;
+    DropCondition(state);
     state.wait = WaitKind::None;
-    state.condition = nullptr;
     state.current.resume();
     state.running = false;
     if (state.top.done()) {
@@ -169,7 +175,15 @@ void RoutineScheduler::Resume(RoutineState& state) {
     }
 }
 
+void RoutineScheduler::DropCondition(RoutineState& state) {
+    if (!IsConditionWait(state.wait)) return;
+    // Emptied before the predicate's captures are destroyed, whatever their destructors do.
+    std::function<bool()> dropped = std::move(conditions[state.slot]);
+    conditions[state.slot] = nullptr;
+}
+
 void RoutineScheduler::Finish(RoutineState& state) {
+    DropCondition(state);
     Slot& slot = slots[state.slot];
     slot.state = nullptr;
     if (++slot.generation == 0) slot.generation = 1;
@@ -199,7 +213,7 @@ void RoutineScheduler::Suspend(RoutineState& state, WaitKind kind, float seconds
 void RoutineScheduler::Suspend(RoutineState& state, WaitKind kind, std::function<bool()> condition) {
     state.wait = kind;
     state.suspendedInFrame = frame;
-    state.condition = std::move(condition);
+    conditions[state.slot] = std::move(condition);
     waiting.push_back({state.slot, slots[state.slot].generation});
 }
 
@@ -222,7 +236,10 @@ void RoutineScheduler::Wake(RoutineHandle handle) {
 void RoutineScheduler::ResumeWaiting(double scaledTime, double realTime) {
     SetClocks(scaledTime, realTime);
     std::swap(waiting, resuming);
-    for (RoutineHandle handle : resuming) {
+    const std::size_t count = resuming.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + ReadAheadSteps < count) ReadAhead(Resolve(resuming[i + ReadAheadSteps]));
+        const RoutineHandle handle = resuming[i];
         RoutineState* state = Resolve(handle);
         if (!state) continue;
         bool ready = false;
@@ -236,8 +253,8 @@ void RoutineScheduler::ResumeWaiting(double scaledTime, double realTime) {
             // the clock's sum of float frame times falls a hair short of it.
             case WaitKind::Seconds: ready = scaled >= state->resumeAt - TimeTolerance; break;
             case WaitKind::RealSeconds: ready = real >= state->resumeAt - TimeTolerance; break;
-            case WaitKind::Until: ready = state->condition(); break;
-            case WaitKind::While: ready = !state->condition(); break;
+            case WaitKind::Until: ready = conditions[state->slot](); break;
+            case WaitKind::While: ready = !conditions[state->slot](); break;
             default: ready = true; break;
         }
         if (ready)

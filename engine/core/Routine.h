@@ -8,9 +8,12 @@
 // A routine may co_await another Routine (it runs as a part of the caller).
 #include <coroutine>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <vector>
+
+#include "engine/core/SmallObjectPool.h"
 
 namespace engine {
 
@@ -26,6 +29,14 @@ public:
         RoutineState* root = nullptr;                 // the top-level routine this frame runs in
         std::coroutine_handle<promise_type> caller;  // set when awaited by another routine
         std::exception_ptr error;
+
+        // Frames come from the small-object pool: a teardown ends thousands at once.
+        static void* operator new(std::size_t size) {
+            return PoolAllocate(SmallObjectPool::Kind::RoutineFrames, size);
+        }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            PoolRelease(SmallObjectPool::Kind::RoutineFrames, frame, size);
+        }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -109,18 +120,26 @@ struct RoutineHandle {
 };
 
 struct RoutineState {
+    static void* operator new(std::size_t size) {
+        return PoolAllocate(SmallObjectPool::Kind::RoutineStates, size);
+    }
+    static void operator delete(void* state, std::size_t size) noexcept {
+        PoolRelease(SmallObjectPool::Kind::RoutineStates, state, size);
+    }
+
+    // What a frame's check of a waiting routine reads comes first, on one cache line.
+    WaitKind wait = WaitKind::None;
+    bool running = false;
+    bool stopRequested = false;
+    uint32_t slot = 0;
+    double resumeAt = 0.0;  // for timed waits, in the clock of the wait
+    uint64_t suspendedInFrame = 0;
     Routine::HandleType top;      // the top-level coroutine (owned)
     Routine::HandleType current;  // the innermost running routine
     Component* owner = nullptr;
     RoutineState* ownerPrevious = nullptr;  // the owner's other routines, so stopping them all
     RoutineState* ownerNext = nullptr;      // reads only its own
-    WaitKind wait = WaitKind::None;
-    double resumeAt = 0.0;  // for timed waits, in the clock of the wait
-    uint64_t suspendedInFrame = 0;
-    std::function<bool()> condition;
-    uint32_t slot = 0;
-    bool running = false;
-    bool stopRequested = false;
+    // A condition wait's predicate is kept by the scheduler (by slot), so a state is one line.
 };
 
 // Keeps every started routine and resumes them in the frame steps of their waits.
@@ -162,6 +181,7 @@ public:
 
 private:
     void Resume(RoutineState& state);
+    void DropCondition(RoutineState& state);
     void Finish(RoutineState& state);
     RoutineState* Resolve(RoutineHandle handle) const;
 
@@ -170,6 +190,9 @@ private:
         uint32_t generation = 0;
     };
     std::vector<Slot> slots;
+    // By slot, for Until and While waits. A deque, so that a condition that starts a routine
+    // (adding a slot) is not moved while it runs.
+    std::deque<std::function<bool()>> conditions;
     std::vector<uint32_t> freeSlots;
     std::vector<RoutineHandle> waiting, resuming, endOfFrame, endOfFrameResuming;
     std::size_t live = 0;

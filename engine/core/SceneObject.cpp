@@ -17,7 +17,7 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent) {
     return scene->CreateObject(std::move(name), parent);
 }
 
-SceneObject::SceneObject(std::string name) : name(std::move(name)), transform(*this) {}
+SceneObject::SceneObject(std::string name) : transform(*this), name(std::move(name)) {}
 
 SceneObject::~SceneObject() {
     // Children first, then own components: mirrors the destruction callbacks' order.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SmallObjectPool.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -22,6 +23,14 @@ public:
 
     explicit SceneObject(std::string name);
     ~SceneObject() override;
+
+    // Scene objects come from their own pool: made one after another, they sit one after another.
+    static void* operator new(std::size_t size) {
+        return PoolAllocate(SmallObjectPool::Kind::SceneObjects, size);
+    }
+    static void operator delete(void* object, std::size_t size) noexcept {
+        PoolRelease(SmallObjectPool::Kind::SceneObjects, object, size);
+    }
 
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
@@ -130,17 +139,19 @@ private:
     void SetSceneRecursive(Scene* newScene);
     void UpdateLive();
 
-    std::string name;
-    std::string tag;  // empty: untagged
-    Transform transform;
-    std::vector<std::unique_ptr<Component>> components;
+    // What the lifecycle reads of every object in a teardown sits in the first cache line: the
+    // handle's id, the scene, the flags and (at the transform's start) the child list and parent.
     Scene* scene = nullptr;
     int hideFlags = 0;
     bool activated = true;
     bool live = true;
     bool destroying = false;
     bool unlinking = false;  // being taken out of its parent's (or scene's) list
-    mutable bool watched = false;
+    mutable bool watched = false;  // entered by an interface paint: its changes move the count below
+    Transform transform;
+    std::vector<std::unique_ptr<Component>> components;
+    std::string name;
+    std::string tag;  // empty: untagged
     static inline uint64_t watchedChanges = 0;
 };
 

@@ -98,9 +98,11 @@ private:
     void MarkDirty(uint64_t stamp);
     void UpdateWorld() const;
 
-    SceneObject* owner;
-    Transform* parent = nullptr;
+    // The hierarchy first: with the owner's flags in front of it, a teardown's walks over many
+    // objects read one line of each.
     std::vector<std::unique_ptr<SceneObject>> children;
+    Transform* parent = nullptr;
+    SceneObject* owner;
 
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};

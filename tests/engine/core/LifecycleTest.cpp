@@ -184,6 +184,107 @@ TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
     EXPECT_EQ(journal.back(), "r:destroyed");
 }
 
+// In its OnDestroyed: destroys a component of another object of the batch, moves an object of
+// the batch (already told) under a survivor, and notes whether that one is still there.
+class BatchMeddler : public Recorder {
+public:
+    using Recorder::Recorder;
+    Handle<Component> componentVictim;
+    Handle<SceneObject> moved;
+    Transform* newParent = nullptr;
+    bool* movedStillThere = nullptr;
+    void OnDestroyed() override {
+        Recorder::OnDestroyed();
+        if (componentVictim) Destroy(*componentVictim);
+        *movedStillThere = moved && moved->IsDestroying();
+        if (moved) moved->GetTransform().SetParent(newParent);
+    }
+};
+
+TEST_F(LifecycleTest, ABatchsCallbacksMayDestroyAndMoveWhatTheBatchStillHolds) {
+    SceneObject& a = scene.CreateObject("a");
+    a.Add<Recorder>(journal, "a");
+    SceneObject& b = scene.CreateObject("b");
+    SceneObject& c = scene.CreateObject("c", &b.GetTransform());
+    c.Add<Recorder>(journal, "c");
+    auto& meddler = b.Add<BatchMeddler>(journal, "b");
+    SceneObject& d = scene.CreateObject("d");
+    auto& dRecorder = d.Add<Recorder>(journal, "d");
+    SceneObject& survivor = scene.CreateObject("survivor");
+    bool movedStillThere = false;
+    meddler.componentVictim = &dRecorder;
+    meddler.moved = &a;
+    meddler.newParent = &survivor.GetTransform();
+    meddler.movedStillThere = &movedStillThere;
+    Handle<SceneObject> ha(&a), hb(&b), hc(&c), hd(&d);
+    runner.RunFrames(1);
+    journal.clear();
+
+    for (SceneObject* o : {&a, &b, &d}) Destroy(*o);
+    runner.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"a:disabled", "a:destroyed", "c:disabled", "c:destroyed", "b:disabled",
+                                "b:destroyed", "d:disabled", "d:destroyed"}))
+        << "each told once, in the batch's order, children first";
+    EXPECT_TRUE(movedStillThere) << "a batch's objects are freed only after all its callbacks";
+    for (const auto& h : {ha, hb, hc, hd}) EXPECT_FALSE(h);
+    ASSERT_EQ(scene.RootCount(), 1);
+    EXPECT_EQ(&scene.GetRoot(0), &survivor);
+    EXPECT_EQ(survivor.GetTransform().ChildCount(), 0) << "moved after its callbacks, freed all the same";
+
+    // The next frame's destructions start clean.
+    SceneObject& e = scene.CreateObject("e");
+    e.Add<Recorder>(journal, "e");
+    journal.clear();
+    Destroy(e);
+    Destroy(survivor);
+    runner.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"e:first", "e:disabled", "e:destroyed"}));
+    EXPECT_EQ(scene.RootCount(), 0);
+}
+
+TEST_F(LifecycleTest, AParentAndThenItsChildDestroyedInOneFrameAreEachToldOnceAndLaterBatchesStillWork) {
+    // The parent comes first in the batch: freeing it takes the child along.
+    SceneObject& parent = scene.CreateObject("Parent");
+    parent.Add<Recorder>(journal, "parent");
+    SceneObject& child = scene.CreateObject("Child", &parent.GetTransform());
+    child.Add<Recorder>(journal, "child");
+    Handle<SceneObject> hp(&parent), hc(&child);
+    std::vector<SceneObject*> others;
+    for (int i = 0; i < 4; ++i) others.push_back(&scene.CreateObject("o" + std::to_string(i)));
+    runner.RunFrames(1);
+    journal.clear();
+    Destroy(parent);
+    Destroy(child);
+    runner.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"child:disabled", "child:destroyed", "parent:disabled", "parent:destroyed"}));
+    EXPECT_FALSE(hp);
+    EXPECT_FALSE(hc);
+
+    Destroy(*others[1]);
+    Destroy(*others[2]);
+    runner.RunFrames(1);
+    ASSERT_EQ(scene.RootCount(), 2);
+    EXPECT_EQ(scene.GetRoot(0).Name(), "o0");
+    EXPECT_EQ(scene.GetRoot(1).Name(), "o3");
+}
+
+TEST_F(LifecycleTest, AChildAddedUnderAnObjectQueuedForDestructionGoesWithIt) {
+    SceneObject& parent = scene.CreateObject("Parent");
+    parent.Add<Recorder>(journal, "parent");
+    runner.RunFrames(1);
+    journal.clear();
+    Destroy(parent);
+    SceneObject& late = scene.CreateObject("Late", &parent.GetTransform());
+    late.Add<Recorder>(journal, "late");
+    Handle<SceneObject> hl(&late);
+    EXPECT_FALSE(late.IsDestroying()) << "marked when the destruction is carried out";
+    runner.RunFrames(1);
+    EXPECT_FALSE(hl);
+    EXPECT_EQ(journal, (Journal{"late:created", "late:enabled", "late:first", "late:disabled",
+                                "late:destroyed", "parent:disabled", "parent:destroyed"}));
+    EXPECT_EQ(scene.RootCount(), 0);
+}
+
 class SelfDestroyer : public Component {
 public:
     int frames = 0;
