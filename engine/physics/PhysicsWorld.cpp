@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -11,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/RoundBoxCollision.h"
 
@@ -49,12 +51,6 @@ bool IsPushable(const Collider& collider, const RigidBody* body) {
     return !collider.isTrigger && body && !body->kinematic;
 }
 
-bool Touching(const btPersistentManifold& manifold) {
-    for (int i = 0; i < manifold.getNumContacts(); ++i)
-        if (manifold.getContactPoint(i).getDistance() < 0) return true;
-    return false;
-}
-
 }  // namespace
 
 // Bullet's ray casts: the default one is exact on boxes but off by millimetres on rounded shapes,
@@ -82,7 +78,7 @@ struct PhysicsWorld::ColliderRay : btCollisionWorld::ClosestRayResultCallback {
 PhysicsWorld::PhysicsWorld(Engine& engine) : FrameSystem(FrameSlot::Physics), engine(engine) {
     assert(!Of(engine) && "an engine has one physics world");
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    dispatcher = std::make_unique<ContactDispatcher>(configuration.get());
     RegisterRoundBoxCollision(*dispatcher);
     auto tree = std::make_unique<btDbvtBroadphase>();
     // Bounds of moving colliders reach half their size ahead, so a collider moving a few
@@ -94,6 +90,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : FrameSystem(FrameSlot::Physics), en
     // Bounds are refreshed here only for colliders whose transforms moved.
     world->setForceUpdateAllAabbs(false);
     pairs.Reserve(ReservedPairs);
+    dispatcher->Reserve(ReservedPairs);
+    pushers.reserve(ReservedEvents);
     delivery.Reserve(ReservedEvents);
     depenetration.Reserve(ReservedEvents);
     moves.reserve(ReservedEvents);
@@ -134,16 +132,11 @@ void PhysicsWorld::Step() {
     // Not performDiscreteCollisionDetection: it would recompute the bounds of every collider.
     world->computeOverlappingPairs();
     RebuildTreesAfterManyAdds();
-    // Contact points Bullet carries over from earlier steps can outlive the overlap by a step;
-    // only this step's count.
-    for (int i = 0; i < dispatcher->getNumManifolds(); ++i)
-        dispatcher->getManifoldByIndexInternal(i)->clearManifold();
-    dispatcher->dispatchAllCollisionPairs(broadphase->getOverlappingPairCache(), world->getDispatchInfo(),
-                                          dispatcher.get());
+    dispatcher->TestPairs(*broadphase->getOverlappingPairCache(), world->getDispatchInfo());
     FindPairs();
     pairs.FinishStep([this](const TouchingPair& pair) { QueueEntered(pair); },
                      [this](const TouchingPair& pair) { QueueLeft(pair); });
-    depenetration.Run(*world);
+    depenetration.Run(*world, *dispatcher);
     delivery.DeliverAll();
 }
 
@@ -287,36 +280,54 @@ void PhysicsWorld::SyncMoved() {
         member.syncedStamp = stamp;
         member.synced = true;
         collider->SyncPose();
-        if (collider->inBullet)
+        if (collider->inBullet) {
             world->updateSingleAabb(&collider->CollisionObject());
-        else
+            dispatcher->BoundsRefreshed(collider->CollisionObject());
+        } else {
             AddToBullet(*collider);
+        }
     }
 }
 
 void PhysicsWorld::FindPairs() {
     pairs.BeginStep();
     depenetration.BeginStep();
-    const int count = dispatcher->getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
-        Collider* a = ColliderOf(manifold->getBody0());
-        Collider* b = ColliderOf(manifold->getBody1());
-        if (!a || !b) continue;
-        const bool touching = Touching(*manifold);
-        RigidBody* bodyA = a->AttachedRigidBody();
-        RigidBody* bodyB = b->AttachedRigidBody();
-        if (!a->isTrigger && !b->isTrigger) {
-            if (IsPushable(*a, bodyA) && !bodyB)
-                depenetration.AddCandidate(*a, *b, touching);
-            else if (IsPushable(*b, bodyB) && !bodyA)
-                depenetration.AddCandidate(*b, *a, touching);
-        }
-        if (!touching || (!bodyA && !bodyB)) continue;
-        if (&a->Object() == &b->Object() || (bodyA && bodyA == bodyB)) continue;
-        const PairKind kind = a->isTrigger || b->isTrigger ? PairKind::Trigger : PairKind::Collision;
-        pairs.Add(static_cast<uint32_t>(a->slot), static_cast<uint32_t>(b->slot), kind, manifold);
+    pushers.clear();
+    for (const btPersistentManifold* manifold : dispatcher->Touching())
+        TakeRecord(*manifold, true);
+    // A quiet pair matters only as a wall a body that touches some wall could be pushed into.
+    std::sort(pushers.begin(), pushers.end());
+    const auto pushes = [&](const btCollisionObject* object) {
+        return std::binary_search(pushers.begin(), pushers.end(), object);
+    };
+    for (const ContactDispatcher::QuietPair& pair : dispatcher->QuietPairs()) {
+        if (pushers.empty()) break;
+        if (!pushes(pair.a) && !pushes(pair.b)) continue;
+        dispatcher->ForEachRecord(pair, [&](const btPersistentManifold& manifold) { TakeRecord(manifold, false); });
     }
+}
+
+void PhysicsWorld::TakeRecord(const btPersistentManifold& manifold, bool touching) {
+    Collider* a = ColliderOf(manifold.getBody0());
+    Collider* b = ColliderOf(manifold.getBody1());
+    if (!a || !b) return;
+    RigidBody* bodyA = a->AttachedRigidBody();
+    RigidBody* bodyB = b->AttachedRigidBody();
+    if (!a->isTrigger && !b->isTrigger) {
+        Collider* pushed = nullptr;
+        if (IsPushable(*a, bodyA) && !bodyB) {
+            depenetration.AddCandidate(*a, *b, touching);
+            pushed = a;
+        } else if (IsPushable(*b, bodyB) && !bodyA) {
+            depenetration.AddCandidate(*b, *a, touching);
+            pushed = b;
+        }
+        if (pushed && touching) pushers.push_back(&pushed->CollisionObject());
+    }
+    if (!touching || (!bodyA && !bodyB)) return;
+    if (&a->Object() == &b->Object() || (bodyA && bodyA == bodyB)) return;
+    const PairKind kind = a->isTrigger || b->isTrigger ? PairKind::Trigger : PairKind::Collision;
+    pairs.Add(static_cast<uint32_t>(a->slot), static_cast<uint32_t>(b->slot), kind, &manifold);
 }
 
 void PhysicsWorld::QueueEntered(const TouchingPair& pair) {

@@ -33,13 +33,14 @@
 class btBroadphaseInterface;
 struct btDbvtBroadphase;
 class btCollisionConfiguration;
-class btCollisionDispatcher;
 class btCollisionObject;
 class btCollisionWorld;
+class btPersistentManifold;
 
 namespace engine {
 
 class Collider;
+class ContactDispatcher;
 class Engine;
 class RigidBody;
 class SceneObject;
@@ -103,13 +104,15 @@ private:
     void ApplyMoves();
     void SyncMoved();
     void FindPairs();
+    // One contact record of the step: a pair that touches, or a wall a pushed body may meet.
+    void TakeRecord(const btPersistentManifold& manifold, bool touching);
     void QueueEntered(const TouchingPair& pair);
     void QueueLeft(const TouchingPair& pair);
     Collider* ColliderOf(const btCollisionObject* object) const;
 
     Engine& engine;
     std::unique_ptr<btCollisionConfiguration> configuration;
-    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<ContactDispatcher> dispatcher;
     std::unique_ptr<btBroadphaseInterface> broadphase;
     btDbvtBroadphase* tree = nullptr;  // the broadphase, as what it is
     // Colliders that joined Bullet since its trees were last rebuilt, and the steps since the last.
@@ -121,6 +124,7 @@ private:
     std::vector<int> freeSlots;
     std::vector<Handle<RigidBody>> moves;
     ContactPairs pairs;
+    std::vector<const btCollisionObject*> pushers;  // this step's bodies pushed out of some wall
     ContactDelivery delivery;
     Depenetration depenetration;
 };
