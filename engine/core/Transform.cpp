@@ -245,6 +245,7 @@ void Transform::MarkDirty() {
 void Transform::MarkDirty(uint64_t stamp) {
     dirty = true;
     changeStamp = stamp;
+    if (listener) listener->TransformMoved(listenerToken);
     for (auto& child : children) child->GetTransform().MarkDirty(stamp);
 }
 

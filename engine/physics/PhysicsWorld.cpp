@@ -1,8 +1,10 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
@@ -102,9 +104,10 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : FrameSystem(FrameSlot::Physics), en
 PhysicsWorld::~PhysicsWorld() {
     engine.RemoveSystem(*this);
     std::erase(Worlds(), this);
-    for (const Member& member : members) {
-        Collider* collider = member.collider;
+    for (std::size_t slot = 0; slot < members.size(); ++slot) {
+        Collider* collider = members[slot].collider;
         if (!collider) continue;
+        StopListening(static_cast<int>(slot));
         if (collider->inBullet) world->removeCollisionObject(&collider->CollisionObject());
         collider->inBullet = false;
         collider->world = nullptr;
@@ -175,10 +178,13 @@ void PhysicsWorld::Add(Collider& collider) {
         members.emplace_back();
         // Room for every slot to come free, so colliders leaving in play never allocate.
         if (freeSlots.capacity() < members.capacity()) freeSlots.reserve(members.capacity());
+        if (unsynced.size() * 64 < members.size()) unsynced.push_back(0);
     }
-    members[static_cast<std::size_t>(slot)] = {&collider, &collider.GetTransform(), 0, false};
+    members[static_cast<std::size_t>(slot)] = {&collider, -1};
     collider.world = this;
     collider.slot = slot;
+    Listen(slot);
+    MarkUnsynced(slot);
     collider.CollisionObject().setUserIndex(slot);
     collider.body = FindLiveBody(collider.Object());
     // Bullet gets it at the next sync, so fields set right after Add count.
@@ -198,6 +204,8 @@ void PhysicsWorld::Remove(Collider& collider) {
         if (announced && pair.kind == PairKind::Trigger)
             delivery.Queue({ContactEventKind::TriggerLeft, &a, &b});
     });
+    StopListening(collider.slot);
+    unsynced[slot / 64] &= ~(uint64_t{1} << (slot % 64));
     members[static_cast<std::size_t>(slot)] = {};
     freeSlots.push_back(collider.slot);
     collider.world = nullptr;
@@ -251,7 +259,47 @@ void PhysicsWorld::QueueMove(RigidBody& body) {
 }
 
 void PhysicsWorld::MarkForSync(const Collider& collider) {
-    members[static_cast<std::size_t>(collider.slot)].synced = false;
+    MarkUnsynced(collider.slot);
+}
+
+void PhysicsWorld::MarkUnsynced(int slot) {
+    const auto s = static_cast<std::size_t>(slot);
+    unsynced[s / 64] |= uint64_t{1} << (s % 64);
+}
+
+void PhysicsWorld::TransformMoved(uint32_t firstSlot) {
+    for (int slot = static_cast<int>(firstSlot); slot >= 0;
+         slot = members[static_cast<std::size_t>(slot)].nextOnTransform)
+        MarkUnsynced(slot);
+}
+
+void PhysicsWorld::Listen(int slot) {
+    Transform& transform = members[static_cast<std::size_t>(slot)].collider->GetTransform();
+    // The transform's other colliders, if any, follow this one.
+    if (transform.Listener() == this)
+        members[static_cast<std::size_t>(slot)].nextOnTransform = static_cast<int>(transform.ListenerToken());
+    else
+        assert(!transform.Listener() && "a transform has one listener");
+    transform.SetListener(this, static_cast<uint32_t>(slot));
+}
+
+void PhysicsWorld::StopListening(int slot) {
+    Member& member = members[static_cast<std::size_t>(slot)];
+    Transform& transform = member.collider->GetTransform();
+    if (transform.Listener() != this) return;
+    const int first = static_cast<int>(transform.ListenerToken());
+    if (first == slot) {
+        if (member.nextOnTransform >= 0)
+            transform.SetListener(this, static_cast<uint32_t>(member.nextOnTransform));
+        else
+            transform.SetListener(nullptr);
+    } else {
+        int before = first;
+        while (members[static_cast<std::size_t>(before)].nextOnTransform != slot)
+            before = members[static_cast<std::size_t>(before)].nextOnTransform;
+        members[static_cast<std::size_t>(before)].nextOnTransform = member.nextOnTransform;
+    }
+    member.nextOnTransform = -1;
 }
 
 void PhysicsWorld::ApplyMoves() {
@@ -272,19 +320,18 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object) const {
 }
 
 void PhysicsWorld::SyncMoved() {
-    for (Member& member : members) {
-        Collider* collider = member.collider;
-        if (!collider) continue;
-        const uint64_t stamp = member.transform->ChangeStamp();
-        if (member.synced && stamp == member.syncedStamp) continue;
-        member.syncedStamp = stamp;
-        member.synced = true;
-        collider->SyncPose();
-        if (collider->inBullet) {
-            world->updateSingleAabb(&collider->CollisionObject());
-            dispatcher->BoundsRefreshed(collider->CollisionObject());
-        } else {
-            AddToBullet(*collider);
+    // Slot order, a word of slots at a time: the colliders that moved, and only those.
+    for (std::size_t word = 0; word < unsynced.size(); ++word) {
+        for (uint64_t bits = std::exchange(unsynced[word], 0); bits != 0; bits &= bits - 1) {
+            Collider* collider = members[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))].collider;
+            if (!collider) continue;
+            collider->SyncPose();
+            if (collider->inBullet) {
+                world->updateSingleAabb(&collider->CollisionObject());
+                dispatcher->BoundsRefreshed(collider->CollisionObject());
+            } else {
+                AddToBullet(*collider);
+            }
         }
     }
 }

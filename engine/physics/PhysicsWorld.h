@@ -26,6 +26,7 @@
 
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/ContactDelivery.h"
 #include "engine/physics/ContactPairs.h"
 #include "engine/physics/Depenetration.h"
@@ -44,7 +45,6 @@ class ContactDispatcher;
 class Engine;
 class RigidBody;
 class SceneObject;
-class Transform;
 
 struct RayHit {
     Collider* collider = nullptr;
@@ -53,7 +53,7 @@ struct RayHit {
     float distance = 0.0f;
 };
 
-class PhysicsWorld final : public FrameSystem {
+class PhysicsWorld final : public FrameSystem, private TransformListener {
 public:
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
@@ -83,13 +83,11 @@ private:
     friend class RigidBody;
     struct ColliderRay;
 
-    // A collider in its slot; kept small and together so the per-step scan for moved
-    // transforms reads one record per collider.
+    // A collider in its slot. A transform tells the world the first slot of its colliders when
+    // it moves; the others on it follow from there.
     struct Member {
         Collider* collider = nullptr;  // none in a free slot
-        const Transform* transform = nullptr;
-        uint64_t syncedStamp = 0;
-        bool synced = false;
+        int nextOnTransform = -1;
     };
 
     void Add(Collider& collider);
@@ -97,6 +95,10 @@ private:
     void BodyChanged(RigidBody& body);
     void QueueMove(RigidBody& body);
     void MarkForSync(const Collider& collider);
+    void TransformMoved(uint32_t firstSlot) override;
+    void MarkUnsynced(int slot);
+    void Listen(int slot);
+    void StopListening(int slot);
 
     void AddToBullet(Collider& collider);
     void RebuildTreesAfterManyAdds();
@@ -121,6 +123,7 @@ private:
     std::unique_ptr<btCollisionWorld> world;
 
     std::vector<Member> members;  // by slot
+    std::vector<uint64_t> unsynced;  // a bit per slot: Bullet has not seen its collider's latest pose
     std::vector<int> freeSlots;
     std::vector<Handle<RigidBody>> moves;
     ContactPairs pairs;
