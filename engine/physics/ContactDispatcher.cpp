@@ -18,6 +18,16 @@ bool Overlaps(const btPersistentManifold& manifold) {
     return false;
 }
 
+void Prefetch(const void* address, std::size_t bytes) {
+    const char* p = static_cast<const char*>(address);
+    for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
+}
+
+// What a pair test reads of an object: its pose, its shape and flags, its material.
+void PrefetchObject(const void* object) {
+    Prefetch(object, sizeof(btCollisionObject));
+}
+
 }  // namespace
 
 ContactDispatcher::ContactDispatcher(btCollisionConfiguration* configuration)
@@ -34,8 +44,28 @@ void ContactDispatcher::Reserve(std::size_t pairs) {
 void ContactDispatcher::TestPairs(btOverlappingPairCache& pairs, const btDispatcherInfo& info) {
     touching.clear();
     quiet.clear();
-    // Bullet's own pass over the pairs, which calls Test for each.
-    dispatchAllCollisionPairs(&pairs, info, this);
+    if (info.m_deterministicOverlappingPairs) {
+        // Bullet sorts the pairs first: its own pass, which calls Test for each.
+        dispatchAllCollisionPairs(&pairs, info, this);
+        return;
+    }
+    // The pairs in the cache's order, as Bullet's pass takes them. Each pair's objects lie
+    // anywhere in memory: fetching a few pairs ahead lets the memory serve several at once.
+    btBroadphasePairArray& array = pairs.getOverlappingPairArray();
+    const int count = array.size();
+    for (int i = 0; i < count; ++i) {
+        if (i + 8 < count) {
+            Prefetch(array[i + 8].m_pProxy0, 64);
+            Prefetch(array[i + 8].m_pProxy1, 64);
+        }
+        if (i + 4 < count) {
+            const btBroadphasePair& ahead = array[i + 4];
+            Prefetch(ahead.m_algorithm, 64);
+            PrefetchObject(ahead.m_pProxy0->m_clientObject);
+            PrefetchObject(ahead.m_pProxy1->m_clientObject);
+        }
+        Test(array[i], info);
+    }
 }
 
 void ContactDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
