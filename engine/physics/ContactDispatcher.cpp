@@ -7,6 +7,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <LinearMath/btAabbUtil2.h>
 
+#include "engine/physics/Prefetch.h"
+
 namespace engine {
 
 namespace {
@@ -16,11 +18,6 @@ bool Overlaps(const btPersistentManifold& manifold) {
     for (int i = 0; i < manifold.getNumContacts(); ++i)
         if (manifold.getContactPoint(i).getDistance() < 0) return true;
     return false;
-}
-
-void Prefetch(const void* address, std::size_t bytes) {
-    const char* p = static_cast<const char*>(address);
-    for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
 }
 
 // What a pair test reads of an object: its pose, its shape and flags, its material.
@@ -49,8 +46,7 @@ void ContactDispatcher::TestPairs(btOverlappingPairCache& pairs, const btDispatc
         dispatchAllCollisionPairs(&pairs, info, this);
         return;
     }
-    // The pairs in the cache's order, as Bullet's pass takes them. Each pair's objects lie
-    // anywhere in memory: fetching a few pairs ahead lets the memory serve several at once.
+    // The pairs in the cache's order, as Bullet's pass takes them, fetching a few pairs ahead.
     btBroadphasePairArray& array = pairs.getOverlappingPairArray();
     const int count = array.size();
     for (int i = 0; i < count; ++i) {
@@ -128,7 +124,7 @@ void ContactDispatcher::SortRecords(const btCollisionObject& a, const btCollisio
     for (int i = 0; i < records.size(); ++i) {
         btPersistentManifold* manifold = records[i];
         if (Overlaps(*manifold))
-            touching.push_back(manifold);
+            touching.push_back({manifold, manifold->getBody0()->getUserIndex(), manifold->getBody1()->getUserIndex()});
         else
             quiet.push_back({&a, &b, manifold, &algorithm});
     }

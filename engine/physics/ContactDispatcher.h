@@ -29,11 +29,17 @@ public:
         btCollisionAlgorithm* algorithm;
     };
 
+    // A pair's contact record that touches, and the user numbers (slots) of its two objects.
+    struct TouchingRecord {
+        const btPersistentManifold* manifold;
+        int user0, user1;
+    };
+
     explicit ContactDispatcher(btCollisionConfiguration* configuration);
 
     // Tests every pair of the cache: the step's contacts are then in Touching() and QuietPairs().
     void TestPairs(btOverlappingPairCache& pairs, const btDispatcherInfo& info);
-    const std::vector<const btPersistentManifold*>& Touching() const { return touching; }
+    const std::vector<TouchingRecord>& Touching() const { return touching; }
     const std::vector<QuietPair>& QuietPairs() const { return quiet; }
     // Calls found(manifold) for each contact record of a quiet pair.
     template <class Found>
@@ -55,7 +61,7 @@ private:
     void Test(btBroadphasePair& pair, const btDispatcherInfo& info);
     void SortRecords(const btCollisionObject& a, const btCollisionObject& b, btCollisionAlgorithm& algorithm);
 
-    std::vector<const btPersistentManifold*> touching;
+    std::vector<TouchingRecord> touching;
     std::vector<QuietPair> quiet;
     btManifoldArray records;  // scratch, kept for its room
     bool boundsTrusted = true;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
@@ -15,6 +16,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactDispatcher.h"
+#include "engine/physics/Prefetch.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/RoundBoxCollision.h"
 
@@ -178,6 +180,7 @@ void PhysicsWorld::Add(Collider& collider) {
         members.emplace_back();
         // Room for every slot to come free, so colliders leaving in play never allocate.
         if (freeSlots.capacity() < members.capacity()) freeSlots.reserve(members.capacity());
+        if (syncing.capacity() < members.capacity()) syncing.reserve(members.capacity());
         if (unsynced.size() * 64 < members.size()) unsynced.push_back(0);
     }
     members[static_cast<std::size_t>(slot)] = {&collider, -1};
@@ -320,19 +323,46 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object) const {
 }
 
 void PhysicsWorld::SyncMoved() {
-    // Slot order, a word of slots at a time: the colliders that moved, and only those.
-    for (std::size_t word = 0; word < unsynced.size(); ++word) {
-        for (uint64_t bits = std::exchange(unsynced[word], 0); bits != 0; bits &= bits - 1) {
-            Collider* collider = members[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))].collider;
-            if (!collider) continue;
-            collider->SyncPose();
-            if (collider->inBullet) {
-                world->updateSingleAabb(&collider->CollisionObject());
-                dispatcher->BoundsRefreshed(collider->CollisionObject());
-            } else {
-                AddToBullet(*collider);
+    // Slot order from a bit per slot: the colliders that moved, and only those.
+    syncing.clear();
+    for (std::size_t word = 0; word < unsynced.size(); ++word)
+        for (uint64_t bits = std::exchange(unsynced[word], 0); bits != 0; bits &= bits - 1)
+            syncing.push_back(static_cast<int>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+    // Each sync follows a chain of reads (collider, transform, Bullet object, shape, bounds):
+    // every link is fetched some colliders ahead of its turn, once the link before it has come.
+    const std::size_t count = syncing.size();
+    const auto ahead = [&](std::size_t i) { return members[static_cast<std::size_t>(syncing[i])].collider; };
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 12 < count) Prefetch(ahead(i + 12), sizeof(Collider));
+        if (i + 6 < count) {
+            if (const Collider* c = ahead(i + 6)) {
+                Prefetch(&c->GetTransform(), sizeof(Transform));
+                Prefetch(c->collisionObject.get(), sizeof(btCollisionObject));
             }
         }
+        if (i + 3 < count) {
+            if (const Collider* c = ahead(i + 3); c && c->collisionObject) {
+                Prefetch(c->shape.get(), 128);
+                Prefetch(c->collisionObject->getBroadphaseHandle(), sizeof(btDbvtProxy));
+            }
+        }
+        if (i + 1 < count) {
+            if (const Collider* c = ahead(i + 1); c && c->collisionObject) {
+                if (const auto* proxy = static_cast<const btDbvtProxy*>(c->collisionObject->getBroadphaseHandle()))
+                    Prefetch(proxy->leaf, sizeof(btDbvtNode));
+            }
+        }
+        if (Collider* collider = ahead(i)) Sync(*collider);
+    }
+}
+
+void PhysicsWorld::Sync(Collider& collider) {
+    collider.SyncPose();
+    if (collider.inBullet) {
+        world->updateSingleAabb(&collider.CollisionObject());
+        dispatcher->BoundsRefreshed(collider.CollisionObject());
+    } else {
+        AddToBullet(collider);
     }
 }
 
@@ -340,8 +370,25 @@ void PhysicsWorld::FindPairs() {
     pairs.BeginStep();
     depenetration.BeginStep();
     pushers.clear();
-    for (const btPersistentManifold* manifold : dispatcher->Touching())
-        TakeRecord(*manifold, true);
+    // The touching pairs' colliders lie anywhere in memory: each is fetched a few pairs ahead.
+    const auto& touching = dispatcher->Touching();
+    const auto memberOf = [&](int slot) {
+        return slot >= 0 && static_cast<std::size_t>(slot) < members.size() ? &members[static_cast<std::size_t>(slot)]
+                                                                             : nullptr;
+    };
+    for (std::size_t i = 0; i < touching.size(); ++i) {
+        if (i + 6 < touching.size()) {
+            Prefetch(memberOf(touching[i + 6].user0), sizeof(Member));
+            Prefetch(memberOf(touching[i + 6].user1), sizeof(Member));
+        }
+        if (i + 3 < touching.size()) {
+            if (const Member* m = memberOf(touching[i + 3].user0)) Prefetch(m->collider, sizeof(Collider));
+            if (const Member* m = memberOf(touching[i + 3].user1)) Prefetch(m->collider, sizeof(Collider));
+        }
+        const Member* a = memberOf(touching[i].user0);
+        const Member* b = memberOf(touching[i].user1);
+        if (a && b && a->collider && b->collider) TakeRecord(*touching[i].manifold, *a->collider, *b->collider, true);
+    }
     // A quiet pair matters only as a wall a body that touches some wall could be pushed into.
     std::sort(pushers.begin(), pushers.end());
     const auto pushes = [&](const btCollisionObject* object) {
@@ -350,31 +397,32 @@ void PhysicsWorld::FindPairs() {
     for (const ContactDispatcher::QuietPair& pair : dispatcher->QuietPairs()) {
         if (pushers.empty()) break;
         if (!pushes(pair.a) && !pushes(pair.b)) continue;
-        dispatcher->ForEachRecord(pair, [&](const btPersistentManifold& manifold) { TakeRecord(manifold, false); });
+        dispatcher->ForEachRecord(pair, [&](const btPersistentManifold& manifold) {
+            Collider* a = ColliderOf(manifold.getBody0());
+            Collider* b = ColliderOf(manifold.getBody1());
+            if (a && b) TakeRecord(manifold, *a, *b, false);
+        });
     }
 }
 
-void PhysicsWorld::TakeRecord(const btPersistentManifold& manifold, bool touching) {
-    Collider* a = ColliderOf(manifold.getBody0());
-    Collider* b = ColliderOf(manifold.getBody1());
-    if (!a || !b) return;
-    RigidBody* bodyA = a->AttachedRigidBody();
-    RigidBody* bodyB = b->AttachedRigidBody();
-    if (!a->isTrigger && !b->isTrigger) {
+void PhysicsWorld::TakeRecord(const btPersistentManifold& manifold, Collider& a, Collider& b, bool touching) {
+    RigidBody* bodyA = a.AttachedRigidBody();
+    RigidBody* bodyB = b.AttachedRigidBody();
+    if (!a.isTrigger && !b.isTrigger) {
         Collider* pushed = nullptr;
-        if (IsPushable(*a, bodyA) && !bodyB) {
-            depenetration.AddCandidate(*a, *b, touching);
-            pushed = a;
-        } else if (IsPushable(*b, bodyB) && !bodyA) {
-            depenetration.AddCandidate(*b, *a, touching);
-            pushed = b;
+        if (IsPushable(a, bodyA) && !bodyB) {
+            depenetration.AddCandidate(a, b, touching);
+            pushed = &a;
+        } else if (IsPushable(b, bodyB) && !bodyA) {
+            depenetration.AddCandidate(b, a, touching);
+            pushed = &b;
         }
         if (pushed && touching) pushers.push_back(&pushed->CollisionObject());
     }
     if (!touching || (!bodyA && !bodyB)) return;
-    if (&a->Object() == &b->Object() || (bodyA && bodyA == bodyB)) return;
-    const PairKind kind = a->isTrigger || b->isTrigger ? PairKind::Trigger : PairKind::Collision;
-    pairs.Add(static_cast<uint32_t>(a->slot), static_cast<uint32_t>(b->slot), kind, &manifold);
+    if (&a.Object() == &b.Object() || (bodyA && bodyA == bodyB)) return;
+    const PairKind kind = a.isTrigger || b.isTrigger ? PairKind::Trigger : PairKind::Collision;
+    pairs.Add(static_cast<uint32_t>(a.slot), static_cast<uint32_t>(b.slot), kind, &manifold);
 }
 
 void PhysicsWorld::QueueEntered(const TouchingPair& pair) {

@@ -105,9 +105,10 @@ private:
     void ResolveBody(Collider& collider);
     void ApplyMoves();
     void SyncMoved();
+    void Sync(Collider& collider);
     void FindPairs();
     // One contact record of the step: a pair that touches, or a wall a pushed body may meet.
-    void TakeRecord(const btPersistentManifold& manifold, bool touching);
+    void TakeRecord(const btPersistentManifold& manifold, Collider& a, Collider& b, bool touching);
     void QueueEntered(const TouchingPair& pair);
     void QueueLeft(const TouchingPair& pair);
     Collider* ColliderOf(const btCollisionObject* object) const;
@@ -124,6 +125,7 @@ private:
 
     std::vector<Member> members;  // by slot
     std::vector<uint64_t> unsynced;  // a bit per slot: Bullet has not seen its collider's latest pose
+    std::vector<int> syncing;        // the slots of this sync, kept for its room
     std::vector<int> freeSlots;
     std::vector<Handle<RigidBody>> moves;
     ContactPairs pairs;
