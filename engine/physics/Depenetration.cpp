@@ -38,14 +38,13 @@ struct DeepestPoint : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 void Depenetration::AddCandidate(Collider& pushed, Collider& wall, bool touching) {
-    candidates.push_back({&pushed, &wall, touching});
+    candidates.push_back({&pushed, &wall, pushed.slot, wall.slot, touching});
 }
 
 void Depenetration::Run(btCollisionWorld& world, ContactDispatcher& dispatcher) {
     // Group each pushed collider's walls; the slot order keeps runs deterministic.
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y) {
-        return x.pushed->slot != y.pushed->slot ? x.pushed->slot < y.pushed->slot
-                                                : x.wall->slot < y.wall->slot;
+        return x.pushedSlot != y.pushedSlot ? x.pushedSlot < y.pushedSlot : x.wallSlot < y.wallSlot;
     });
     for (auto begin = candidates.begin(); begin != candidates.end();) {
         auto end = std::find_if(begin, candidates.end(),

@@ -31,6 +31,7 @@ private:
     struct Candidate {
         Collider* pushed;
         Collider* wall;
+        int pushedSlot, wallSlot;  // the order of the runs, kept here so sorting reads no collider
         bool touching;
     };
     void Resolve(btCollisionWorld& world, ContactDispatcher& dispatcher, const Candidate* begin,
