@@ -38,6 +38,21 @@ void ContactDispatcher::Reserve(std::size_t pairs) {
     records.reserve(4);
 }
 
+void ContactDispatcher::FetchShapesAndRecords(const btBroadphasePair& pair) {
+    const auto* object0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* object1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    Prefetch(object0->getCollisionShape(), 128);
+    Prefetch(object1->getCollisionShape(), 128);
+    if (!pair.m_algorithm) return;
+    // The first contact point and the record's counts are what a test writes.
+    records.resize(0);
+    pair.m_algorithm->getAllContactManifolds(records);
+    for (int i = 0; i < records.size(); ++i) {
+        Prefetch(records[i], sizeof(btManifoldPoint) + 64);
+        Prefetch(reinterpret_cast<const char*>(records[i]) + sizeof(btPersistentManifold) - 64);
+    }
+}
+
 void ContactDispatcher::TestPairs(btOverlappingPairCache& pairs, const btDispatcherInfo& info) {
     touching.clear();
     quiet.clear();
@@ -60,6 +75,7 @@ void ContactDispatcher::TestPairs(btOverlappingPairCache& pairs, const btDispatc
             PrefetchObject(ahead.m_pProxy0->m_clientObject);
             PrefetchObject(ahead.m_pProxy1->m_clientObject);
         }
+        if (i + 2 < count) FetchShapesAndRecords(array[i + 2]);
         Test(array[i], info);
     }
 }

@@ -59,6 +59,7 @@ private:
     static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                              const btDispatcherInfo& info);
     void Test(btBroadphasePair& pair, const btDispatcherInfo& info);
+    void FetchShapesAndRecords(const btBroadphasePair& pair);
     void SortRecords(const btCollisionObject& a, const btCollisionObject& b, btCollisionAlgorithm& algorithm);
 
     std::vector<TouchingRecord> touching;
