@@ -9,10 +9,10 @@
 // contact again from memory to find the few that touch.
 #include <vector>
 
+#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
-class btCollisionAlgorithm;
 class btOverlappingPairCache;
 class btPersistentManifold;
 
