@@ -248,6 +248,7 @@ void Transform::MarkDirty(uint64_t stamp) {
     dirty = true;
     changeStamp = stamp;
     owner->NoteChange();
+    if (listener) listener->TransformMoved(listenerToken);
     for (auto& child : children) child->GetTransform().MarkDirty(stamp);
 }
 

@@ -15,6 +15,16 @@ class SceneObject;
 
 enum class Space { Local, World };
 
+// Hears of every change of a transform's world pose, with the number it gave when it started
+// listening (the physics world keeps a list of what moved instead of checking every collider).
+class TransformListener {
+public:
+    virtual void TransformMoved(uint32_t token) = 0;
+
+protected:
+    ~TransformListener() = default;
+};
+
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner(&owner) {}
@@ -83,6 +93,13 @@ public:
 
     // Grows whenever the world pose of this transform changes (also through a parent).
     uint64_t ChangeStamp() const { return changeStamp; }
+    // One listener at a time is told of those changes; none to stop.
+    void SetListener(TransformListener* value, uint32_t token = 0) {
+        listener = value;
+        listenerToken = token;
+    }
+    TransformListener* Listener() const { return listener; }
+    uint32_t ListenerToken() const { return listenerToken; }
 
     // Rotation helpers in the world's convention (degrees, applied Z, then X, then Y).
     static glm::quat FromEuler(const glm::vec3& degrees);
@@ -111,7 +128,9 @@ private:
     mutable glm::mat4 localToWorld{1.0f};
     mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool dirty = true;
+    uint32_t listenerToken = 0;
     uint64_t changeStamp = 0;
+    TransformListener* listener = nullptr;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/RigidBody.h"
 
 namespace engine {
@@ -37,26 +38,26 @@ struct DeepestPoint : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 void Depenetration::AddCandidate(Collider& pushed, Collider& wall, bool touching) {
-    candidates.push_back({&pushed, &wall, touching});
+    candidates.push_back({&pushed, &wall, pushed.slot, wall.slot, touching});
 }
 
-void Depenetration::Run(btCollisionWorld& world) {
+void Depenetration::Run(btCollisionWorld& world, ContactDispatcher& dispatcher) {
     // Group each pushed collider's walls; the slot order keeps runs deterministic.
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y) {
-        return x.pushed->slot != y.pushed->slot ? x.pushed->slot < y.pushed->slot
-                                                : x.wall->slot < y.wall->slot;
+        return x.pushedSlot != y.pushedSlot ? x.pushedSlot < y.pushedSlot : x.wallSlot < y.wallSlot;
     });
     for (auto begin = candidates.begin(); begin != candidates.end();) {
         auto end = std::find_if(begin, candidates.end(),
                                 [&](const Candidate& c) { return c.pushed != begin->pushed; });
         if (std::any_of(begin, end, [](const Candidate& c) { return c.touching; }))
-            Resolve(world, &*begin, &*begin + (end - begin));
+            Resolve(world, dispatcher, &*begin, &*begin + (end - begin));
         begin = end;
     }
     candidates.clear();
 }
 
-void Depenetration::Resolve(btCollisionWorld& world, const Candidate* begin, const Candidate* end) {
+void Depenetration::Resolve(btCollisionWorld& world, ContactDispatcher& dispatcher, const Candidate* begin,
+                            const Candidate* end) {
     Collider& pushed = *begin->pushed;
     RigidBody* body = pushed.AttachedRigidBody();
     if (!body) return;
@@ -65,13 +66,17 @@ void Depenetration::Resolve(btCollisionWorld& world, const Candidate* begin, con
     for (int pass = 0; pass < MaxPasses; ++pass) {
         bool moved = false;
         for (const Candidate* c = begin; c != end; ++c) {
+            btCollisionObject& wallObject = c->wall->CollisionObject();
+            // Bounds apart cannot overlap: spare building a pair test only to hear so.
+            if (dispatcher.BoundsApart(pushedObject, wallObject)) continue;
             DeepestPoint deepest(&pushedObject);
-            world.contactPairTest(&pushedObject, &c->wall->CollisionObject(), deepest);
+            world.contactPairTest(&pushedObject, &wallObject, deepest);
             if (deepest.depth <= Tolerance) continue;
             bodyTransform.SetPosition(bodyTransform.Position() +
                                       bullet::ToGlm(deepest.direction * deepest.depth));
             pushed.SyncPose();
             world.updateSingleAabb(&pushedObject);
+            dispatcher.BoundsRefreshed(pushedObject);
             moved = true;
         }
         if (!moved) break;

@@ -12,6 +12,7 @@ class btCollisionWorld;
 namespace engine {
 
 class Collider;
+class ContactDispatcher;
 
 class Depenetration {
 public:
@@ -23,16 +24,18 @@ public:
     // `pushed` is a solid collider of a non-kinematic body, `wall` a solid static one, and their
     // bounds overlap; `touching` when they already overlap for real.
     void AddCandidate(Collider& pushed, Collider& wall, bool touching);
-    void Run(btCollisionWorld& world);
+    void Run(btCollisionWorld& world, ContactDispatcher& dispatcher);
     void Reserve(std::size_t count) { candidates.reserve(count); }
 
 private:
     struct Candidate {
         Collider* pushed;
         Collider* wall;
+        int pushedSlot, wallSlot;  // the order of the runs, kept here so sorting reads no collider
         bool touching;
     };
-    void Resolve(btCollisionWorld& world, const Candidate* begin, const Candidate* end);
+    void Resolve(btCollisionWorld& world, ContactDispatcher& dispatcher, const Candidate* begin,
+                 const Candidate* end);
 
     std::vector<Candidate> candidates;
 };

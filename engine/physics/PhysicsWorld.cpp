@@ -1,8 +1,12 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
@@ -12,6 +16,8 @@
 #include "engine/physics/BulletBlocks.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ContactDispatcher.h"
+#include "engine/physics/Prefetch.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/RoundBoxCollision.h"
 
@@ -50,12 +56,6 @@ bool IsPushable(const Collider& collider, const RigidBody* body) {
     return !collider.isTrigger && body && !body->kinematic;
 }
 
-bool Touching(const btPersistentManifold& manifold) {
-    for (int i = 0; i < manifold.getNumContacts(); ++i)
-        if (manifold.getContactPoint(i).getDistance() < 0) return true;
-    return false;
-}
-
 }  // namespace
 
 // Bullet's ray casts: the default one is exact on boxes but off by millimetres on rounded shapes,
@@ -85,7 +85,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : FrameSystem(FrameSlot::Physics), en
     [[maybe_unused]] const bool recycled = BulletBlocksRecycled();
     assert(recycled && "Bullet's blocks are recycled from before main");
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    dispatcher = std::make_unique<ContactDispatcher>(configuration.get());
     RegisterRoundBoxCollision(*dispatcher);
     auto tree = std::make_unique<btDbvtBroadphase>();
     // Bounds of moving colliders reach half their size ahead, so a collider moving a few
@@ -97,6 +97,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : FrameSystem(FrameSlot::Physics), en
     // Bounds are refreshed here only for colliders whose transforms moved.
     world->setForceUpdateAllAabbs(false);
     pairs.Reserve(ReservedPairs);
+    dispatcher->Reserve(ReservedPairs);
+    pushers.reserve(ReservedEvents);
     delivery.Reserve(ReservedEvents);
     depenetration.Reserve(ReservedEvents);
     moves.reserve(ReservedEvents);
@@ -107,9 +109,10 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : FrameSystem(FrameSlot::Physics), en
 PhysicsWorld::~PhysicsWorld() {
     engine.RemoveSystem(*this);
     std::erase(Worlds(), this);
-    for (const Member& member : members) {
-        Collider* collider = member.collider;
+    for (std::size_t slot = 0; slot < members.size(); ++slot) {
+        Collider* collider = members[slot].collider;
         if (!collider) continue;
+        StopListening(static_cast<int>(slot));
         if (collider->inBullet) world->removeCollisionObject(&collider->CollisionObject());
         collider->inBullet = false;
         collider->world = nullptr;
@@ -137,16 +140,11 @@ void PhysicsWorld::Step() {
     // Not performDiscreteCollisionDetection: it would recompute the bounds of every collider.
     world->computeOverlappingPairs();
     RebuildTreesAfterManyAdds();
-    // Contact points Bullet carries over from earlier steps can outlive the overlap by a step;
-    // only this step's count.
-    for (int i = 0; i < dispatcher->getNumManifolds(); ++i)
-        dispatcher->getManifoldByIndexInternal(i)->clearManifold();
-    dispatcher->dispatchAllCollisionPairs(broadphase->getOverlappingPairCache(), world->getDispatchInfo(),
-                                          dispatcher.get());
+    dispatcher->TestPairs(*broadphase->getOverlappingPairCache(), world->getDispatchInfo());
     FindPairs();
     pairs.FinishStep([this](const TouchingPair& pair) { QueueEntered(pair); },
                      [this](const TouchingPair& pair) { QueueLeft(pair); });
-    depenetration.Run(*world);
+    depenetration.Run(*world, *dispatcher);
     delivery.DeliverAll();
 }
 
@@ -185,10 +183,14 @@ void PhysicsWorld::Add(Collider& collider) {
         members.emplace_back();
         // Room for every slot to come free, so colliders leaving in play never allocate.
         if (freeSlots.capacity() < members.capacity()) freeSlots.reserve(members.capacity());
+        if (syncing.capacity() < members.capacity()) syncing.reserve(members.capacity());
+        if (unsynced.size() * 64 < members.size()) unsynced.push_back(0);
     }
-    members[static_cast<std::size_t>(slot)] = {&collider, &collider.GetTransform(), 0, false};
+    members[static_cast<std::size_t>(slot)] = {&collider, -1};
     collider.world = this;
     collider.slot = slot;
+    Listen(slot);
+    MarkUnsynced(slot);
     collider.CollisionObject().setUserIndex(slot);
     collider.body = FindLiveBody(collider.Object());
     // Bullet gets it at the next sync, so fields set right after Add count.
@@ -208,6 +210,8 @@ void PhysicsWorld::Remove(Collider& collider) {
         if (announced && pair.kind == PairKind::Trigger)
             delivery.Queue({ContactEventKind::TriggerLeft, &a, &b});
     });
+    StopListening(collider.slot);
+    unsynced[slot / 64] &= ~(uint64_t{1} << (slot % 64));
     members[static_cast<std::size_t>(slot)] = {};
     freeSlots.push_back(collider.slot);
     collider.world = nullptr;
@@ -261,7 +265,47 @@ void PhysicsWorld::QueueMove(RigidBody& body) {
 }
 
 void PhysicsWorld::MarkForSync(const Collider& collider) {
-    members[static_cast<std::size_t>(collider.slot)].synced = false;
+    MarkUnsynced(collider.slot);
+}
+
+void PhysicsWorld::MarkUnsynced(int slot) {
+    const auto s = static_cast<std::size_t>(slot);
+    unsynced[s / 64] |= uint64_t{1} << (s % 64);
+}
+
+void PhysicsWorld::TransformMoved(uint32_t firstSlot) {
+    for (int slot = static_cast<int>(firstSlot); slot >= 0;
+         slot = members[static_cast<std::size_t>(slot)].nextOnTransform)
+        MarkUnsynced(slot);
+}
+
+void PhysicsWorld::Listen(int slot) {
+    Transform& transform = members[static_cast<std::size_t>(slot)].collider->GetTransform();
+    // The transform's other colliders, if any, follow this one.
+    if (transform.Listener() == this)
+        members[static_cast<std::size_t>(slot)].nextOnTransform = static_cast<int>(transform.ListenerToken());
+    else
+        assert(!transform.Listener() && "a transform has one listener");
+    transform.SetListener(this, static_cast<uint32_t>(slot));
+}
+
+void PhysicsWorld::StopListening(int slot) {
+    Member& member = members[static_cast<std::size_t>(slot)];
+    Transform& transform = member.collider->GetTransform();
+    if (transform.Listener() != this) return;
+    const int first = static_cast<int>(transform.ListenerToken());
+    if (first == slot) {
+        if (member.nextOnTransform >= 0)
+            transform.SetListener(this, static_cast<uint32_t>(member.nextOnTransform));
+        else
+            transform.SetListener(nullptr);
+    } else {
+        int before = first;
+        while (members[static_cast<std::size_t>(before)].nextOnTransform != slot)
+            before = members[static_cast<std::size_t>(before)].nextOnTransform;
+        members[static_cast<std::size_t>(before)].nextOnTransform = member.nextOnTransform;
+    }
+    member.nextOnTransform = -1;
 }
 
 void PhysicsWorld::ApplyMoves() {
@@ -282,44 +326,106 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object) const {
 }
 
 void PhysicsWorld::SyncMoved() {
-    for (Member& member : members) {
-        Collider* collider = member.collider;
-        if (!collider) continue;
-        const uint64_t stamp = member.transform->ChangeStamp();
-        if (member.synced && stamp == member.syncedStamp) continue;
-        member.syncedStamp = stamp;
-        member.synced = true;
-        collider->SyncPose();
-        if (collider->inBullet)
-            world->updateSingleAabb(&collider->CollisionObject());
-        else
-            AddToBullet(*collider);
+    // Slot order from a bit per slot: the colliders that moved, and only those.
+    syncing.clear();
+    for (std::size_t word = 0; word < unsynced.size(); ++word)
+        for (uint64_t bits = std::exchange(unsynced[word], 0); bits != 0; bits &= bits - 1)
+            syncing.push_back(static_cast<int>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+    // Each sync follows a chain of reads (collider, transform, Bullet object, shape, bounds):
+    // every link is fetched some colliders ahead of its turn, once the link before it has come.
+    const std::size_t count = syncing.size();
+    const auto ahead = [&](std::size_t i) { return members[static_cast<std::size_t>(syncing[i])].collider; };
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 12 < count) Prefetch(ahead(i + 12), sizeof(Collider));
+        if (i + 6 < count) {
+            if (const Collider* c = ahead(i + 6)) {
+                Prefetch(&c->GetTransform(), sizeof(Transform));
+                Prefetch(c->collisionObject.get(), sizeof(btCollisionObject));
+            }
+        }
+        if (i + 3 < count) {
+            if (const Collider* c = ahead(i + 3); c && c->collisionObject) {
+                Prefetch(c->shape.get(), 128);
+                Prefetch(c->collisionObject->getBroadphaseHandle(), sizeof(btDbvtProxy));
+            }
+        }
+        if (i + 1 < count) {
+            if (const Collider* c = ahead(i + 1); c && c->collisionObject) {
+                if (const auto* proxy = static_cast<const btDbvtProxy*>(c->collisionObject->getBroadphaseHandle()))
+                    Prefetch(proxy->leaf, sizeof(btDbvtNode));
+            }
+        }
+        if (Collider* collider = ahead(i)) Sync(*collider);
+    }
+}
+
+void PhysicsWorld::Sync(Collider& collider) {
+    collider.SyncPose();
+    if (collider.inBullet) {
+        world->updateSingleAabb(&collider.CollisionObject());
+        dispatcher->BoundsRefreshed(collider.CollisionObject());
+    } else {
+        AddToBullet(collider);
     }
 }
 
 void PhysicsWorld::FindPairs() {
     pairs.BeginStep();
     depenetration.BeginStep();
-    const int count = dispatcher->getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
-        Collider* a = ColliderOf(manifold->getBody0());
-        Collider* b = ColliderOf(manifold->getBody1());
-        if (!a || !b) continue;
-        const bool touching = Touching(*manifold);
-        RigidBody* bodyA = a->AttachedRigidBody();
-        RigidBody* bodyB = b->AttachedRigidBody();
-        if (!a->isTrigger && !b->isTrigger) {
-            if (IsPushable(*a, bodyA) && !bodyB)
-                depenetration.AddCandidate(*a, *b, touching);
-            else if (IsPushable(*b, bodyB) && !bodyA)
-                depenetration.AddCandidate(*b, *a, touching);
+    pushers.clear();
+    // The touching pairs' colliders lie anywhere in memory: each is fetched a few pairs ahead.
+    const auto& touching = dispatcher->Touching();
+    const auto memberOf = [&](int slot) {
+        return slot >= 0 && static_cast<std::size_t>(slot) < members.size() ? &members[static_cast<std::size_t>(slot)]
+                                                                             : nullptr;
+    };
+    for (std::size_t i = 0; i < touching.size(); ++i) {
+        if (i + 6 < touching.size()) {
+            Prefetch(memberOf(touching[i + 6].user0), sizeof(Member));
+            Prefetch(memberOf(touching[i + 6].user1), sizeof(Member));
         }
-        if (!touching || (!bodyA && !bodyB)) continue;
-        if (&a->Object() == &b->Object() || (bodyA && bodyA == bodyB)) continue;
-        const PairKind kind = a->isTrigger || b->isTrigger ? PairKind::Trigger : PairKind::Collision;
-        pairs.Add(static_cast<uint32_t>(a->slot), static_cast<uint32_t>(b->slot), kind, manifold);
+        if (i + 3 < touching.size()) {
+            if (const Member* m = memberOf(touching[i + 3].user0)) Prefetch(m->collider, sizeof(Collider));
+            if (const Member* m = memberOf(touching[i + 3].user1)) Prefetch(m->collider, sizeof(Collider));
+        }
+        const Member* a = memberOf(touching[i].user0);
+        const Member* b = memberOf(touching[i].user1);
+        if (a && b && a->collider && b->collider) TakeRecord(*touching[i].manifold, *a->collider, *b->collider, true);
     }
+    // A quiet pair matters only as a wall a body that touches some wall could be pushed into.
+    std::sort(pushers.begin(), pushers.end());
+    const auto pushes = [&](const btCollisionObject* object) {
+        return std::binary_search(pushers.begin(), pushers.end(), object);
+    };
+    for (const ContactDispatcher::QuietPair& pair : dispatcher->QuietPairs()) {
+        if (pushers.empty()) break;
+        if (!pushes(pair.a) && !pushes(pair.b)) continue;
+        dispatcher->ForEachRecord(pair, [&](const btPersistentManifold& manifold) {
+            Collider* a = ColliderOf(manifold.getBody0());
+            Collider* b = ColliderOf(manifold.getBody1());
+            if (a && b) TakeRecord(manifold, *a, *b, false);
+        });
+    }
+}
+
+void PhysicsWorld::TakeRecord(const btPersistentManifold& manifold, Collider& a, Collider& b, bool touching) {
+    RigidBody* bodyA = a.AttachedRigidBody();
+    RigidBody* bodyB = b.AttachedRigidBody();
+    if (!a.isTrigger && !b.isTrigger) {
+        Collider* pushed = nullptr;
+        if (IsPushable(a, bodyA) && !bodyB) {
+            depenetration.AddCandidate(a, b, touching);
+            pushed = &a;
+        } else if (IsPushable(b, bodyB) && !bodyA) {
+            depenetration.AddCandidate(b, a, touching);
+            pushed = &b;
+        }
+        if (pushed && touching) pushers.push_back(&pushed->CollisionObject());
+    }
+    if (!touching || (!bodyA && !bodyB)) return;
+    if (&a.Object() == &b.Object() || (bodyA && bodyA == bodyB)) return;
+    const PairKind kind = a.isTrigger || b.isTrigger ? PairKind::Trigger : PairKind::Collision;
+    pairs.Add(static_cast<uint32_t>(a.slot), static_cast<uint32_t>(b.slot), kind, &manifold);
 }
 
 void PhysicsWorld::QueueEntered(const TouchingPair& pair) {

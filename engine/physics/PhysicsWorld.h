@@ -26,6 +26,7 @@
 
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/ContactDelivery.h"
 #include "engine/physics/ContactPairs.h"
 #include "engine/physics/Depenetration.h"
@@ -33,17 +34,17 @@
 class btBroadphaseInterface;
 struct btDbvtBroadphase;
 class btCollisionConfiguration;
-class btCollisionDispatcher;
 class btCollisionObject;
 class btCollisionWorld;
+class btPersistentManifold;
 
 namespace engine {
 
 class Collider;
+class ContactDispatcher;
 class Engine;
 class RigidBody;
 class SceneObject;
-class Transform;
 
 struct RayHit {
     Collider* collider = nullptr;
@@ -52,7 +53,7 @@ struct RayHit {
     float distance = 0.0f;
 };
 
-class PhysicsWorld final : public FrameSystem {
+class PhysicsWorld final : public FrameSystem, private TransformListener {
 public:
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
@@ -82,13 +83,11 @@ private:
     friend class RigidBody;
     struct ColliderRay;
 
-    // A collider in its slot; kept small and together so the per-step scan for moved
-    // transforms reads one record per collider.
+    // A collider in its slot. A transform tells the world the first slot of its colliders when
+    // it moves; the others on it follow from there.
     struct Member {
         Collider* collider = nullptr;  // none in a free slot
-        const Transform* transform = nullptr;
-        uint64_t syncedStamp = 0;
-        bool synced = false;
+        int nextOnTransform = -1;
     };
 
     void Add(Collider& collider);
@@ -96,20 +95,27 @@ private:
     void BodyChanged(RigidBody& body);
     void QueueMove(RigidBody& body);
     void MarkForSync(const Collider& collider);
+    void TransformMoved(uint32_t firstSlot) override;
+    void MarkUnsynced(int slot);
+    void Listen(int slot);
+    void StopListening(int slot);
 
     void AddToBullet(Collider& collider);
     void RebuildTreesAfterManyAdds();
     void ResolveBody(Collider& collider);
     void ApplyMoves();
     void SyncMoved();
+    void Sync(Collider& collider);
     void FindPairs();
+    // One contact record of the step: a pair that touches, or a wall a pushed body may meet.
+    void TakeRecord(const btPersistentManifold& manifold, Collider& a, Collider& b, bool touching);
     void QueueEntered(const TouchingPair& pair);
     void QueueLeft(const TouchingPair& pair);
     Collider* ColliderOf(const btCollisionObject* object) const;
 
     Engine& engine;
     std::unique_ptr<btCollisionConfiguration> configuration;
-    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<ContactDispatcher> dispatcher;
     std::unique_ptr<btBroadphaseInterface> broadphase;
     btDbvtBroadphase* tree = nullptr;  // the broadphase, as what it is
     // Colliders that joined Bullet since its trees were last rebuilt, and the steps since the last.
@@ -118,9 +124,12 @@ private:
     std::unique_ptr<btCollisionWorld> world;
 
     std::vector<Member> members;  // by slot
+    std::vector<uint64_t> unsynced;  // a bit per slot: Bullet has not seen its collider's latest pose
+    std::vector<int> syncing;        // the slots of this sync, kept for its room
     std::vector<int> freeSlots;
     std::vector<Handle<RigidBody>> moves;
     ContactPairs pairs;
+    std::vector<const btCollisionObject*> pushers;  // this step's bodies pushed out of some wall
     ContactDelivery delivery;
     Depenetration depenetration;
 };

@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
@@ -49,6 +51,28 @@ TEST_F(TransformTest, WorldPoseComposesThroughTheHierarchy) {
     p.Translate({0, 1, 0});
     EXPECT_GT(c.ChangeStamp(), before) << "a parent's move changes the child's world pose";
     ExpectNear(c.Position(), {1, 1, 4});
+}
+
+struct MoveLog : TransformListener {
+    std::vector<uint32_t> told;
+    void TransformMoved(uint32_t token) override { told.push_back(token); }
+};
+
+TEST_F(TransformTest, ItsListenerHearsEachChangeOfItsWorldPoseUntilItStops) {
+    MoveLog log;
+    c.SetListener(&log, 7);
+    c.SetLocalPosition({1, 0, 0});
+    p.SetAnglesDeg({0, 90, 0});
+    p.SetLocalScale({2, 2, 2});
+    c.Translate({0, 1, 0});
+    EXPECT_EQ(log.told, (std::vector<uint32_t>{7, 7, 7, 7})) << "its own moves and its parent's";
+    (void)c.Position();
+    (void)c.Rotation();
+    p.SetListener(nullptr);
+    EXPECT_EQ(log.told.size(), 4u) << "reading the pose changes nothing";
+    c.SetListener(nullptr);
+    p.SetPosition({5, 0, 0});
+    EXPECT_EQ(log.told.size(), 4u);
 }
 
 TEST_F(TransformTest, EulerAnglesRoundTrip) {

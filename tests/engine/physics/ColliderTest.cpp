@@ -100,6 +100,29 @@ TEST_F(ColliderShape, FollowsAParentThatMoves) {
     EXPECT_NEAR(Reach(physics, {-10, 0, 0}, {1, 0, 0}), 11.5f, 1e-3f);
 }
 
+// Colliders on one transform are found through the one it tells of; each must still follow it
+// whichever of them leaves the world first.
+class SharedTransform : public PhysicsScene, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SharedTransform, EveryColliderOnAMovingTransformFollowsItWhicheverLeaves) {
+    SceneObject& crate = Make("Crate", {0, 0, 0});
+    BoxCollider* boxes[3];
+    for (int i = 0; i < 3; ++i) {
+        boxes[i] = &crate.Add<BoxCollider>();
+        boxes[i]->center = {0, float(i) * 2.0f, 0};
+    }
+    const auto reaches = [&](float y) { return Reach(physics, {-10, y, 0}, {1, 0, 0}); };
+    boxes[GetParam()]->SetEnabled(false);
+    Place(crate, {2, 0, 0});
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(reaches(float(i) * 2.0f), i == GetParam() ? -1.0f : 11.5f, 1e-3f) << "box " << i;
+    boxes[GetParam()]->SetEnabled(true);
+    Place(crate, {4, 0, 0});
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(reaches(float(i) * 2.0f), 13.5f, 1e-3f) << "box " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Collider, SharedTransform, ::testing::Values(0, 1, 2));
+
 TEST_F(ColliderShape, ADegenerateSizeStillMakesAUsableShape) {
     SceneObject& sheet = Make("Sheet", {0, 0, 0});
     sheet.Add<BoxCollider>().size = {0, 1, 1};
