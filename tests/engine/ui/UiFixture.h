@@ -129,6 +129,25 @@ protected:
         runner.RunFrames(1);
     }
 
+    // The quads painted from scratch for the scene as it is now: a screen a pixel wider places
+    // every graphic anew, and going back paints them all again for the real screen.
+    std::vector<ScreenVertex> FreshQuads() {
+        const ScreenMetrics screen = ui.Screen();
+        ScreenMetrics wider = screen;
+        wider.size.x += 1.0f;
+        ui.SetScreen(wider);
+        ui.Paint();
+        ui.SetScreen(screen);
+        ui.Paint();
+        return ui.Quads().vertices;
+    }
+    static bool Same(const std::vector<ScreenVertex>& a, const std::vector<ScreenVertex>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].position != b[i].position || a[i].uv != b[i].uv || a[i].color != b[i].color) return false;
+        return true;
+    }
+
     HeadlessRunner runner;
     FakeTextureStore textures;
     UiSystem ui{runner.GetEngine(), &textures};

@@ -48,24 +48,6 @@ protected:
         runner.RunFrames(2);
     }
 
-    std::vector<ScreenVertex> FreshQuads() {
-        const ScreenMetrics screen = ui.Screen();
-        ScreenMetrics wider = screen;
-        wider.size.x += 1.0f;
-        ui.SetScreen(wider);
-        ui.Paint();
-        ui.SetScreen(screen);
-        ui.Paint();
-        return ui.Quads().vertices;
-    }
-
-    static bool Same(const std::vector<ScreenVertex>& a, const std::vector<ScreenVertex>& b) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (a[i].position != b[i].position || a[i].uv != b[i].uv || a[i].color != b[i].color) return false;
-        return true;
-    }
-
     SceneObject* canvasObject = nullptr;
     Canvas* canvas = nullptr;
     SceneObject* panel = nullptr;
