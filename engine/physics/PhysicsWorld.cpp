@@ -364,8 +364,11 @@ void PhysicsWorld::SyncMoved() {
 }
 
 void PhysicsWorld::Sync(Collider& collider) {
-    collider.SyncPose();
+    const bool moved = collider.SyncPose();
     if (collider.inBullet) {
+        // A body put back where it was keeps its bounds untouched: Bullet then moves it into its
+        // tree of still colliders after a few steps, where it costs nothing until it moves again.
+        if (!moved) return;
         world->updateSingleAabb(&collider.CollisionObject());
         dispatcher->BoundsRefreshed(collider.CollisionObject());
     } else {
