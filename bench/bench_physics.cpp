@@ -326,13 +326,18 @@ double MedianStepSeconds(int scale) {
 void CheckAgreement() {
     Arena& arena = TheArena();
     long world = 0, brute = 0;
+    int stepsApart = 0;  // a step's pairs agreeing only in the sum would hide a broadphase that misses some
     for (int i = 0; i < PeriodSteps; ++i) {
         arena.Advance();
-        brute += arena.BruteForce();  // first: the step then pushes some movers out of walls
+        const int bruteStep = arena.BruteForce();  // first: the step then pushes some movers out of walls
         arena.PhysicsStep();
-        world += long(arena.WorldTouching());
+        const long worldStep = long(arena.WorldTouching());
+        brute += bruteStep;
+        world += worldStep;
+        stepsApart += worldStep != bruteStep;
     }
-    std::printf("touching pairs over %d steps: world %ld, brute force %ld\n", PeriodSteps, world, brute);
+    std::printf("touching pairs over %d steps: world %ld, brute force %ld, steps that differ %d\n", PeriodSteps,
+                world, brute, stepsApart);
 }
 
 }  // namespace

@@ -59,16 +59,20 @@ btCollisionObject& Collider::CollisionObject() {
     return *collisionObject;
 }
 
-void Collider::SyncPose() {
+bool Collider::SyncPose() {
     const Transform& transform = GetTransform();
     const glm::vec3 scale = glm::abs(transform.WorldScale());
+    bool changed = false;
     if (scale != fittedScale) {
         FitShape(*shape, scale);
         fittedScale = scale;
+        changed = true;
     }
     const glm::quat rotation = transform.Rotation() * ShapeRotation();
-    collisionObject->setWorldTransform(
-        btTransform(bullet::ToBullet(rotation), bullet::ToBullet(transform.ToWorld(center))));
+    const btTransform pose(bullet::ToBullet(rotation), bullet::ToBullet(transform.ToWorld(center)));
+    if (!changed && pose == collisionObject->getWorldTransform()) return false;
+    collisionObject->setWorldTransform(pose);
+    return true;
 }
 
 }  // namespace engine

@@ -56,8 +56,9 @@ private:
     friend class Depenetration;
 
     btCollisionObject& CollisionObject();
-    // Brings the Bullet object to the transform's current pose and scale.
-    void SyncPose();
+    // Brings the Bullet object to the transform's current pose and scale; false when neither
+    // changed (a transform set to where it already was).
+    bool SyncPose();
 
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> collisionObject;

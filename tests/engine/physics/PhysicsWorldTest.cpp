@@ -26,6 +26,27 @@ TEST_F(PhysicsWorldEvents, EnteringLeavingAndEnteringAgainReportsEachTimeToBothS
                               "Avatar left Key", "Key entered Avatar", "Avatar entered Key"}));
 }
 
+TEST_F(PhysicsWorldEvents, ABodyPutBackWhereItWasStaysInItsContactsAndIsFoundAgainWhenItMoves) {
+    // Set to the same place step after step, Bullet lets the body settle among its still colliders;
+    // its pairs must hold meanwhile, and its next move must be seen, in and out of the trigger.
+    Box("Key", {0, 0, 0}, glm::vec3(1), true);
+    SceneObject& avatar = Sphere("Avatar", {0.3f, 0, 0});
+    Body(avatar);
+    RunSteps();
+    EXPECT_EQ(TakeLines(), (Strings{"Key entered Avatar", "Avatar entered Key"}));
+    for (const float x : {0.3f, 5.0f, 0.0f}) {
+        for (int i = 0; i < 6; ++i) {
+            Place(avatar, {x, 0, 0});
+            RunSteps();
+        }
+        const Strings expected = x == 0.3f   ? Strings{}
+                                 : x == 5.0f ? Strings{"Key left Avatar", "Avatar left Key"}
+                                             : Strings{"Key entered Avatar", "Avatar entered Key"};
+        EXPECT_EQ(TakeLines(), expected) << "resting at x = " << x;
+    }
+    EXPECT_EQ(physics.TouchingPairCount(), 1u);
+}
+
 TEST_F(PhysicsWorldEvents, ARoomsWorthOfCollidersAddedAtOnceReportsEveryContactAfterTheTreesAreRebuilt) {
     // 20 x 20 keys 2 m apart: more than enough added at once for the broadphase trees to be
     // built again a few steps later; then a second batch joins the rebuilt trees.
