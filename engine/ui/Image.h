@@ -30,7 +30,8 @@ public:
     float CornerRadius() const { return cornerRadius; }
     void SetCornerRadius(float value) { Change(cornerRadius, value); }
 
-    bool blocksTouches = false;  // touch routing only; nothing drawn depends on it
+    // Touch routing only: nothing drawn depends on it, but what the keyboard reaches does (noted).
+    void SetBlocksTouches(bool value) { Change(blocksTouches, value); }
 
     void Paint(PaintContext& context) override;
     void WriteKey(PaintKey& key) const override;
@@ -39,6 +40,7 @@ public:
 private:
     friend void types::RegisterUiTypes(TypeRegistry& types);  // the field list loads them
 
+    bool blocksTouches = false;
     glm::vec4 color{1.0f};
     Sprite sprite;
     AssetRef<Icon> icon;

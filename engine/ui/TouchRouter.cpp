@@ -1,5 +1,7 @@
 #include "engine/ui/TouchRouter.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
@@ -47,7 +49,38 @@ bool TouchRouter::Follows(const PointerEvent& event) {
     return true;
 }
 
+bool TouchRouter::Reaches(const Joystick& joystick, std::span<Canvas* const> ordered,
+                          const ScreenMetrics& metrics, UiWalkScratch& walkScratch) {
+    CheckCollected(ordered, metrics);
+    canvases = ordered;
+    screen = &metrics;
+    scratch = &walkScratch;
+    Collect();
+    const auto own = std::find_if(targets.begin(), targets.end(),
+                                  [&](const Target& t) { return t.component == &joystick; });
+    if (own == targets.end()) return false;  // hidden, or on a world canvas
+    const UiFrame& frame = own->placement.frame;
+    const glm::vec2 size = own->placement.size;
+    const glm::vec2 corners[] = {frame.Point({0, 0}), frame.Point({size.x, 0}), frame.Point({0, size.y}),
+                                 frame.Point(size)};
+    // A finger goes to a button or a blocker before any joystick, drawn above it or not.
+    return std::none_of(targets.begin(), targets.end(), [&](const Target& t) {
+        return t.kind != Kind::Joystick &&
+               std::all_of(std::begin(corners), std::end(corners),
+                           [&](glm::vec2 corner) { return t.placement.Contains(corner); });
+    });
+}
+
+void TouchRouter::CheckCollected(std::span<Canvas* const> ordered, const ScreenMetrics& metrics) {
+    if (SceneObject::WatchedChanges() != collectedChanges || metrics.size != collectedScreen.size ||
+        metrics.safeArea.min != collectedScreen.safeArea.min ||
+        metrics.safeArea.max != collectedScreen.safeArea.max ||
+        !std::equal(ordered.begin(), ordered.end(), collectedCanvases.begin(), collectedCanvases.end()))
+        stale = true;
+}
+
 bool TouchRouter::Visit(const UiNode& node) {
+    node.object.Watch();  // a change to anything walked may move a target
     // In drawing order: a later target is on top. On one object the button lies over its image.
     for (int i = 0; i < node.parts.graphicCount; ++i)
         if (node.parts.graphics[static_cast<std::size_t>(i)]->BlocksTouches()) {
@@ -68,6 +101,9 @@ void TouchRouter::Collect() {
         if (canvas->Mode() == CanvasMode::Screen)
             WalkCanvas(*canvas, canvas->RootPlacement(*screen), *this, *scratch);
     stale = false;
+    collectedChanges = SceneObject::WatchedChanges();
+    collectedCanvases.assign(canvases.begin(), canvases.end());
+    collectedScreen = *screen;
 }
 
 const TouchRouter::Target* TouchRouter::Find(const Component* component) const {

@@ -4,7 +4,10 @@
 // top-most free joystick under it. The finger then stays with what took it until it comes up.
 // A button clicks when the finger comes up on it. Clicks are raised after the event has been
 // routed, never during a walk. With multi-touch off only one finger is followed: while it is down,
-// the others go nowhere.
+// the others go nowhere. The keyboard steers only a joystick a finger could reach: one shown on a
+// screen canvas that no touch-blocking image or button covers whole (a loading picture or a modal
+// window stops the keys as it stops fingers).
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -18,6 +21,7 @@
 namespace engine {
 
 class Canvas;
+class Joystick;
 
 class TouchRouter : private UiVisitor {
 public:
@@ -25,6 +29,10 @@ public:
                const ScreenMetrics& screen, UiWalkScratch& scratch, bool multiTouch = true);
     // Lets go of every finger (the interface is shutting down or was reset).
     void ReleaseAll();
+    // Whether a finger could take the joystick somewhere: asked only while a key is held, and the
+    // targets are walked again only when a watched object, the canvases or the screen changed.
+    bool Reaches(const Joystick& joystick, std::span<Canvas* const> canvases, const ScreenMetrics& screen,
+                 UiWalkScratch& scratch);
 
     // Called after a tap has clicked a button that responded (the interface's click sound).
     std::function<void()> buttonTapped;
@@ -44,6 +52,8 @@ private:
 
     bool Visit(const UiNode& node) override;
     void Collect();
+    // Marks the targets stale when what they were collected from may differ now.
+    void CheckCollected(std::span<Canvas* const> canvases, const ScreenMetrics& screen);
     const Target* Find(const Component* component) const;
     const Target* TopAt(glm::vec2 point, bool joysticks) const;
     void Down(const PointerEvent& event);
@@ -59,6 +69,10 @@ private:
     UiWalkScratch* scratch = nullptr;
     std::vector<Target> targets;
     bool stale = true;
+    // What the targets were collected from (for Reaches, which runs between touches).
+    uint64_t collectedChanges = 0;
+    std::vector<Canvas*> collectedCanvases;
+    ScreenMetrics collectedScreen;
     std::vector<Capture> captures;
     bool singleTouch = false;
     int followed = -1;  // the one finger followed, or none

@@ -48,8 +48,13 @@ void UiSystem::Draw(Engine&) {
 }
 
 void UiSystem::RouteInput(const Input& input) {
-    if (!input.pointerEvents.empty()) router.Route(input.pointerEvents, Canvases(), screen, scratch, input.multiTouchEnabled);
-    for (Joystick* joystick : joysticks) joystick->SetKeyboardAxes({input.horizontal, input.vertical});
+    if (!input.pointerEvents.empty())
+        router.Route(input.pointerEvents, Canvases(), screen, scratch, input.multiTouchEnabled);
+    const glm::vec2 keys{input.horizontal, input.vertical};
+    const bool held = keys != glm::vec2(0.0f);
+    for (Joystick* joystick : joysticks)
+        joystick->SetKeyboardAxes(
+            held && router.Reaches(*joystick, Canvases(), screen, scratch) ? keys : glm::vec2(0.0f));
 }
 
 bool UiSystem::SameFrameAsPainted() const {

@@ -114,4 +114,20 @@ TEST_F(StartupTest, OpensOnTheLoadingSceneRevealsRoom0BehindItAndHandsOverAtTwoA
     EXPECT_FALSE(log.Contains("Setting Quality Preset")) << "a steady 60 frames per second keeps tier 1";
 }
 
+// Keys held from the start move nothing the player cannot see: the avatar stays put under the
+// loading picture, which no finger gets through either, and walks as the picture goes (the fade
+// panel over the hand-over lets fingers through, and so the keys).
+TEST_F(StartupTest, KeysHeldUnderTheLoadingPictureMoveTheAvatarOnlyOnceItIsGone) {
+    ASSERT_TRUE(session->Start());
+    runner.SetAxes(1, 0);
+    ASSERT_TRUE(runner.RunUntil([&] { return AvatarMayMove(); }, 240));
+    const engine::SceneObject* avatar = Running().scenes.FindObject("Avatar");
+    ASSERT_NE(avatar, nullptr);
+    const glm::vec3 start = avatar->GetTransform().Position();
+    ASSERT_TRUE(runner.RunUntil([&] { return !LoadingSceneLoaded(); }, 240));
+    EXPECT_EQ(avatar->GetTransform().Position(), start) << "moved under the loading picture";
+    runner.RunFrames(30);
+    EXPECT_GT(avatar->GetTransform().Position().x - start.x, 0.5f) << "the keys steer once the room is shown";
+}
+
 }  // namespace

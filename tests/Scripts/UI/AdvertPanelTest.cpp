@@ -55,7 +55,7 @@ protected:
 
         engine::SceneObject& root = MakeCanvas("AdvertCanvas", 30);
         panelObject = &MakeRect(root, "Advert", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-        panelObject->Add<engine::Image>().blocksTouches = true;
+        panelObject->Add<engine::Image>().SetBlocksTouches(true);
         panelObject->Activate(false);
         countdown = &MakeBox(*panelObject, "Countdown", {160, 1390}, {760, 80}).Add<engine::Label>();
         engine::SceneObject& close = MakeBox(*panelObject, "Close", {880, 310}, {110, 110});

@@ -1,5 +1,7 @@
 #include "engine/ui/TouchRouter.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "tests/engine/ui/UiFixture.h"
@@ -134,7 +136,7 @@ TEST_F(TouchRouting, GroupAlphaHidesButtonsFromTouchesOnlyAtZero) {
 TEST_F(TouchRouting, ATouchBlockingImageSwallowsTouchesBelowIt) {
     SceneObject& backdrop = MakeRect(canvas, "Backdrop", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     Image& image = backdrop.Add<Image>();
-    image.blocksTouches = true;
+    image.SetBlocksTouches(true);
     MakeButton(backdrop, "Close", {800, 800});
 
     Tap(kBoth);
@@ -143,7 +145,7 @@ TEST_F(TouchRouting, ATouchBlockingImageSwallowsTouchesBelowIt) {
     EXPECT_EQ(clicks, std::vector<std::string>{"Close"});
     clicks.clear();
 
-    image.blocksTouches = false;
+    image.SetBlocksTouches(false);
     Tap(kBoth);
     EXPECT_EQ(clicks, std::vector<std::string>{"Upper"});
 }
@@ -225,6 +227,61 @@ TEST_F(TouchRouting, WithMultiTouchOnTwoFingersAreFollowedAtOnce) {
     Tap(kBoth, 2);
     EXPECT_TRUE(joystick->IsHeld());
     EXPECT_EQ(clicks, std::vector<std::string>{"Upper"});
+}
+
+// The keys steer only a stick a finger could take: a blocking picture or a button covering all of
+// it stops them (drawn above it or not, as for a finger), one covering part of it does not; each step changes
+// what covers the stick after the keys were already held (what the router keeps must follow).
+TEST_F(TouchRouting, TheKeysSteerOnlyAJoystickAFingerCouldReach) {
+    SceneObject& front = MakeCanvas("Loading", 10);
+    SceneObject& picture = MakeRect(front, "Picture", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    Image& image = picture.Add<Image>();
+    image.SetBlocksTouches(true);
+    picture.Activate(false);
+    runner.SetAxes(1, 0);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool steers;
+    };
+    const Step steps[] = {
+        {"nothing above the stick", [] {}, true},
+        {"a full-screen picture shown", [&] { picture.Activate(true); }, false},
+        {"the picture lets touches through", [&] { image.SetBlocksTouches(false); }, true},
+        {"it blocks them again", [&] { image.SetBlocksTouches(true); }, false},
+        {"the picture shrunk to the top half",
+         [&] {
+             picture.Find<UiRect>()->SetAnchors({0, 0}, {1, 0.5f});
+         },
+         true},
+        {"grown back",
+         [&] {
+             picture.Find<UiRect>()->SetAnchors({0, 0}, {1, 1});
+         },
+         false},
+        {"its canvas put behind the stick's (a finger still hits the picture first)",
+         [&] { front.Find<Canvas>()->SetSortOrder(-1); }, false},
+        {"the picture moved off the screen",
+         [&] {
+             picture.Find<UiRect>()->SetPosition({0, 4000});
+         },
+         true},
+        {"a button over the whole stick, its canvas gone",
+         [&] {
+             Destroy(front);
+             MakeButton(canvas, "Everywhere", {0, 0}).Object().Find<UiRect>()->SetSize({1080, 1920});
+         },
+         false},
+        {"the stick's area hidden", [&] { joystick->Object().Activate(false); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        runner.RunFrames(1);
+        EXPECT_EQ(joystick->Axes(), step.steers ? glm::vec2(1, 0) : glm::vec2(0.0f));
+    }
+    runner.SetAxes(0, 0);
 }
 
 }  // namespace
