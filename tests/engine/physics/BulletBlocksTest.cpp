@@ -17,9 +17,22 @@ TEST(BulletBlocks, GiveAFreedBlockAgainForTheNextOfItsSize) {
     void* first = btAlignedAlloc(100, 16);
     ASSERT_NE(first, nullptr);
     btAlignedFree(first);
-    void* second = btAlignedAlloc(90, 16);  // the same size class
+    void* second = btAlignedAlloc(110, 16);  // the same size class
     EXPECT_EQ(second, first);
     btAlignedFree(second);
+}
+
+// Blocks of one size made one after another lie side by side, as a room's objects are made.
+TEST(BulletBlocks, LieSideBySideInTheOrderMade) {
+    constexpr std::size_t size = 1000;  // a size Bullet itself never asks for here
+    void* blocks[4];
+    for (void*& block : blocks) block = btAlignedAlloc(size, 16);
+    const auto at = [&](int i) { return reinterpret_cast<std::uintptr_t>(blocks[i]); };
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_GE(at(i) - at(i - 1), size);
+        EXPECT_LT(at(i) - at(i - 1), size + 16);
+    }
+    for (void* block : blocks) btAlignedFree(block);
 }
 
 struct BlockCase {
