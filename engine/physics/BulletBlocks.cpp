@@ -29,11 +29,14 @@ namespace {
 constexpr std::size_t SlabBytes = std::size_t{64} << 10;
 constexpr std::size_t ReservedBytes = std::size_t{1} << 30;
 constexpr std::size_t Slabs = ReservedBytes / SlabBytes;
-// Sizes in steps of 16 up to 1 KiB (Bullet's objects are a few dozen to a few hundred bytes, and a
-// step this small wastes little of a cache line), then doubling up to half a slab.
+// Sizes in steps of 16 up to a cache line, then of a cache line up to 1 KiB, then doubling up to
+// half a slab. A block of a line or more starts on a line, so a proxy's bounds or a tree node is
+// one line to fetch, never two (a step of 16 put every other proxy across two lines).
 constexpr std::size_t Step = 16;
+constexpr std::size_t Line = 64;
 constexpr std::size_t FineLargest = 1024;
-constexpr int FineClasses = static_cast<int>(FineLargest / Step);
+constexpr int SmallClasses = static_cast<int>(Line / Step);
+constexpr int FineClasses = SmallClasses + static_cast<int>((FineLargest - Line) / Line);
 constexpr int Classes = FineClasses + 5;  // 2, 4, 8, 16, 32 KiB
 constexpr std::size_t Largest = SlabBytes / 2;
 constexpr std::size_t Alignment = 16;  // what Bullet asks for; more goes to the heap
@@ -72,7 +75,8 @@ Blocks& Pool() {
 }
 
 int ClassOf(std::size_t bytes) {
-    if (bytes <= FineLargest) return bytes == 0 ? 0 : static_cast<int>((bytes - 1) / Step);
+    if (bytes <= Line) return bytes == 0 ? 0 : static_cast<int>((bytes - 1) / Step);
+    if (bytes <= FineLargest) return SmallClasses + static_cast<int>((bytes - Line - 1) / Line);
     int sizeClass = FineClasses;
     for (std::size_t size = FineLargest * 2; size <= Largest; size <<= 1, ++sizeClass)
         if (bytes <= size) return sizeClass;
@@ -80,8 +84,9 @@ int ClassOf(std::size_t bytes) {
 }
 
 std::size_t SizeOf(int sizeClass) {
-    return sizeClass < FineClasses ? Step * static_cast<std::size_t>(sizeClass + 1)
-                                   : FineLargest << (sizeClass - FineClasses + 1);
+    if (sizeClass < SmallClasses) return Step * static_cast<std::size_t>(sizeClass + 1);
+    if (sizeClass < FineClasses) return Line * static_cast<std::size_t>(sizeClass - SmallClasses + 2);
+    return FineLargest << (sizeClass - FineClasses + 1);
 }
 
 bool InStretch(const Blocks& blocks, const void* memory) {

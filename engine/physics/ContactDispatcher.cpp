@@ -61,21 +61,23 @@ void ContactDispatcher::TestPairs(btOverlappingPairCache& pairs, const btDispatc
         dispatchAllCollisionPairs(&pairs, info, this);
         return;
     }
-    // The pairs in the cache's order, as Bullet's pass takes them, fetching a few pairs ahead.
+    // The pairs in the cache's order, as Bullet's pass takes them. Most pairs' bounds lie apart and
+    // need only their two proxies, fetched well ahead; the objects, shapes and records are fetched
+    // only for the pairs that will be tested, once their proxies have come.
     btBroadphasePairArray& array = pairs.getOverlappingPairArray();
     const int count = array.size();
     for (int i = 0; i < count; ++i) {
-        if (i + 8 < count) {
-            Prefetch(array[i + 8].m_pProxy0, 64);
-            Prefetch(array[i + 8].m_pProxy1, 64);
+        if (i + 16 < count) {
+            Prefetch(array[i + 16].m_pProxy0);
+            Prefetch(array[i + 16].m_pProxy1);
         }
-        if (i + 4 < count) {
-            const btBroadphasePair& ahead = array[i + 4];
-            Prefetch(ahead.m_algorithm, 64);
+        if (i + 8 < count && NeedsTest(array[i + 8])) {
+            const btBroadphasePair& ahead = array[i + 8];
+            Prefetch(ahead.m_algorithm);
             PrefetchObject(ahead.m_pProxy0->m_clientObject);
             PrefetchObject(ahead.m_pProxy1->m_clientObject);
         }
-        if (i + 2 < count) FetchShapesAndRecords(array[i + 2]);
+        if (i + 4 < count && NeedsTest(array[i + 4])) FetchShapesAndRecords(array[i + 4]);
         Test(array[i], info);
     }
 }
@@ -83,6 +85,16 @@ void ContactDispatcher::TestPairs(btOverlappingPairCache& pairs, const btDispatc
 void ContactDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                      const btDispatcherInfo& info) {
     static_cast<ContactDispatcher&>(dispatcher).Test(pair, info);
+}
+
+bool ContactDispatcher::NeedsTest(const btBroadphasePair& pair) const {
+    // Bounds apart: nothing to test, and the objects themselves need not even be read. A pair
+    // meeting for the first time is still tested, so it gets its algorithm and contact record
+    // exactly when Bullet would give them.
+    const btBroadphaseProxy& p0 = *pair.m_pProxy0;
+    const btBroadphaseProxy& p1 = *pair.m_pProxy1;
+    return !pair.m_algorithm || !boundsTrusted ||
+           TestAabbAgainstAabb2(p0.m_aabbMin, p0.m_aabbMax, p1.m_aabbMin, p1.m_aabbMax);
 }
 
 bool ContactDispatcher::BoundsApart(const btCollisionObject& a, const btCollisionObject& b) const {
@@ -101,11 +113,7 @@ void ContactDispatcher::Test(btBroadphasePair& pair, const btDispatcherInfo& inf
     const btBroadphaseProxy& p1 = *pair.m_pProxy1;
     const auto* object0 = static_cast<const btCollisionObject*>(p0.m_clientObject);
     const auto* object1 = static_cast<const btCollisionObject*>(p1.m_clientObject);
-    // Bounds apart: nothing to test, and the objects themselves need not even be read. A pair
-    // meeting for the first time is still tested, so it gets its algorithm and contact record
-    // exactly when Bullet would give them.
-    if (pair.m_algorithm && boundsTrusted &&
-        !TestAabbAgainstAabb2(p0.m_aabbMin, p0.m_aabbMax, p1.m_aabbMin, p1.m_aabbMax)) {
+    if (!NeedsTest(pair)) {
         quiet.push_back({object0, object1, nullptr, pair.m_algorithm});
         return;
     }

@@ -59,6 +59,8 @@ private:
     static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                              const btDispatcherInfo& info);
     void Test(btBroadphasePair& pair, const btDispatcherInfo& info);
+    // False when the pair's bounds lie apart and it has been tested before: it stays quiet.
+    bool NeedsTest(const btBroadphasePair& pair) const;
     void FetchShapesAndRecords(const btBroadphasePair& pair);
     void SortRecords(const btCollisionObject& a, const btCollisionObject& b, btCollisionAlgorithm& algorithm);
 

@@ -30,7 +30,7 @@ TEST(BulletBlocks, LieSideBySideInTheOrderMade) {
     const auto at = [&](int i) { return reinterpret_cast<std::uintptr_t>(blocks[i]); };
     for (int i = 1; i < 4; ++i) {
         EXPECT_GE(at(i) - at(i - 1), size);
-        EXPECT_LT(at(i) - at(i - 1), size + 16);
+        EXPECT_LT(at(i) - at(i - 1), size + 64);
     }
     for (void* block : blocks) btAlignedFree(block);
 }
