@@ -54,6 +54,7 @@ struct Blocks {
     std::mutex guard;  // Bullet is used from the main thread; a lock never contended costs little
     unsigned char* base = nullptr;  // the reserved stretch; none if the system refused it
     std::size_t slabsUsed = 0;
+    int inOrder = 0;  // how many BulletBlocksInOrder live: while any does, the lists are passed by
     std::uint8_t classOfSlab[Slabs] = {};
     FreeBlock* free[Classes] = {};
     Slab current[Classes];
@@ -95,7 +96,7 @@ bool InStretch(const Blocks& blocks, const void* memory) {
 }
 
 unsigned char* Carve(Blocks& blocks, int sizeClass) {
-    if (FreeBlock* kept = blocks.free[sizeClass]) {
+    if (FreeBlock* kept = blocks.inOrder > 0 ? nullptr : blocks.free[sizeClass]) {
         BLOCKS_SHOW(kept, sizeof(FreeBlock));
         blocks.free[sizeClass] = kept->next;
         return reinterpret_cast<unsigned char*>(kept);
@@ -163,6 +164,18 @@ const Installer installer;
 
 bool BulletBlocksRecycled() {
     return installed;
+}
+
+BulletBlocksInOrder::BulletBlocksInOrder() {
+    Blocks& blocks = Pool();
+    std::lock_guard lock(blocks.guard);
+    ++blocks.inOrder;
+}
+
+BulletBlocksInOrder::~BulletBlocksInOrder() {
+    Blocks& blocks = Pool();
+    std::lock_guard lock(blocks.guard);
+    --blocks.inOrder;
 }
 
 }  // namespace engine

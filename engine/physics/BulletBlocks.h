@@ -11,4 +11,15 @@ namespace engine {
 // True once installed; the physics world asks, which also links the lists into every program.
 bool BulletBlocksRecycled();
 
+// While one lives, Bullet's new blocks come one after the other from slab space not used before,
+// not from the freed lists: a tree built in one go then lies in memory in the order it was built,
+// each node before its children. The blocks freed meanwhile still go back to their lists.
+class BulletBlocksInOrder {
+public:
+    BulletBlocksInOrder();
+    ~BulletBlocksInOrder();
+    BulletBlocksInOrder(const BulletBlocksInOrder&) = delete;
+    BulletBlocksInOrder& operator=(const BulletBlocksInOrder&) = delete;
+};
+
 }  // namespace engine

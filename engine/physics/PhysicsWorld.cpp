@@ -240,7 +240,13 @@ void PhysicsWorld::RebuildTreesAfterManyAdds() {
     // The build waits until the still colliders have gone from the new set to the still one, which
     // Bullet does over the steps after they were added.
     if (addedSinceRebuild == 0 || ++stepsSinceAdded <= StepsToSettle) return;
-    if (addedSinceRebuild >= RebuildAfterAdds) tree->optimize();
+    // The rebuilt trees' nodes are laid out as they are made, each before its children, so that
+    // a query walking down them reads memory forwards; Bullet's own repair of a tree keeps that
+    // order, since it swaps a node with its parent only where the parent lies further on.
+    if (addedSinceRebuild >= RebuildAfterAdds) {
+        const BulletBlocksInOrder inOrder;
+        tree->optimize();
+    }
     addedSinceRebuild = 0;
 }
 

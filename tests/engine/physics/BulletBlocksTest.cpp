@@ -35,6 +35,28 @@ TEST(BulletBlocks, LieSideBySideInTheOrderMade) {
     for (void* block : blocks) btAlignedFree(block);
 }
 
+// While blocks are taken in order, a freed block waits and the new ones follow each other; after,
+// the freed one is the next given out.
+TEST(BulletBlocks, InOrderPassFreedBlocksBy) {
+    constexpr std::size_t size = 900;  // a size Bullet itself never asks for here
+    void* freed = btAlignedAlloc(size, 16);
+    btAlignedFree(freed);
+    void* first = nullptr;
+    void* second = nullptr;
+    {
+        const engine::BulletBlocksInOrder inOrder;
+        first = btAlignedAlloc(size, 16);
+        second = btAlignedAlloc(size, 16);
+    }
+    EXPECT_NE(first, freed);
+    const std::uintptr_t apart = reinterpret_cast<std::uintptr_t>(second) - reinterpret_cast<std::uintptr_t>(first);
+    EXPECT_GE(apart, size);
+    EXPECT_LT(apart, size + 64);
+    void* after = btAlignedAlloc(size, 16);
+    EXPECT_EQ(after, freed);
+    for (void* block : {first, second, after}) btAlignedFree(block);
+}
+
 struct BlockCase {
     std::size_t size;
     int alignment;
