@@ -20,9 +20,14 @@ bool Overlaps(const btPersistentManifold& manifold) {
     return false;
 }
 
-// What a pair test reads of an object: its pose, its shape and flags, its material.
+// What a pair test reads of an object: its pose, then from its proxy and shape on (flags,
+// material, user numbers); not the line between (Bullet's interpolation pose and velocities),
+// which would only take the memory's time.
+constexpr std::size_t PoseBytes = 128;
+constexpr std::size_t UnreadUntil = 192;
 void PrefetchObject(const void* object) {
-    Prefetch(object, sizeof(btCollisionObject));
+    Prefetch(object, PoseBytes);
+    Prefetch(static_cast<const char*>(object) + UnreadUntil, sizeof(btCollisionObject) - UnreadUntil);
 }
 
 }  // namespace
