@@ -1,5 +1,6 @@
 #include "engine/physics/BulletBlocks.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
@@ -126,8 +127,7 @@ void* Allocate(std::size_t size, int alignment) {
         }
     }
     // Too big, too strictly aligned, or the stretch is full: the heap's own, found again by address.
-    const std::size_t align = static_cast<std::size_t>(alignment) < Alignment ? Alignment
-                                                                              : static_cast<std::size_t>(alignment);
+    const std::size_t align = std::max(Alignment, static_cast<std::size_t>(alignment));
     return std::aligned_alloc(align, (size + align - 1) / align * align);
 }
 
@@ -139,7 +139,8 @@ void Free(void* memory) {
         return;
     }
     std::lock_guard lock(blocks.guard);
-    const std::size_t slab = static_cast<std::size_t>(static_cast<unsigned char*>(memory) - blocks.base) / SlabBytes;
+    const auto offset = static_cast<std::size_t>(static_cast<unsigned char*>(memory) - blocks.base);
+    const std::size_t slab = offset / SlabBytes;
     const int sizeClass = blocks.classOfSlab[slab];
     BLOCKS_HIDE(memory, SizeOf(sizeClass));
     BLOCKS_SHOW(memory, sizeof(FreeBlock));

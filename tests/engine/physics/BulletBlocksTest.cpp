@@ -49,7 +49,8 @@ TEST(BulletBlocks, InOrderPassFreedBlocksBy) {
         second = btAlignedAlloc(size, 16);
     }
     EXPECT_NE(first, freed);
-    const std::uintptr_t apart = reinterpret_cast<std::uintptr_t>(second) - reinterpret_cast<std::uintptr_t>(first);
+    const std::uintptr_t apart =
+        reinterpret_cast<std::uintptr_t>(second) - reinterpret_cast<std::uintptr_t>(first);
     EXPECT_GE(apart, size);
     EXPECT_LT(apart, size + 64);
     void* after = btAlignedAlloc(size, 16);
