@@ -30,6 +30,7 @@ namespace {
 constexpr std::size_t SlabBytes = std::size_t{64} << 10;
 constexpr std::size_t ReservedBytes = std::size_t{1} << 30;
 constexpr std::size_t Slabs = ReservedBytes / SlabBytes;
+constexpr std::size_t PageBytes = std::size_t{2} << 20;  // a large page; slabs start on one
 // Sizes in steps of 16 up to a cache line, then of a cache line up to 1 KiB, then doubling up to
 // half a slab. A block of a line or more starts on a line, so a proxy's bounds or a tree node is
 // one line to fetch, never two (a step of 16 put every other proxy across two lines).
@@ -65,11 +66,15 @@ Blocks& Pool() {
     // Never destroyed: Bullet may free after static destruction.
     static Blocks* blocks = [] {
         auto* made = new Blocks;
-        void* stretch = mmap(nullptr, ReservedBytes + SlabBytes, PROT_READ | PROT_WRITE,
+        void* stretch = mmap(nullptr, ReservedBytes + PageBytes, PROT_READ | PROT_WRITE,
                              MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         if (stretch != MAP_FAILED) {
             const auto start = reinterpret_cast<std::uintptr_t>(stretch);
-            made->base = reinterpret_cast<unsigned char*>((start + SlabBytes - 1) / SlabBytes * SlabBytes);
+            made->base = reinterpret_cast<unsigned char*>((start + PageBytes - 1) / PageBytes * PageBytes);
+            // Large pages where the system offers them: a big room's blocks then take a few
+            // address translations instead of thousands, which the processor cannot all keep.
+            // Where it does not, the stretch simply keeps small pages.
+            madvise(made->base, ReservedBytes, MADV_HUGEPAGE);
         }
         return made;
     }();
