@@ -17,11 +17,10 @@
 #include <random>
 #include <vector>
 
-#include <LinearMath/btAlignedAllocator.h>
 #include <btBulletCollisionCommon.h>
 #include <glm/gtc/constants.hpp>
 
-#include "bench/AllocationCounter.h"
+#include "bench/MallocCounter.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -31,12 +30,6 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/RoundBoxCollision.h"
 #include "engine/physics/SphereCollider.h"
-
-// ---- allocation counting: every operator new, and Bullet's own allocator -------------------------
-namespace {
-void* BulletAlloc(std::size_t size) { return bench::CountedMalloc(size); }
-void BulletFree(void* p) { std::free(p); }
-}  // namespace
 
 namespace {
 
@@ -343,7 +336,6 @@ void CheckAgreement() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    btAlignedAllocSetCustom(BulletAlloc, BulletFree);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

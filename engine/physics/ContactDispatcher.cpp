@@ -20,9 +20,14 @@ bool Overlaps(const btPersistentManifold& manifold) {
     return false;
 }
 
-// What a pair test reads of an object: its pose, its shape and flags, its material.
+// What a pair test reads of an object: its pose, then from its proxy and shape on (flags,
+// material, user numbers); not the line between (Bullet's interpolation pose and velocities),
+// which would only take the memory's time.
+constexpr std::size_t PoseBytes = 128;
+constexpr std::size_t UnreadUntil = 192;
 void PrefetchObject(const void* object) {
-    Prefetch(object, sizeof(btCollisionObject));
+    Prefetch(object, PoseBytes);
+    Prefetch(static_cast<const char*>(object) + UnreadUntil, sizeof(btCollisionObject) - UnreadUntil);
 }
 
 }  // namespace
@@ -35,6 +40,7 @@ ContactDispatcher::ContactDispatcher(btCollisionConfiguration* configuration)
 void ContactDispatcher::Reserve(std::size_t pairs) {
     touching.reserve(pairs);
     quiet.reserve(pairs);
+    testing.reserve(pairs);
     records.reserve(4);
 }
 
@@ -61,28 +67,52 @@ void ContactDispatcher::TestPairs(btOverlappingPairCache& pairs, const btDispatc
         dispatchAllCollisionPairs(&pairs, info, this);
         return;
     }
-    // The pairs in the cache's order, as Bullet's pass takes them, fetching a few pairs ahead.
+    // Most pairs' bounds lie apart and need only their two proxies, fetched well ahead; those are
+    // quiet at once. The few left are tested in a pass of their own, where a pair's objects, shapes
+    // and records are fetched a few tests ahead: among the quiet pairs a few pairs ahead came too
+    // soon for the memory to answer.
     btBroadphasePairArray& array = pairs.getOverlappingPairArray();
     const int count = array.size();
+    testing.clear();
     for (int i = 0; i < count; ++i) {
-        if (i + 8 < count) {
-            Prefetch(array[i + 8].m_pProxy0, 64);
-            Prefetch(array[i + 8].m_pProxy1, 64);
+        if (i + 16 < count) {
+            Prefetch(array[i + 16].m_pProxy0);
+            Prefetch(array[i + 16].m_pProxy1);
         }
-        if (i + 4 < count) {
-            const btBroadphasePair& ahead = array[i + 4];
-            Prefetch(ahead.m_algorithm, 64);
+        const btBroadphasePair& pair = array[i];
+        if (NeedsTest(pair))
+            testing.push_back(i);
+        else
+            quiet.push_back({static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
+                             static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject), nullptr,
+                             pair.m_algorithm});
+    }
+    const std::size_t tests = testing.size();
+    for (std::size_t k = 0; k < tests; ++k) {
+        if (k + 4 < tests) {
+            const btBroadphasePair& ahead = array[testing[k + 4]];
+            Prefetch(ahead.m_algorithm);
             PrefetchObject(ahead.m_pProxy0->m_clientObject);
             PrefetchObject(ahead.m_pProxy1->m_clientObject);
         }
-        if (i + 2 < count) FetchShapesAndRecords(array[i + 2]);
-        Test(array[i], info);
+        if (k + 2 < tests) FetchShapesAndRecords(array[testing[k + 2]]);
+        TestShapes(array[testing[k]], info);
     }
 }
 
 void ContactDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                      const btDispatcherInfo& info) {
     static_cast<ContactDispatcher&>(dispatcher).Test(pair, info);
+}
+
+bool ContactDispatcher::NeedsTest(const btBroadphasePair& pair) const {
+    // Bounds apart: nothing to test, and the objects themselves need not even be read. A pair
+    // meeting for the first time is still tested, so it gets its algorithm and contact record
+    // exactly when Bullet would give them.
+    const btBroadphaseProxy& p0 = *pair.m_pProxy0;
+    const btBroadphaseProxy& p1 = *pair.m_pProxy1;
+    return !pair.m_algorithm || !boundsTrusted ||
+           TestAabbAgainstAabb2(p0.m_aabbMin, p0.m_aabbMax, p1.m_aabbMin, p1.m_aabbMax);
 }
 
 bool ContactDispatcher::BoundsApart(const btCollisionObject& a, const btCollisionObject& b) const {
@@ -97,18 +127,18 @@ void ContactDispatcher::BoundsRefreshed(const btCollisionObject& object) {
 }
 
 void ContactDispatcher::Test(btBroadphasePair& pair, const btDispatcherInfo& info) {
-    const btBroadphaseProxy& p0 = *pair.m_pProxy0;
-    const btBroadphaseProxy& p1 = *pair.m_pProxy1;
-    const auto* object0 = static_cast<const btCollisionObject*>(p0.m_clientObject);
-    const auto* object1 = static_cast<const btCollisionObject*>(p1.m_clientObject);
-    // Bounds apart: nothing to test, and the objects themselves need not even be read. A pair
-    // meeting for the first time is still tested, so it gets its algorithm and contact record
-    // exactly when Bullet would give them.
-    if (pair.m_algorithm && boundsTrusted &&
-        !TestAabbAgainstAabb2(p0.m_aabbMin, p0.m_aabbMax, p1.m_aabbMin, p1.m_aabbMax)) {
+    const auto* object0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* object1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!NeedsTest(pair)) {
         quiet.push_back({object0, object1, nullptr, pair.m_algorithm});
         return;
     }
+    TestShapes(pair, info);
+}
+
+void ContactDispatcher::TestShapes(btBroadphasePair& pair, const btDispatcherInfo& info) {
+    const auto* object0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* object1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     // From here on as Bullet's own near callback does it.
     if (!needsCollision(object0, object1) || info.m_dispatchFunc != btDispatcherInfo::DISPATCH_DISCRETE) {
         if (pair.m_algorithm) quiet.push_back({object0, object1, nullptr, pair.m_algorithm});

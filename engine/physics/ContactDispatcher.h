@@ -59,11 +59,16 @@ private:
     static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                              const btDispatcherInfo& info);
     void Test(btBroadphasePair& pair, const btDispatcherInfo& info);
+    // The shape test of a pair whose bounds meet or that is new.
+    void TestShapes(btBroadphasePair& pair, const btDispatcherInfo& info);
+    // False when the pair's bounds lie apart and it has been tested before: it stays quiet.
+    bool NeedsTest(const btBroadphasePair& pair) const;
     void FetchShapesAndRecords(const btBroadphasePair& pair);
     void SortRecords(const btCollisionObject& a, const btCollisionObject& b, btCollisionAlgorithm& algorithm);
 
     std::vector<TouchingRecord> touching;
     std::vector<QuietPair> quiet;
+    std::vector<int> testing;  // this step's pairs to test, by place in the cache; kept for its room
     btManifoldArray records;  // scratch, kept for its room
     bool boundsTrusted = true;
 };

@@ -240,7 +240,13 @@ void PhysicsWorld::RebuildTreesAfterManyAdds() {
     // The build waits until the still colliders have gone from the new set to the still one, which
     // Bullet does over the steps after they were added.
     if (addedSinceRebuild == 0 || ++stepsSinceAdded <= StepsToSettle) return;
-    if (addedSinceRebuild >= RebuildAfterAdds) tree->optimize();
+    // The rebuilt trees' nodes are laid out as they are made, each before its children, so that
+    // a query walking down them reads memory forwards; Bullet's own repair of a tree keeps that
+    // order, since it swaps a node with its parent only where the parent lies further on.
+    if (addedSinceRebuild >= RebuildAfterAdds) {
+        const BulletBlocksInOrder inOrder;
+        tree->optimize();
+    }
     addedSinceRebuild = 0;
 }
 
@@ -322,6 +328,13 @@ void PhysicsWorld::ApplyMoves() {
     moves.clear();
 }
 
+std::size_t PhysicsWorld::PusherBit(const btCollisionObject* object) {
+    const auto address = reinterpret_cast<std::uintptr_t>(object);
+    // The top bits of a multiplicative hash: objects a fixed size apart spread over all bits.
+    constexpr int bits = std::bit_width(PusherBitCount - 1);
+    return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+}
+
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object) const {
     const int slot = object ? object->getUserIndex() : -1;
     return slot >= 0 && static_cast<std::size_t>(slot) < members.size()
@@ -400,9 +413,13 @@ void PhysicsWorld::FindPairs() {
         if (a && b && a->collider && b->collider) TakeRecord(*touching[i].manifold, *a->collider, *b->collider, true);
     }
     // A quiet pair matters only as a wall a body that touches some wall could be pushed into.
+    // A bit per hashed object first: most quiet pairs hold no pusher and are passed by on one bit,
+    // without a search.
     std::sort(pushers.begin(), pushers.end());
+    for (const btCollisionObject* object : pushers) pusherBits.set(PusherBit(object));
     const auto pushes = [&](const btCollisionObject* object) {
-        return std::binary_search(pushers.begin(), pushers.end(), object);
+        return pusherBits.test(PusherBit(object)) &&
+               std::binary_search(pushers.begin(), pushers.end(), object);
     };
     for (const ContactDispatcher::QuietPair& pair : dispatcher->QuietPairs()) {
         if (pushers.empty()) break;
@@ -413,6 +430,7 @@ void PhysicsWorld::FindPairs() {
             if (a && b) TakeRecord(manifold, *a, *b, false);
         });
     }
+    for (const btCollisionObject* object : pushers) pusherBits.reset(PusherBit(object));
 }
 
 void PhysicsWorld::TakeRecord(const btPersistentManifold& manifold, Collider& a, Collider& b, bool touching) {

@@ -18,6 +18,7 @@
 // object deactivated) reports a leave for each trigger pair it was in; one that is destroyed is
 // gone by the next delivery, so its other sides hear nothing.
 // Game code reaches the running engine's world with PhysicsWorld::Current().
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -130,6 +131,9 @@ private:
     std::vector<Handle<RigidBody>> moves;
     ContactPairs pairs;
     std::vector<const btCollisionObject*> pushers;  // this step's bodies pushed out of some wall
+    static constexpr std::size_t PusherBitCount = 4096;
+    static std::size_t PusherBit(const btCollisionObject* object);
+    std::bitset<PusherBitCount> pusherBits;  // set for this step's pushers while walls are sought
     ContactDelivery delivery;
     Depenetration depenetration;
 };
