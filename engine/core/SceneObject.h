@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/AttachedComponents.h"
 #include "engine/core/SmallObjectPool.h"
 #include "engine/core/Transform.h"
 
@@ -73,7 +74,7 @@ public:
     }
     Component& Add(std::unique_ptr<Component> component, int executionOrder);
 
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    const AttachedComponents& Components() const { return components; }
 
     template <class T>
     T* Find() const {
@@ -141,17 +142,19 @@ private:
 
     // What the lifecycle reads of every object in a teardown sits in the first cache line: the
     // handle's id, the scene, the flags and (at the transform's start) the child list and parent.
+    // Freeing reads two lines more, the component list with the name, and the tag; nothing a
+    // teardown leaves alone comes in between.
     Scene* scene = nullptr;
-    int hideFlags = 0;
     bool activated = true;
     bool live = true;
     bool destroying = false;
     bool unlinking = false;  // being taken out of its parent's (or scene's) list
     mutable bool watched = false;  // entered by an interface paint: its changes move the count below
     Transform transform;
-    std::vector<std::unique_ptr<Component>> components;
+    AttachedComponents components;
     std::string name;
     std::string tag;  // empty: untagged
+    int hideFlags = 0;
     static inline uint64_t watchedChanges = 0;
 };
 

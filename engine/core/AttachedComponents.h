@@ -1,0 +1,80 @@
+#pragma once
+// An object's components, in the order they were added. The first two sit inside the object, so
+// reading the list (every teardown does, for every object) costs no trip to memory of its own and
+// making an object allocates nothing for it; a longer list moves to the heap as a whole and keeps
+// its order there. It behaves as the vector it replaces: entries are owning pointers, removing one
+// closes the gap, clearing destroys them first to last.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+class Component;
+
+class AttachedComponents {
+public:
+    using Entry = std::unique_ptr<Component>;
+    static constexpr std::size_t InlineCount = 2;
+
+    AttachedComponents() = default;
+    ~AttachedComponents() {
+        clear();
+        if (!IsInline()) delete[] items;
+    }
+    // It points into itself while inline; its owner (an object) never moves either.
+    AttachedComponents(const AttachedComponents&) = delete;
+    AttachedComponents& operator=(const AttachedComponents&) = delete;
+
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    std::size_t capacity() const { return room; }
+    const Entry* data() const { return items; }
+    const Entry* begin() const { return items; }
+    const Entry* end() const { return items + count; }
+    Entry* begin() { return items; }
+    Entry* end() { return items + count; }
+    const Entry& operator[](std::size_t index) const { return items[index]; }
+
+    void push_back(Entry&& entry) {
+        // The larger array is made before anything moves, so a failure leaves the list as it was
+        // and the entry with its caller.
+        if (count == room) Grow();
+        items[count++] = std::move(entry);
+    }
+
+    // Removes the entry at `at` (the later ones move up, as in a vector); returns the position
+    // that now holds the next one.
+    Entry* erase(const Entry* at) {
+        Entry* position = items + (at - items);
+        std::move(position + 1, end(), position);
+        items[--count].reset();
+        return position;
+    }
+
+    void clear() {
+        // The count drops only once all are gone: a destructor that looks sees the list it was in.
+        for (Entry* e = items; e != items + count; ++e) e->reset();
+        count = 0;
+    }
+
+private:
+    bool IsInline() const { return items == inlineItems; }
+
+    void Grow() {
+        const std::size_t larger = room * 2;
+        Entry* grown = new Entry[larger];
+        std::move(items, items + count, grown);
+        if (!IsInline()) delete[] items;
+        items = grown;
+        room = static_cast<uint32_t>(larger);
+    }
+
+    Entry* items = inlineItems;
+    uint32_t count = 0;
+    uint32_t room = InlineCount;
+    Entry inlineItems[InlineCount];
+};
+
+}  // namespace engine
