@@ -384,6 +384,11 @@ void Lifecycle::DestroyListed(std::span<const Handle<SceneObject>> handles, bool
         if (i + 2 < count)
             if (const SceneObject* o = handles[i + 2].Get())
                 for (const auto& c : o->Components()) ReadAhead(c->routines);
+        // Stopping a routine ends its frame too, which sits apart from its state.
+        if (i + 1 < count)
+            if (const SceneObject* o = handles[i + 1].Get())
+                for (const auto& c : o->Components())
+                    if (const RoutineState* r = c->routines) ReadAhead(r->top.address());
         SceneObject* o = handles[i].Get();
         if (!o) continue;
         CallbacksBeforeFree(*o);
