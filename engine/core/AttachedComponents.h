@@ -18,63 +18,73 @@ public:
     using Entry = std::unique_ptr<Component>;
     static constexpr std::size_t InlineCount = 2;
 
-    AttachedComponents() = default;
+    AttachedComponents() : inlineItems{} {}
     ~AttachedComponents() {
         clear();
-        if (!IsInline()) delete[] items;
+        if (OnHeap())
+            delete[] heap;
+        else
+            for (Entry& e : inlineItems) e.~Entry();
     }
-    // It points into itself while inline; its owner (an object) never moves either.
     AttachedComponents(const AttachedComponents&) = delete;
     AttachedComponents& operator=(const AttachedComponents&) = delete;
 
     std::size_t size() const { return count; }
     bool empty() const { return count == 0; }
     std::size_t capacity() const { return room; }
-    const Entry* data() const { return items; }
-    const Entry* begin() const { return items; }
-    const Entry* end() const { return items + count; }
-    Entry* begin() { return items; }
-    Entry* end() { return items + count; }
-    const Entry& operator[](std::size_t index) const { return items[index]; }
+    const Entry* data() const { return OnHeap() ? heap : inlineItems; }
+    const Entry* begin() const { return data(); }
+    const Entry* end() const { return data() + count; }
+    Entry* begin() { return OnHeap() ? heap : inlineItems; }
+    Entry* end() { return begin() + count; }
+    const Entry& operator[](std::size_t index) const { return data()[index]; }
 
     void push_back(Entry&& entry) {
         // The larger array is made before anything moves, so a failure leaves the list as it was
         // and the entry with its caller.
         if (count == room) Grow();
-        items[count++] = std::move(entry);
+        begin()[count++] = std::move(entry);
     }
 
     // Removes the entry at `at` (the later ones move up, as in a vector); returns the position
     // that now holds the next one.
     Entry* erase(const Entry* at) {
-        Entry* position = items + (at - items);
+        Entry* position = begin() + (at - data());
         std::move(position + 1, end(), position);
-        items[--count].reset();
+        begin()[--count].reset();
         return position;
     }
 
     void clear() {
         // The count drops only once all are gone: a destructor that looks sees the list it was in.
-        for (Entry* e = items; e != items + count; ++e) e->reset();
+        for (Entry& e : *this) e.reset();
         count = 0;
     }
 
 private:
-    bool IsInline() const { return items == inlineItems; }
+    // Once on the heap a list stays there.
+    bool OnHeap() const { return room > InlineCount; }
 
     void Grow() {
         const std::size_t larger = room * 2;
         Entry* grown = new Entry[larger];
-        std::move(items, items + count, grown);
-        if (!IsInline()) delete[] items;
-        items = grown;
+        std::move(begin(), end(), grown);
+        if (OnHeap()) {
+            delete[] heap;
+        } else {
+            for (Entry& e : inlineItems) e.~Entry();  // all empty, moved
+        }
+        heap = grown;
         room = static_cast<uint32_t>(larger);
     }
 
-    Entry* items = inlineItems;
     uint32_t count = 0;
     uint32_t room = InlineCount;
-    Entry inlineItems[InlineCount];
+    // The entries inside the object, or (past InlineCount) where they went.
+    union {
+        Entry inlineItems[InlineCount];
+        Entry* heap;
+    };
 };
 
 }  // namespace engine

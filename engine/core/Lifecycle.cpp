@@ -326,9 +326,7 @@ void Lifecycle::FreeMarked(std::vector<std::unique_ptr<SceneObject>>& list) {
         if (i + Far < count) ReadAhead(list[i + Far].get());
         if (i + Mid < count)
             if (const SceneObject* o = markedAt(i + Mid)) {
-                ReadAhead(&o->Components());
-                ReadAhead(&o->Name());
-                ReadAhead(&o->Tag());
+                ReadAhead(&o->Components());  // the name's start and the tag's pointer beside it
             }
         if (i + Near < count)
             if (const SceneObject* o = markedAt(i + Near)) ReadAhead(o->Components().data());

@@ -35,9 +35,10 @@ public:
 
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
-    const std::string& Tag() const { return tag; }
-    void SetTag(std::string value) { tag = std::move(value); }
-    bool HasTag(std::string_view value) const { return tag == value; }
+    // Empty: untagged.
+    const std::string& Tag() const { return tag ? *tag : NoTag(); }
+    void SetTag(std::string value);
+    bool HasTag(std::string_view value) const { return tag ? *tag == value : value.empty(); }
     int HideFlags() const { return hideFlags; }
     void SetHideFlags(int value) { hideFlags = value; }
 
@@ -139,11 +140,12 @@ private:
     void HierarchyChanged(Scene* newScene);
     void SetSceneRecursive(Scene* newScene);
     void UpdateLive();
+    static const std::string& NoTag();
 
     // What the lifecycle reads of every object in a teardown sits in the first cache line: the
     // handle's id, the scene, the flags and (at the transform's start) the child list and parent.
-    // Freeing reads two lines more, the component list with the name, and the tag; nothing a
-    // teardown leaves alone comes in between.
+    // Freeing reads one line more, right behind the transform: the tag's pointer, the component
+    // list and the name's start. Few objects have a tag, so it lives apart and costs a pointer.
     Scene* scene = nullptr;
     bool activated = true;
     bool live = true;
@@ -151,9 +153,9 @@ private:
     bool unlinking = false;  // being taken out of its parent's (or scene's) list
     mutable bool watched = false;  // entered by an interface paint: its changes move the count below
     Transform transform;
+    std::unique_ptr<std::string> tag;  // none: untagged
     AttachedComponents components;
     std::string name;
-    std::string tag;  // empty: untagged
     int hideFlags = 0;
     static inline uint64_t watchedChanges = 0;
 };
