@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <memory>
 
-namespace engine {
+#include "engine/core/Component.h"
 
-class Component;
+namespace engine {
 
 class AttachedComponents {
 public:
@@ -56,8 +56,14 @@ public:
     }
 
     void clear() {
-        // The count drops only once all are gone: a destructor that looks sees the list it was in.
-        for (Entry& e : *this) e.reset();
+        // As a vector's clear: each entry still points at its component while that is deleted,
+        // and the count drops only once all are gone.
+        for (Entry& e : *this) {
+            if (Component* c = e.get()) {
+                delete c;
+                (void)e.release();
+            }
+        }
         count = 0;
     }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,15 +16,21 @@ using testing_support::Recorder;
 
 namespace {
 
-// Notes its own destruction, so the order in which a list lets go of its entries shows.
+// Notes its own destruction, so the order in which a list lets go of its entries shows, and
+// whether the list still holds it then (as a vector being cleared would).
 class Noted : public Component {
 public:
-    Noted(Journal& journal, std::string label) : journal(journal), label(std::move(label)) {}
-    ~Noted() override { journal.push_back(label + ":freed"); }
+    Noted(Journal& journal, std::string label, const AttachedComponents& list)
+        : journal(journal), label(std::move(label)), list(list) {}
+    ~Noted() override {
+        const bool listed = std::any_of(list.begin(), list.end(), [this](const auto& e) { return e.get() == this; });
+        journal.push_back(label + (listed ? ":freed" : ":freed-unlisted"));
+    }
 
 private:
     Journal& journal;
     std::string label;
+    const AttachedComponents& list;
 };
 
 std::vector<std::string> Labels(int count) {
@@ -103,12 +110,12 @@ TEST_P(AttachedComponentsSizes, TeardownTellsAndFreesEveryComponentInOrder) {
     for (const auto& h : handles) EXPECT_FALSE(h);
 }
 
-TEST_P(AttachedComponentsSizes, ClearingFreesFirstToLast) {
+TEST_P(AttachedComponentsSizes, ClearingFreesFirstToLastEachStillListed) {
     const int count = GetParam();
     Journal freed;
     {
         AttachedComponents list;
-        for (const std::string& label : Labels(count)) list.push_back(std::make_unique<Noted>(freed, label));
+        for (const std::string& label : Labels(count)) list.push_back(std::make_unique<Noted>(freed, label, list));
         EXPECT_GE(list.capacity(), list.size());
     }
     Journal expected;
