@@ -326,9 +326,7 @@ void Lifecycle::FreeMarked(std::vector<std::unique_ptr<SceneObject>>& list) {
         if (i + Far < count) ReadAhead(list[i + Far].get());
         if (i + Mid < count)
             if (const SceneObject* o = markedAt(i + Mid)) {
-                ReadAhead(&o->Components());
-                ReadAhead(&o->Name());
-                ReadAhead(&o->Tag());
+                ReadAhead(&o->Components());  // the name's start and the tag's pointer beside it
             }
         if (i + Near < count)
             if (const SceneObject* o = markedAt(i + Near)) ReadAhead(o->Components().data());
@@ -384,6 +382,11 @@ void Lifecycle::DestroyListed(std::span<const Handle<SceneObject>> handles, bool
         if (i + 2 < count)
             if (const SceneObject* o = handles[i + 2].Get())
                 for (const auto& c : o->Components()) ReadAhead(c->routines);
+        // Stopping a routine ends its frame too, which sits apart from its state.
+        if (i + 1 < count)
+            if (const SceneObject* o = handles[i + 1].Get())
+                for (const auto& c : o->Components())
+                    if (const RoutineState* r = c->routines) ReadAhead(r->top.address());
         SceneObject* o = handles[i].Get();
         if (!o) continue;
         CallbacksBeforeFree(*o);

@@ -25,6 +25,20 @@ SceneObject::~SceneObject() {
     components.clear();
 }
 
+void SceneObject::SetTag(std::string value) {
+    if (value.empty())
+        tag.reset();
+    else if (tag)
+        *tag = std::move(value);
+    else
+        tag = std::make_unique<std::string>(std::move(value));
+}
+
+const std::string& SceneObject::NoTag() {
+    static const std::string none;
+    return none;
+}
+
 void SceneObject::NoteHierarchyChange() const {
     const Transform* parent = transform.Parent();
     if (watched || (parent && parent->Object().watched)) ++watchedChanges;

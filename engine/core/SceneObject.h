@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/AttachedComponents.h"
 #include "engine/core/SmallObjectPool.h"
 #include "engine/core/Transform.h"
 
@@ -34,9 +35,10 @@ public:
 
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
-    const std::string& Tag() const { return tag; }
-    void SetTag(std::string value) { tag = std::move(value); }
-    bool HasTag(std::string_view value) const { return tag == value; }
+    // Empty: untagged.
+    const std::string& Tag() const { return tag ? *tag : NoTag(); }
+    void SetTag(std::string value);
+    bool HasTag(std::string_view value) const { return tag ? *tag == value : value.empty(); }
     int HideFlags() const { return hideFlags; }
     void SetHideFlags(int value) { hideFlags = value; }
 
@@ -73,7 +75,7 @@ public:
     }
     Component& Add(std::unique_ptr<Component> component, int executionOrder);
 
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    const AttachedComponents& Components() const { return components; }
 
     template <class T>
     T* Find() const {
@@ -138,20 +140,23 @@ private:
     void HierarchyChanged(Scene* newScene);
     void SetSceneRecursive(Scene* newScene);
     void UpdateLive();
+    static const std::string& NoTag();
 
     // What the lifecycle reads of every object in a teardown sits in the first cache line: the
     // handle's id, the scene, the flags and (at the transform's start) the child list and parent.
+    // Freeing reads one line more, right behind the transform: the tag's pointer, the component
+    // list and the name's start. Few objects have a tag, so it lives apart and costs a pointer.
     Scene* scene = nullptr;
-    int hideFlags = 0;
     bool activated = true;
     bool live = true;
     bool destroying = false;
     bool unlinking = false;  // being taken out of its parent's (or scene's) list
     mutable bool watched = false;  // entered by an interface paint: its changes move the count below
     Transform transform;
-    std::vector<std::unique_ptr<Component>> components;
+    std::unique_ptr<std::string> tag;  // none: untagged
+    AttachedComponents components;
     std::string name;
-    std::string tag;  // empty: untagged
+    int hideFlags = 0;
     static inline uint64_t watchedChanges = 0;
 };
 

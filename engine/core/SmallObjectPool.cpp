@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/core/PoolBlocks.h"
+
 namespace engine {
 
 namespace {
@@ -16,8 +18,6 @@ constexpr bool UseHeap = false;
 #else
 constexpr bool UseHeap = false;
 #endif
-
-constexpr std::align_val_t BlockAlignment{SmallObjectPool::Line};
 }  // namespace
 
 std::size_t SmallObjectPool::ClassOf(std::size_t size) {
@@ -31,7 +31,7 @@ std::size_t SmallObjectPool::PieceSize(std::size_t size) {
 }
 
 SmallObjectPool::~SmallObjectPool() {
-    for (void* block : blocks) ::operator delete(block, BlockAlignment);
+    for (void* block : blocks) PoolBlocks::Shared().Give(block);
 }
 
 void* SmallObjectPool::Allocate(std::size_t size) {
@@ -48,7 +48,7 @@ void* SmallObjectPool::Carve(SizeClass& sizeClass, std::size_t pieceSize) {
     if (static_cast<std::size_t>(sizeClass.end - sizeClass.next) < pieceSize) {
         // Room in the list first, so a failed push cannot lose the block.
         blocks.reserve(blocks.size() + 1);
-        char* block = static_cast<char*>(::operator new(BlockBytes, BlockAlignment));
+        char* block = static_cast<char*>(PoolBlocks::Shared().Take());
         blocks.push_back(block);
         sizeClass.next = block;
         sizeClass.end = block + BlockBytes / pieceSize * pieceSize;

@@ -4,10 +4,13 @@
 // blocks, so pieces of one kind made one after another sit one after another, a walk over them
 // reads memory forward, and freeing thousands of them at a teardown is a push each instead of a
 // trip through the heap (whose consolidation then rereads them all). Blocks are kept for reuse
-// while the pool lives. Main thread only, like the objects themselves.
+// while the pool lives, then go back to the block source they came from (PoolBlocks.h). Main
+// thread only, like the objects themselves.
 #include <cstddef>
 #include <new>
 #include <vector>
+
+#include "engine/core/PoolBlocks.h"
 
 namespace engine {
 
@@ -18,7 +21,7 @@ public:
     static constexpr std::size_t Granule = 16;
     static constexpr std::size_t Line = 64;
     static constexpr std::size_t MaxSize = 512;  // larger pieces go to the heap
-    static constexpr std::size_t BlockBytes = 32 * 1024;
+    static constexpr std::size_t BlockBytes = PoolBlocks::BlockBytes;
 
     SmallObjectPool() = default;
     ~SmallObjectPool();
