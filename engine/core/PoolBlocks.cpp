@@ -2,23 +2,12 @@
 
 #include <new>
 
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
-#include <sys/mman.h>
-#endif
+#include "engine/core/LargePages.h"
 
 namespace engine {
 
 namespace {
 constexpr std::align_val_t RegionAlignment{PoolBlocks::RegionBytes};
-
-void AskForHugePages(void* region) {
-#if defined(__linux__) && !defined(__EMSCRIPTEN__) && defined(MADV_HUGEPAGE)
-    // Only a wish: where huge pages are off or scarce the region keeps ordinary ones.
-    madvise(region, PoolBlocks::RegionBytes, MADV_HUGEPAGE);
-#else
-    (void)region;
-#endif
-}
 }  // namespace
 
 PoolBlocks::~PoolBlocks() {
@@ -37,7 +26,7 @@ void* PoolBlocks::Take() {
         regions.reserve(regions.size() + 1);
         given.reserve((regions.size() + 1) * (RegionBytes / BlockBytes));
         void* region = ::operator new(RegionBytes, RegionAlignment);
-        AskForHugePages(region);
+        AskForLargePages(region, RegionBytes);
         regions.push_back(region);
         next = static_cast<char*>(region);
         end = next + RegionBytes;

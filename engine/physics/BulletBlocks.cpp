@@ -9,6 +9,8 @@
 
 #include <LinearMath/btAlignedAllocator.h>
 
+#include "engine/core/LargePages.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #define BLOCKS_HIDE(address, bytes) ASAN_POISON_MEMORY_REGION(address, bytes)
@@ -71,10 +73,8 @@ Blocks& Pool() {
         if (stretch != MAP_FAILED) {
             const auto start = reinterpret_cast<std::uintptr_t>(stretch);
             made->base = reinterpret_cast<unsigned char*>((start + PageBytes - 1) / PageBytes * PageBytes);
-            // Large pages where the system offers them: a big room's blocks then take a few
-            // address translations instead of thousands, which the processor cannot all keep.
-            // Where it does not, the stretch simply keeps small pages.
-            madvise(made->base, ReservedBytes, MADV_HUGEPAGE);
+            // A big room's blocks then take a few address translations instead of thousands.
+            AskForLargePages(made->base, ReservedBytes);
         }
         return made;
     }();
