@@ -89,6 +89,7 @@ void Renderer::DrawScene(const Camera& camera, int width, int height) {
 
     const PostEffect* post = camera.Find<PostEffect>();
     stats.postEffect = post && post->Changes() && postPass.Valid();
+    lighting.emissionInAlpha = stats.postEffect;
     if (stats.postEffect) postPass.BindTarget(width, height);
     else glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);

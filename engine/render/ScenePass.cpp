@@ -25,6 +25,7 @@ ScenePass::ScenePass() {
         std::string defines;
         defines += (v & TexturedVariant) ? "#define TEXTURED 1\n" : "#define TEXTURED 0\n";
         defines += (v & ShadowedVariant) ? "#define SHADOWS 1\n" : "#define SHADOWS 0\n";
+        defines += (v & EmissionVariant) ? "#define EMISSION_IN_ALPHA 1\n" : "#define EMISSION_IN_ALPHA 0\n";
         Variant& variant = variants[v];
         GlProgram& program = variant.program;
         program.Build("scene", shaders::WithOptions(shaders::SceneVertex, defines).c_str(),
@@ -67,10 +68,12 @@ void ScenePass::DrawBatches(const DrawList& list, bool transparent, const SceneL
     FaceCulling culling;
     TextureId bound = static_cast<TextureId>(-1);
     const int shadowed = lighting.shadows ? ShadowedVariant : 0;
+    // Solid things only: what is drawn over them blends its alpha in as coverage.
+    const int emission = lighting.emissionInAlpha && !transparent ? EmissionVariant : 0;
     for (const DrawBatch& batch : transparent ? list.Transparent() : list.Solid()) {
         culling.For(batch);
         const bool textured = batch.key.texture != 0;
-        Use(shadowed | (textured ? TexturedVariant : 0), lighting);
+        Use(shadowed | emission | (textured ? TexturedVariant : 0), lighting);
         if (textured && batch.key.texture != bound) {
             bound = batch.key.texture;
             glActiveTexture(GL_TEXTURE0 + TextureUnit);

@@ -21,6 +21,8 @@ struct SceneLighting {
     glm::mat4 shadowViewProjection{1.0f};
     float shadowNormalOffset = 0.0f;
     GLuint shadowMap = 0;
+    // Drawing for the darkening pass: solid things leave their emission's share in alpha.
+    bool emissionInAlpha = false;
 };
 
 class ScenePass {
@@ -31,13 +33,14 @@ public:
                 const GlTextureStore& textures, GLuint instanceBuffer, uint64_t frame, RenderStats& stats);
 
 private:
-    // One program per need: with or without a palette texture, with or without shadows.
+    // One program per need: with or without a palette texture, with or without shadows, and solid
+    // things drawn for the darkening pass (the software renderer pays for code it does not need).
     struct Variant {
         GlProgram program;
         GLint viewProjection = -1, shadowViewProjection = -1, shadowNormalOffset = -1, toLight = -1,
               lightColor = -1, ambient = -1, shadowMap = -1, texture = -1;
     };
-    static constexpr int TexturedVariant = 1, ShadowedVariant = 2, VariantCount = 4;
+    static constexpr int TexturedVariant = 1, ShadowedVariant = 2, EmissionVariant = 4, VariantCount = 8;
 
     void Use(int variant, const SceneLighting& lighting);
     void DrawBatches(const DrawList& list, bool transparent, const SceneLighting& lighting, GlMeshCache& meshes,

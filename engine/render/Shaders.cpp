@@ -97,7 +97,19 @@ void main() {
     vec4 albedo = vColor;
 #endif
     vec3 color = albedo.rgb * (uAmbient + uLightColor * (diffuse * shadow)) + vEmission.rgb;
-    fragColor = vec4(min(color, vec3(1.0)), albedo.a);
+    color = min(color, vec3(1.0));
+#if EMISSION_IN_ALPHA
+    // For the darkening pass alpha carries the share of the colour the surface's own emission
+    // gives: light the darkness must not dim. A black surface given an emission is how content
+    // paints an unlit colour (the ground beyond the yard stands in for the clear colour): that
+    // darkens with the room, it is no light.
+    const vec3 luma = vec3(0.299, 0.587, 0.114);
+    float share = clamp(dot(vEmission.rgb, luma) / max(dot(color, luma), 1e-4), 0.0, 1.0);
+    float emitted = dot(albedo.rgb, luma) > 0.0 ? share : 0.0;
+    fragColor = vec4(color, 1.0 - emitted);
+#else
+    fragColor = vec4(color, albedo.a);
+#endif
 }
 )";
 
@@ -148,7 +160,10 @@ void main() {
     float distance = length(world.xz - uLitCenter.xz);
     float dark = smoothstep(uLitRadius - uHalfEdge, uLitRadius + uHalfEdge, distance);
     float lit = mix(1.0, uDarkBrightness, dark);
-    fragColor = vec4(color.rgb * mix(1.0, lit, uContrast), 1.0);
+    // The scene left in alpha the share of each pixel's colour its own emission gives (1 minus it):
+    // that share glows on in the dark, the rest is dimmed.
+    float emitted = 1.0 - color.a;
+    fragColor = vec4(color.rgb * mix(mix(1.0, lit, uContrast), 1.0, emitted), 1.0);
 }
 )";
 

@@ -191,6 +191,42 @@ TEST_F(RendererTest, ThePostEffectDarkensAllButTheLitCircleAndLeavesThePictureAl
     EXPECT_NEAR(At(dark, far).Sum(), expected, 8) << "outside: 12 % of the picture";
 }
 
+// Outside the lit circle a surface's own emission is light the darkness leaves: a lamp stays
+// bright, a plain surface and a black one given an emission (how content paints an unlit colour)
+// darken alike.
+TEST_F(RendererTest, InTheDarkEmissionIsLightTheDarknessLeaves) {
+    struct Case {
+        const char* what;
+        glm::vec4 color;
+        glm::vec3 emission;
+        glm::vec3 at;
+        float least, most;  // share of its brightness with the lights on
+    };
+    const Case cases[] = {
+        {"plain", {0.8f, 0.8f, 0.8f, 1.0f}, glm::vec3(0.0f), {2.8f, 0.05f, -2.0f}, 0.08f, 0.17f},
+        {"lamp", {1.0f, 0.878f, 0.4f, 1.0f}, {0.8f, 0.702f, 0.32f}, {2.8f, 0.05f, 0.0f}, 0.6f, 0.9f},
+        {"unlit colour", {0.0f, 0.0f, 0.0f, 1.0f}, glm::vec3(0.3f), {2.8f, 0.05f, 2.0f}, 0.08f, 0.17f},
+    };
+    for (const Case& c : cases) {
+        MeshRenderer& slab = Shape("cube", c.color, c.at, {1.0f, 0.1f, 1.0f});
+        slab.materials[0]->emission = c.emission;
+        slab.castShadows = false;
+    }
+    PostEffect& effect = camera->Object().Add<PostEffect>();
+    effect.litPoint = LitPoint;
+    const Picture lit = Frame();
+    effect.contrast = 1.0f;
+    const Picture dark = Frame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const glm::vec3 top = c.at + glm::vec3(0.0f, 0.05f, 0.0f);
+        ASSERT_GT(At(lit, top).Sum(), 150);
+        const float kept = static_cast<float>(At(dark, top).Sum()) / static_cast<float>(At(lit, top).Sum());
+        EXPECT_GE(kept, c.least);
+        EXPECT_LE(kept, c.most);
+    }
+}
+
 TEST_F(RendererTest, RepeatedMeshesCostOneDrawCallPerPartWhateverTheirNumber) {
     for (int i = 0; i < 50; ++i) Shape("cube", {0.3f, 0.6f, 0.9f, 1.0f}, {float(i % 10) - 5.0f, 0.5f, float(i / 10)}, glm::vec3(0.4f));
     Frame();
