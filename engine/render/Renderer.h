@@ -15,6 +15,7 @@
 #include "engine/render/RenderStats.h"
 #include "engine/render/ScenePass.h"
 #include "engine/render/ShadowPass.h"
+#include "engine/render/ShadowReach.h"
 
 namespace engine {
 
@@ -52,6 +53,7 @@ private:
     GlMeshCache meshes;
     GlTextureStore textures;
     ShadowPass shadowPass;
+    ShadowReach shadowReach;
     ScenePass scenePass;
     PostPass postPass;
     OverlayPass overlayPass;

@@ -10,6 +10,7 @@
 #include "engine/render/GlTextureStore.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/ShadowReach.h"
 
 namespace engine {
 
@@ -51,6 +52,8 @@ void ScenePass::Use(int index, const SceneLighting& lighting) {
     current = index;
     const Variant& v = variants[index];
     v.program.Use();
+    if (primed & (1u << index)) return;
+    primed |= 1u << index;
     glUniformMatrix4fv(v.viewProjection, 1, GL_FALSE, glm::value_ptr(lighting.viewProjection));
     glUniformMatrix4fv(v.shadowViewProjection, 1, GL_FALSE, glm::value_ptr(lighting.shadowViewProjection));
     glUniform1f(v.shadowNormalOffset, lighting.shadowNormalOffset);
@@ -66,25 +69,52 @@ void ScenePass::DrawBatches(const DrawList& list, bool transparent, const SceneL
                             uint64_t frame, RenderStats& stats) {
     FaceCulling culling;
     TextureId bound = static_cast<TextureId>(-1);
-    const int shadowed = lighting.shadows ? ShadowedVariant : 0;
     for (const DrawBatch& batch : transparent ? list.Transparent() : list.Solid()) {
         culling.For(batch);
         const bool textured = batch.key.texture != 0;
-        Use(shadowed | (textured ? TexturedVariant : 0), lighting);
         if (textured && batch.key.texture != bound) {
             bound = batch.key.texture;
             glActiveTexture(GL_TEXTURE0 + TextureUnit);
             glBindTexture(GL_TEXTURE_2D, textures.Texture(bound));
         }
-        DrawInstanced(batch, meshes, instanceBuffer, frame);
-        ++stats.sceneDrawCalls;
+        Draw(batch, transparent, textured ? TexturedVariant : 0, lighting, meshes, instanceBuffer, frame, stats);
         stats.instances += static_cast<int>(batch.instanceCount);
     }
 }
 
+void ScenePass::Draw(const DrawBatch& batch, bool transparent, int textured, const SceneLighting& lighting,
+                     GlMeshCache& meshes, GLuint instanceBuffer, uint64_t frame, RenderStats& stats) {
+    // The map is looked up only by receivers, and only where a shadow can reach them: the variant
+    // without shadows gives exactly the same colour where none falls.
+    ShadowReach::Lookup lookup = ShadowReach::Lookup::None;
+    if (lighting.shadows && (batch.key.flags & DrawReceivesShadow))
+        lookup = lighting.reach ? lighting.reach->For(batch, !transparent, pieces) : ShadowReach::Lookup::Whole;
+    if (lookup != ShadowReach::Lookup::Pieces) {
+        Use(textured | (lookup == ShadowReach::Lookup::Whole ? ShadowedVariant : 0), lighting);
+        DrawInstanced(batch, meshes, instanceBuffer, frame);
+        ++stats.sceneDrawCalls;
+        return;
+    }
+    // Piece by piece, the plain ones first and then the shadowed ones, so the program changes
+    // twice; the pieces do not overlap, so every pixel sees the batch's triangles once, as whole.
+    glEnable(GL_SCISSOR_TEST);
+    for (const bool shadowed : {false, true}) {
+        Use(textured | (shadowed ? ShadowedVariant : 0), lighting);
+        for (const ShadowReach::Piece& piece : pieces) {
+            if (piece.shadowed != shadowed) continue;
+            const PixelRect& r = piece.rect;
+            glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+            DrawInstanced(batch, meshes, instanceBuffer, frame);
+            ++stats.sceneDrawCalls;
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void ScenePass::Render(const DrawList& list, const SceneLighting& lighting, GlMeshCache& meshes,
                        const GlTextureStore& textures, GLuint instanceBuffer, uint64_t frame, RenderStats& stats) {
-    current = -1;  // the uniforms are this frame's: every variant gets them when first used
+    current = -1;
+    primed = 0;  // the uniforms are this frame's: every variant gets them when first used
     // A program's samplers must always have a texture of their kind bound, used or not.
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
     glBindTexture(GL_TEXTURE_2D, lighting.shadowMap);

@@ -1,15 +1,19 @@
 #pragma once
 // The lit picture: solid batches first, then see-through ones back to front.
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/platform/Gles.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/ShadowReach.h"
 
 namespace engine {
 
 class DrawList;
 class GlMeshCache;
 class GlTextureStore;
+struct DrawBatch;
 struct RenderStats;
 
 struct SceneLighting {
@@ -21,6 +25,7 @@ struct SceneLighting {
     glm::mat4 shadowViewProjection{1.0f};
     float shadowNormalOffset = 0.0f;
     GLuint shadowMap = 0;
+    ShadowReach* reach = nullptr;  // where a shadow can fall; none: anywhere
 };
 
 class ScenePass {
@@ -40,10 +45,14 @@ private:
     static constexpr int TexturedVariant = 1, ShadowedVariant = 2, VariantCount = 4;
 
     void Use(int variant, const SceneLighting& lighting);
+    void Draw(const DrawBatch& batch, bool transparent, int textured, const SceneLighting& lighting,
+              GlMeshCache& meshes, GLuint instanceBuffer, uint64_t frame, RenderStats& stats);
     void DrawBatches(const DrawList& list, bool transparent, const SceneLighting& lighting, GlMeshCache& meshes,
                      const GlTextureStore& textures, GLuint instanceBuffer, uint64_t frame, RenderStats& stats);
     Variant variants[VariantCount];
     int current = -1;  // the variant in use while drawing
+    unsigned primed = 0;  // bit per variant: given this frame's uniforms
+    std::vector<ShadowReach::Piece> pieces;  // of a receiver drawn piece by piece
 };
 
 }  // namespace engine
