@@ -85,7 +85,7 @@ void Renderer::DrawScene(const Camera& camera, int width, int height) {
             shadowPass.Render(list, shadowView, mapSize, meshes, instanceBuffer, frame, stats);
             shadowReach.Update(list, {lighting.viewProjection, light->Direction(),
                                       shadowView.texelSize * ShadowReachTexels, width, height});
-            lighting.reach = &shadowReach;
+            if (settings.shadowReach) lighting.reach = &shadowReach;
             stats.shadowRects = static_cast<int>(shadowReach.Rects().size());
         }
     } else {

@@ -23,7 +23,8 @@ class Camera;
 class Engine;
 
 struct RendererSettings {
-    bool instancing = true;  // off: one draw call per object (for comparison)
+    bool instancing = true;   // off: one draw call per object (for comparison)
+    bool shadowReach = true;  // off: every receiver looks its shadow up on every pixel (for comparison)
 };
 
 class Renderer final : public FrameSystem {

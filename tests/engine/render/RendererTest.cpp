@@ -193,6 +193,7 @@ TEST_F(RendererTest, ThePostEffectDarkensAllButTheLitCircleAndLeavesThePictureAl
 
 TEST_F(RendererTest, RepeatedMeshesCostOneDrawCallPerPartWhateverTheirNumber) {
     for (int i = 0; i < 50; ++i) Shape("cube", {0.3f, 0.6f, 0.9f, 1.0f}, {float(i % 10) - 5.0f, 0.5f, float(i / 10)}, glm::vec3(0.4f));
+    renderer->settings.shadowReach = false;  // the floor in one piece: this counts instancing's calls
     Frame();
     // Floor, slab and 50 cubes: slab and cubes share the cube mesh, so two calls draw the scene.
     EXPECT_EQ(renderer->Stats().sceneDrawCalls, 2);
@@ -200,6 +201,34 @@ TEST_F(RendererTest, RepeatedMeshesCostOneDrawCallPerPartWhateverTheirNumber) {
     renderer->settings.instancing = false;
     Frame();
     EXPECT_EQ(renderer->Stats().sceneDrawCalls, 52);
+}
+
+TEST_F(RendererTest, ShadowsLookedUpOnlyWhereTheyCanFallLeaveThePictureAsLookingThemUpEverywhere) {
+    // A post across the floor's pieces and a few blocks: their shadows fall over the edges of the
+    // pieces a caster's reach cuts the floor into, and beside them the floor is lit.
+    Shape("cube", SlabRed, {-3.0f, 1.0f, 2.0f}, {0.3f, 2.0f, 0.3f});
+    Shape("cube", SlabRed, {3.0f, 0.5f, -2.0f}, {1.0f, 1.0f, 1.0f});
+    Shape("cube", SlabRed, {2.0f, 0.25f, 3.0f}, {2.0f, 0.5f, 0.5f});
+    Frame();
+    const Picture everywhere = [&] {
+        renderer->settings.shadowReach = false;
+        return Frame();
+    }();
+    const int wholeCalls = renderer->Stats().sceneDrawCalls;
+    renderer->settings.shadowReach = true;
+    const Picture reach = Frame();
+    EXPECT_GT(renderer->Stats().shadowRects, 0);
+    EXPECT_GT(renderer->Stats().sceneDrawCalls, wholeCalls) << "the floor is drawn in pieces";
+    ASSERT_EQ(reach.rgba.size(), everywhere.rgba.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < reach.rgba.size(); ++i) differing += reach.rgba[i] != everywhere.rgba[i];
+    EXPECT_EQ(differing, 0);
+    // Both ways the slab's and the post's shadows are there, and the floor beside them lit.
+    for (const Picture* picture : {&reach, &everywhere}) {
+        EXPECT_LT(At(*picture, ShadowPoint).Sum(), At(*picture, LitPoint).Sum() * 3 / 4);
+        EXPECT_LT(At(*picture, {-3.0f + 0.525f, 0.0f, 2.0f + 0.675f}).Sum(), At(*picture, LitPoint).Sum() * 3 / 4)
+            << "the post's shadow, a metre and a half up its length";
+    }
 }
 
 // An 8 x 8 coverage texture drawn red over a 80 x 80 pixel square at (100, 100): ten pixels a texel.
