@@ -17,11 +17,14 @@ constexpr int64_t FreeJoinDivisor = 256;
 // is a few triangles (a floor, not a pile of logs): each piece draws all of it again.
 constexpr int64_t MinPiecesDivisor = 16;
 constexpr int64_t MaxPieceIndices = 1536;
-// A plain piece smaller than this share of the screen spares fewer look-ups than its call costs.
-constexpr int64_t MinPlainPieceDivisor = 192;
-// More pieces than this, or plain ones covering less than this share of the box, are not worth it.
-constexpr int MaxPieces = 24;
-constexpr int64_t MinPlainShareDivisor = 4;
+// A plain piece smaller than this share of the screen spares fewer look-ups than its call costs, and
+// a receiver whose plain pieces cover less than this share of its box is not worth cutting: measured
+// with the software renderer, where a call that draws the room's floor again costs about as much as
+// the look-ups of 4,000 pixels on one core and of 40,000 with its threads on many.
+constexpr int64_t MinPlainPieceDivisor = 16;
+constexpr int64_t MinPlainShareDivisor = 2;
+// No more pieces than this whatever they spare.
+constexpr int MaxPieces = 12;
 
 PixelRect WholeScreen(int width, int height) { return {0, 0, width, height}; }
 

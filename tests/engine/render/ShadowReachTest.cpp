@@ -172,7 +172,8 @@ TEST_F(ShadowReachTest, AShadowReachesAsLowAsTheLowestReceiver) {
 TEST_F(ShadowReachTest, OnlyReceiversThatAShadowCanReachLookItUp) {
     std::vector<ShadowReach::Piece> pieces;
     const uint8_t plain = DrawCastsShadow;  // casts, receives nothing
-    reach.Update(List({floor,
+    const Copy yard{"plane", {0, 0, 0}, {23, 1, 25}, DrawReceivesShadow};
+    reach.Update(List({yard,
                        {"cube", {-4, 0.5f, -4}},
                        {"sphere", {4, 0.5f, 4}, glm::vec3(1.0f), plain},
                        {"cylinder", {4, 0.5f, -4}, glm::vec3(0.5f), DrawReceivesShadow}}),
@@ -187,25 +188,30 @@ TEST_F(ShadowReachTest, OnlyReceiversThatAShadowCanReachLookItUp) {
         {"sphere", plain, true, ShadowReach::Lookup::None},  // does not receive
         {"cylinder", DrawReceivesShadow, true, ShadowReach::Lookup::None},  // nothing casts near it
         {"cube", DrawCastsShadow | DrawReceivesShadow, true, ShadowReach::Lookup::Whole},  // small, in its own reach
-        {"plane", DrawReceivesShadow, true, ShadowReach::Lookup::Pieces},  // large, a few triangles
+        {"plane", DrawReceivesShadow, true, ShadowReach::Lookup::Pieces},  // large, a few triangles, mostly far from casters
         {"plane", DrawReceivesShadow, false, ShadowReach::Lookup::Whole},  // as if see-through
     };
     for (const Case& c : cases) {
         EXPECT_EQ(reach.For(BatchOf(c.mesh, c.flags), c.canSplit, pieces), c.lookup) << c.mesh;
         EXPECT_EQ(pieces.empty(), c.lookup != ShadowReach::Lookup::Pieces) << c.mesh;
     }
-    // The floor's pieces: shadowed where the cube's shadow lands.
+    // The yard's pieces: shadowed where the cube's shadow lands.
     reach.For(BatchOf("plane", DrawReceivesShadow), true, pieces);
     const glm::ivec2 shadow = PixelOf(glm::vec3(-4.0f, 1.0f, -4.0f) + Sun * (1.0f / -Sun.y));
-    const glm::ivec2 far = PixelOf({0.0f, 0.0f, 4.0f});
+    const glm::ivec2 far = PixelOf({0.0f, 0.0f, -9.0f});  // in front of every caster
+    int holdingShadow = 0, holdingFar = 0;
     for (const ShadowReach::Piece& p : pieces) {
         if (Inside(p.rect, shadow)) {
+            ++holdingShadow;
             EXPECT_TRUE(p.shadowed);
         }
         if (Inside(p.rect, far)) {
+            ++holdingFar;
             EXPECT_FALSE(p.shadowed);
         }
     }
+    EXPECT_EQ(holdingShadow, 1);
+    EXPECT_EQ(holdingFar, 1);
 }
 
 TEST(ShadowReachCut, PiecesCoverTheBoxOnceAndAreShadowedExactlyOverTheRectangles) {
