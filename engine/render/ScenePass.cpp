@@ -1,13 +1,16 @@
 #include "engine/render/ScenePass.h"
 
+#include <algorithm>
 #include <string>
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/GlAttributes.h"
 #include "engine/render/GlMeshCache.h"
 #include "engine/render/GlState.h"
 #include "engine/render/GlTextureStore.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/ShadowReach.h"
@@ -89,6 +92,10 @@ void ScenePass::Draw(const DrawBatch& batch, bool transparent, int textured, con
     ShadowReach::Lookup lookup = ShadowReach::Lookup::None;
     if (lighting.shadows && (batch.key.flags & DrawReceivesShadow))
         lookup = lighting.reach ? lighting.reach->For(batch, !transparent, pieces) : ShadowReach::Lookup::Whole;
+    if (lookup == ShadowReach::Lookup::Split) {
+        DrawSplit(batch, textured, lighting, meshes, instanceBuffer, frame, stats);
+        return;
+    }
     if (lookup != ShadowReach::Lookup::Pieces) {
         Use(textured | (lookup == ShadowReach::Lookup::Whole ? ShadowedVariant : 0), lighting);
         DrawInstanced(batch, meshes, instanceBuffer, frame);
@@ -111,10 +118,59 @@ void ScenePass::Draw(const DrawBatch& batch, bool transparent, int textured, con
     glDisable(GL_SCISSOR_TEST);
 }
 
+ScenePass::SplitReceiver& ScenePass::SplitFor(const DrawBatch& batch, uint64_t frame, bool& fresh) {
+    const Mesh& mesh = *batch.key.mesh;
+    const glm::mat4& model = lastInstances[batch.firstInstance].model;
+    auto found = std::find_if(splits.begin(), splits.end(), [&](const SplitReceiver& s) {
+        return s.triangles.Matches(mesh, batch.key.subMesh, model);
+    });
+    fresh = found == splits.end();
+    if (fresh) {
+        // A receiver that moved takes its old entry (and its memory) again.
+        found = std::find_if(splits.begin(), splits.end(), [&](const SplitReceiver& s) {
+            return s.lastUsedFrame != frame && s.triangles.SameMesh(mesh, batch.key.subMesh);
+        });
+        if (found == splits.end()) found = splits.emplace(splits.end());
+        found->triangles.Build(mesh, batch.key.subMesh, model);
+    }
+    found->lastUsedFrame = frame;
+    return *found;
+}
+
+void ScenePass::DrawSplit(const DrawBatch& batch, int textured, const SceneLighting& lighting, GlMeshCache& meshes,
+                          GLuint instanceBuffer, uint64_t frame, RenderStats& stats) {
+    bool fresh = false;
+    SplitReceiver& split = SplitFor(batch, frame, fresh);
+    const bool changed = split.triangles.Classify(lighting.reach->Casters(), lighting.reach->Slant());
+    const auto order = split.triangles.Order();
+    const uint32_t shadowed = split.triangles.ReachableIndices();
+    const auto total = static_cast<uint32_t>(order.size());
+    const GpuMesh& gpu = meshes.Bind(*batch.key.mesh, instanceBuffer, frame);
+    PointInstanceAttributes(instanceBuffer, batch.firstInstance);
+    // The split list stands in for the mesh's own indices in its vertex array for these calls (an
+    // element buffer binds to the vertex array bound, so only now).
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, split.indices.Get());
+    const auto bytes = static_cast<GLsizeiptr>(order.size_bytes());
+    if (fresh) glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes, order.data(), GL_DYNAMIC_DRAW);
+    else if (changed) glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, bytes, order.data());
+    for (const bool withShadows : {false, true}) {
+        const uint32_t first = withShadows ? 0 : shadowed;
+        const uint32_t count = withShadows ? shadowed : total - shadowed;
+        if (count == 0) continue;
+        Use(textured | (withShadows ? ShadowedVariant : 0), lighting);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                                BufferOffset(static_cast<std::size_t>(first) * sizeof(uint32_t)), 1);
+        ++stats.sceneDrawCalls;
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.Get());
+}
+
 void ScenePass::Render(const DrawList& list, const SceneLighting& lighting, GlMeshCache& meshes,
                        const GlTextureStore& textures, GLuint instanceBuffer, uint64_t frame, RenderStats& stats) {
     current = -1;
-    primed = 0;  // the uniforms are this frame's: every variant gets them when first used
+    primed = 0;
+    lastInstances = list.Instances();
+    std::erase_if(splits, [frame](const SplitReceiver& s) { return frame - s.lastUsedFrame > UnusedFramesBeforeFree; });  // the uniforms are this frame's: every variant gets them when first used
     // A program's samplers must always have a texture of their kind bound, used or not.
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
     glBindTexture(GL_TEXTURE_2D, lighting.shadowMap);

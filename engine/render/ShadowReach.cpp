@@ -23,6 +23,8 @@ constexpr int64_t MaxPieceIndices = 1536;
 // the look-ups of 4,000 pixels on one core and of 40,000 with its threads on many.
 constexpr int64_t MinPlainPieceDivisor = 16;
 constexpr int64_t MinPlainShareDivisor = 2;
+// A single copy of at least this many indices is split by triangle rather than cut into pieces.
+constexpr int64_t MinSplitIndices = 96;
 // No more pieces than this whatever they spare.
 constexpr int MaxPieces = 12;
 
@@ -94,6 +96,7 @@ void ShadowReach::Update(const DrawList& list, const ShadowReachView& v) {
     view = v;
     lowest = low;
     rects.clear();
+    casters.clear();
     next.clear();
     if (low == std::numeric_limits<float>::max()) {  // nothing receives
         held.clear();
@@ -109,8 +112,18 @@ void ShadowReach::Update(const DrawList& list, const ShadowReachView& v) {
             // A copy that stayed where it was under the same view keeps its rectangle.
             const bool kept = same && copy < held.size() && held[copy].mesh == &mesh &&
                               held[copy].meshVersion == mesh.Version() && held[copy].model == model;
-            const PixelRect rect = kept ? held[copy].rect : Footprint(mesh.GetBounds().Transformed(model), low, view);
-            next.push_back({&mesh, mesh.Version(), model, rect});
+            Bounds box;
+            PixelRect rect;
+            if (kept) {
+                box = held[copy].box;
+                rect = held[copy].rect;
+            } else {
+                const Bounds world = mesh.GetBounds().Transformed(model);
+                rect = Footprint(world, low, view);
+                if (!world.Empty()) box = {world.min - glm::vec3(view.margin), world.max + glm::vec3(view.margin)};
+            }
+            next.push_back({&mesh, mesh.Version(), model, rect, box});
+            if (!box.Empty()) casters.push_back(box);
             Gather(rect);
         }
     }
@@ -166,6 +179,37 @@ void ShadowReach::Join() {
     }
 }
 
+glm::vec2 ShadowReach::Slant() const {
+    const glm::vec3 d = view.lightDirection;
+    return -d.y > 0.0f ? glm::vec2(d.x, d.z) / -d.y : glm::vec2(0.0f);
+}
+
+bool ShadowReach::Reaches(const Bounds& caster, const Bounds& receiver, const glm::vec2& slant) {
+    if (caster.Empty() || receiver.Empty()) return false;
+    // A receiver's point p lies in the caster's shadow when p + s * (slant, 1) is in the caster's
+    // box for some height s >= 0 above it; over the receiver's box, s runs from the caster's foot
+    // above the receiver's top to the caster's top above the receiver's foot.
+    float s0 = std::max(0.0f, caster.min.y - receiver.max.y);
+    float s1 = caster.max.y - receiver.min.y;
+    if (s1 < 0.0f) return false;
+    // And p's floor plan minus the caster's must hold s * slant; a hair to spare for rounding.
+    constexpr float Spare = 1e-4f;
+    const glm::vec2 lo = glm::vec2(receiver.min.x - caster.max.x, receiver.min.z - caster.max.z) - Spare;
+    const glm::vec2 hi = glm::vec2(receiver.max.x - caster.min.x, receiver.max.z - caster.min.z) + Spare;
+    for (int k = 0; k < 2; ++k) {
+        if (std::abs(slant[k]) < 1e-6f) {
+            if (lo[k] > 0.0f || hi[k] < 0.0f) return false;
+            continue;
+        }
+        float t0 = lo[k] / slant[k], t1 = hi[k] / slant[k];
+        if (t0 > t1) std::swap(t0, t1);
+        s0 = std::max(s0, t0);
+        s1 = std::min(s1, t1);
+        if (s0 > s1) return false;
+    }
+    return true;
+}
+
 ShadowReach::Lookup ShadowReach::For(const DrawBatch& batch, bool canSplit, std::vector<Piece>& pieces) {
     pieces.clear();
     if (!(batch.key.flags & DrawReceivesShadow) || rects.empty()) return Lookup::None;
@@ -178,7 +222,12 @@ ShadowReach::Lookup ShadowReach::For(const DrawBatch& batch, bool canSplit, std:
     if (meeting.empty()) return Lookup::None;
     const int64_t indices =
         int64_t{batch.instanceCount} * batch.key.mesh->GetSubMesh(static_cast<int>(batch.key.subMesh)).indexCount;
-    if (!canSplit || indices > MaxPieceIndices || box.Area() * MinPiecesDivisor < screen.Area()) return Lookup::Whole;
+    if (!canSplit || box.Area() * MinPiecesDivisor < screen.Area()) return Lookup::Whole;
+    // A light nearly level has no slant to sort triangles by.
+    const glm::vec3 d = view.lightDirection;
+    const bool level = !(-d.y > 1e-3f * glm::length(d));
+    if (batch.instanceCount == 1 && indices >= MinSplitIndices && !level) return Lookup::Split;
+    if (indices > MaxPieceIndices) return Lookup::Whole;
     Cut(box, meeting, pieces);
     // A plain piece too small to pay for its draw call is drawn with shadows (the same colours).
     int64_t plain = 0;

@@ -34,6 +34,7 @@ public:
         None,    // nowhere: no shadow can reach it
         Whole,   // on every pixel
         Pieces,  // piece by piece, each with or without shadows
+        Split,   // triangle by triangle: those a shadow can reach with, the rest without
     };
     // Of a receiver drawn in pieces: the pieces do not overlap and together cover its box on screen,
     // so each pixel is drawn once, by one of the two variants.
@@ -47,13 +48,23 @@ public:
     std::span<const PixelRect> Rects() const { return rects; }
 
     // How `batch` looks up its shadow; `pieces` gets its pieces (for Lookup::Pieces only). Only a
-    // large receiver of few triangles is drawn in pieces (each piece draws all of it again), and
-    // never one that cannot be (`canSplit`: see-through ones).
+    // large receiver of few triangles is drawn in pieces (each piece draws all of it again); a large
+    // single copy of many triangles is split by triangle (see TriangleReach); neither is done to one
+    // that cannot be (`canSplit`: see-through ones, whose triangles must keep their order).
     Lookup For(const DrawBatch& batch, bool canSplit, std::vector<Piece>& pieces);
 
     // Cuts `box` into pieces: shadowed where one of `rects` (inside `box`) lies, plain elsewhere,
     // in bands across, each piece as tall as it can be.
     static void Cut(const PixelRect& box, std::span<const PixelRect> rects, std::vector<Piece>& pieces);
+
+    // This frame's casting copies' world boxes, widened by the margin (what TriangleReach tests).
+    std::span<const Bounds> Casters() const { return casters; }
+    // How far across (x, z) this frame's light goes for each metre down.
+    glm::vec2 Slant() const;
+    // Whether the shadow of `caster` (a world box, already widened) can fall anywhere in the world
+    // box `receiver`, the light going `slant` across per metre down: whether some point of the
+    // receiver's box lies below the caster's box along the light.
+    static bool Reaches(const Bounds& caster, const Bounds& receiver, const glm::vec2& slant);
 
     // The pixels a world box covers on screen, rounded outwards; the whole screen when part of it
     // lies behind the camera.
@@ -68,6 +79,7 @@ private:
         uint64_t meshVersion;
         glm::mat4 model;
         PixelRect rect;
+        Bounds box;  // widened
     };
     void Gather(const PixelRect& rect);
     void Join();
@@ -76,6 +88,7 @@ private:
     float lowest = 0.0f;
     std::vector<Held> held, next;  // each casting copy's rectangle, kept while it and the view stay
     std::vector<PixelRect> rects;
+    std::vector<Bounds> casters;
     std::vector<int64_t> waste;  // of joining rects i and j, at i * size + j
     std::vector<PixelRect> meeting;  // of a batch, the rectangles that meet it
 };
