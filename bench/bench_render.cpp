@@ -11,6 +11,8 @@
 //   shadow-overhead-ratio-spread: how far the rounds' ratios lie apart (a noisy machine shows here)
 //   shadow-map-size: texels along each side of the shadow map the window's size chose
 //   shadow-map-drawn-share: the median share of its texels a frame draws again (the rest is kept)
+//   room-shadow-rects: screen rectangles where a shadow could fall in the last frame with shadows
+//   room-draw-calls-no-shadows: calls per frame of that room without shadows
 // BENCH_RENDER_SECONDS sets how long the room is measured (10 s by default); BENCH_RENDER_SHADOW_MAP
 // fixes the shadow map's size (texels along a side) instead of letting the window choose it.
 #include <benchmark/benchmark.h>
@@ -180,7 +182,7 @@ struct RoomFigures {
     double ratio = 0.0;        // median over rounds of each round's shadow/plain ratio
     double ratioSpread = 0.0;  // the largest round ratio less the smallest
     double shadowMapDrawnShare = 0.0;  // median share of the map's texels drawn again in a frame
-    int drawCalls = 0, instances = 0, shadowMapSize = 0;
+    int drawCalls = 0, plainDrawCalls = 0, instances = 0, shadowMapSize = 0, shadowRects = 0;
 };
 
 constexpr int MeasureRounds = 5;
@@ -233,8 +235,10 @@ RoomFigures MeasureRoom(SdlPlatform& platform, int level, double seconds) {
                     const bool shadowsFirst = turn % 2 == 0;
                     for (const bool shadows : {shadowsFirst, !shadowsFirst}) {
                         (shadows ? shadow : plain).push_back(frame(shadows));
+                        if (!shadows) figures.plainDrawCalls = renderer.Stats().DrawCalls();
                         if (shadows) {
                             figures.drawCalls = renderer.Stats().DrawCalls();
+                            figures.shadowRects = renderer.Stats().shadowRects;
                             figures.instances = renderer.Stats().instances;
                             figures.shadowMapSize = renderer.Stats().shadowMapSize;
                             const double texels = static_cast<double>(figures.shadowMapSize) * figures.shadowMapSize;
@@ -312,6 +316,8 @@ int main(int argc, char** argv) {
     if (room.level >= 0) {
         std::printf("room: %d\n", room.level);
         std::printf("room-draw-calls: %d\n", room.drawCalls);
+        std::printf("room-draw-calls-no-shadows: %d\n", room.plainDrawCalls);
+        std::printf("room-shadow-rects: %d\n", room.shadowRects);
         std::printf("room-instances: %d\n", room.instances);
         std::printf("shadow-map-size: %d\n", room.shadowMapSize);
         std::printf("shadow-map-drawn-share: %.3f\n", room.shadowMapDrawnShare);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Mesh.h"
+
 namespace engine {
 
 void DrawList::Begin(const glm::vec3& point, const glm::vec3& forward) {
@@ -16,9 +18,10 @@ void DrawList::Begin(const glm::vec3& point, const glm::vec3& forward) {
     sceneBounds = {};
 }
 
-void DrawList::Add(const DrawKey& key, const InstanceData& instance, const glm::vec3& center) {
+void DrawList::Add(const DrawKey& key, const InstanceData& instance, const glm::vec3& center, const Bounds& bounds) {
     const float depth = glm::dot(center - viewPoint, viewForward);
-    items.push_back({key, depth, static_cast<uint32_t>(added.size())});
+    const Bounds box = bounds.Empty() && key.mesh ? key.mesh->GetBounds().Transformed(instance.model) : bounds;
+    items.push_back({key, depth, static_cast<uint32_t>(added.size()), box});
     added.push_back(instance);
 }
 
@@ -27,8 +30,9 @@ void DrawList::Group(std::span<const uint32_t> order, bool instancing, std::vect
         const Item& item = items[index];
         if (instancing && !out.empty() && out.back().key == item.key) {
             ++out.back().instanceCount;
+            out.back().bounds.Add(item.bounds);
         } else {
-            out.push_back({item.key, static_cast<uint32_t>(instances.size()), 1});
+            out.push_back({item.key, static_cast<uint32_t>(instances.size()), 1, item.bounds});
         }
         instances.push_back(added[item.instance]);
     }

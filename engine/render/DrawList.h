@@ -22,10 +22,11 @@ enum DrawFlags : uint8_t {
     DrawTransparent = 1,
     DrawDoubleSided = 2,
     DrawCastsShadow = 4,
+    DrawReceivesShadow = 8,  // its copies look their shadow up (they are kept apart from those that do not)
 };
 
 // What each drawn copy carries to the GPU: its matrix, colour and glow (emission.w is 1 when it
-// receives shadows).
+// receives shadows, as its key's DrawReceivesShadow says).
 struct InstanceData {
     glm::mat4 model{1.0f};
     glm::vec4 color{1.0f};
@@ -45,14 +46,16 @@ struct DrawBatch {
     DrawKey key;
     uint32_t firstInstance = 0;
     uint32_t instanceCount = 0;
+    Bounds bounds;  // world box of its copies
 };
 
 class DrawList {
 public:
     // Empties the list (keeping its memory) for a view from `viewPoint` looking along `viewForward`.
     void Begin(const glm::vec3& viewPoint, const glm::vec3& viewForward);
-    // One copy of one sub-mesh; `center` (world) orders see-through things by distance.
-    void Add(const DrawKey& key, const InstanceData& instance, const glm::vec3& center);
+    // One copy of one sub-mesh; `center` (world) orders see-through things by distance, `bounds` is
+    // its world box (left empty: the key's mesh moved by the copy's matrix).
+    void Add(const DrawKey& key, const InstanceData& instance, const glm::vec3& center, const Bounds& bounds = {});
     // Groups and orders what was added; with `instancing` off every item is its own batch.
     void Finish(bool instancing);
 
@@ -70,6 +73,7 @@ private:
         DrawKey key;
         float depth;
         uint32_t instance;
+        Bounds bounds;
     };
     struct Run {  // solid items of one key, [begin, end) in solidOrder
         uint32_t begin, end;

@@ -11,6 +11,7 @@ struct RenderStats {
     bool shadows = false;
     int shadowMapSize = 0;  // texels along each side of the shadow map, when shadows were drawn
     int shadowTexelsDrawn = 0;  // of the shadow map this frame: 0 when it was kept as it was
+    int shadowRects = 0;  // screen rectangles where a shadow can fall (receivers look it up only there)
     bool postEffect = false;
 
     int DrawCalls() const { return shadowDrawCalls + sceneDrawCalls + postDrawCalls + overlayDrawCalls; }

@@ -23,6 +23,9 @@ namespace {
 constexpr uint64_t FreeUnusedEvery = 120;
 // How many shadow texels a surface looks up its shadow off itself.
 constexpr float ShadowNormalOffsetTexels = 1.5f;
+// How far (in shadow texels) a caster's shadow may reach past its box: the look-up's offset, the
+// map's 2 x 2 filter one texel on, and some to spare.
+constexpr float ShadowReachTexels = ShadowNormalOffsetTexels + 2.5f;
 }  // namespace
 
 Renderer::Renderer(Engine& engine) : FrameSystem(FrameSlot::Scene), engine(engine) {
@@ -80,6 +83,10 @@ void Renderer::DrawScene(const Camera& camera, int width, int height) {
             lighting.shadowViewProjection = shadowView.viewProjection;
             lighting.shadowNormalOffset = shadowView.texelSize * ShadowNormalOffsetTexels;
             shadowPass.Render(list, shadowView, mapSize, meshes, instanceBuffer, frame, stats);
+            shadowReach.Update(list, {lighting.viewProjection, light->Direction(),
+                                      shadowView.texelSize * ShadowReachTexels, width, height});
+            if (settings.shadowReach) lighting.reach = &shadowReach;
+            stats.shadowRects = static_cast<int>(shadowReach.Rects().size());
         }
     } else {
         lighting.lightColor = glm::vec3(0.0f);

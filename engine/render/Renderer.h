@@ -15,6 +15,7 @@
 #include "engine/render/RenderStats.h"
 #include "engine/render/ScenePass.h"
 #include "engine/render/ShadowPass.h"
+#include "engine/render/ShadowReach.h"
 
 namespace engine {
 
@@ -22,7 +23,8 @@ class Camera;
 class Engine;
 
 struct RendererSettings {
-    bool instancing = true;  // off: one draw call per object (for comparison)
+    bool instancing = true;   // off: one draw call per object (for comparison)
+    bool shadowReach = true;  // off: every receiver looks its shadow up on every pixel (for comparison)
 };
 
 class Renderer final : public FrameSystem {
@@ -52,6 +54,7 @@ private:
     GlMeshCache meshes;
     GlTextureStore textures;
     ShadowPass shadowPass;
+    ShadowReach shadowReach;
     ScenePass scenePass;
     PostPass postPass;
     OverlayPass overlayPass;

@@ -12,11 +12,12 @@ namespace engine {
 
 namespace {
 
-uint8_t FlagsOf(const Material& m, bool castShadows) {
+uint8_t FlagsOf(const Material& m, bool castShadows, bool receiveShadows) {
     uint8_t flags = 0;
     if (m.transparent) flags |= DrawTransparent;
     if (m.doubleSided) flags |= DrawDoubleSided;
     if (castShadows && !m.transparent) flags |= DrawCastsShadow;
+    if (receiveShadows) flags |= DrawReceivesShadow;
     return flags;
 }
 
@@ -36,16 +37,16 @@ void AddRenderer(const MeshRenderer& r, DrawList& list, TextureStore& textures) 
         if (mesh->GetSubMesh(s).indexCount == 0) continue;
         const Material& m = r.MaterialFor(s);
         const DrawKey key{mesh->Id(), mesh, static_cast<uint32_t>(s), TextureOf(m, textures),
-                          FlagsOf(m, r.castShadows)};
+                          FlagsOf(m, r.castShadows, r.receiveShadows)};
         if (key.flags & DrawCastsShadow) list.casterBounds.Add(box);
-        list.Add(key, {model, m.color, glm::vec4(m.emission, r.receiveShadows ? 1.0f : 0.0f)}, center);
+        list.Add(key, {model, m.color, glm::vec4(m.emission, r.receiveShadows ? 1.0f : 0.0f)}, center, box);
     }
 }
 
 void AddParticles(const ParticleEffect& e, const Mesh& fallback, DrawList& list) {
     if (e.Particles().empty()) return;
     const Mesh* mesh = e.mesh ? e.mesh.get() : &fallback;
-    uint8_t flags = 0;
+    uint8_t flags = DrawReceivesShadow;
     if (e.transparent) flags |= DrawTransparent;
     else if (e.castShadows) flags |= DrawCastsShadow;
     const DrawKey key{mesh->Id(), mesh, 0, 0, flags};
@@ -64,7 +65,7 @@ void AddLine(LineRenderer& line, const glm::vec3& viewPoint, DrawList& list) {
     // Unlit: no colour for the light to act on, all of it as glow.
     const InstanceData instance{glm::mat4(1.0f), glm::vec4(0.0f, 0.0f, 0.0f, line.color.a),
                                 glm::vec4(glm::vec3(line.color), 0.0f)};
-    list.Add({ribbon.Id(), &ribbon, 0, 0, flags}, instance, ribbon.GetBounds().Center());
+    list.Add({ribbon.Id(), &ribbon, 0, 0, flags}, instance, ribbon.GetBounds().Center(), ribbon.GetBounds());
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ uniform mat4 uShadowViewProjection;
 uniform float uShadowNormalOffset;
 out vec3 vShadowPosition;  // in the map: texture coordinates and depth (the light's view is orthographic)
 #endif
+// A receiver may be drawn in pieces by both variants: each must put it at exactly the same depth,
+// as everything drawn later is tested against it.
+invariant gl_Position;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     mat3 m = mat3(model);

@@ -79,7 +79,7 @@ void ShadowPass::Render(const DrawList& list, const ShadowView& view, int mapSiz
         }
         // Of a batch, only the runs of copies that reach into the changed part.
         const Bounds& bounds = batch.key.mesh->GetBounds();
-        DrawBatch run{batch.key, 0, 0};
+        DrawBatch run{batch.key, 0, 0, batch.bounds};
         for (uint32_t i = 0; i <= batch.instanceCount; ++i) {
             const bool reaches = i < batch.instanceCount &&
                                  ShadowRefresh::Footprint(bounds, view.viewProjection,

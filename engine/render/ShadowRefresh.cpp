@@ -7,18 +7,6 @@
 
 namespace engine {
 
-void TexelRect::Add(const TexelRect& r) {
-    if (r.Empty()) return;
-    if (Empty()) {
-        *this = r;
-        return;
-    }
-    x0 = std::min(x0, r.x0);
-    y0 = std::min(y0, r.y0);
-    x1 = std::max(x1, r.x1);
-    y1 = std::max(y1, r.y1);
-}
-
 TexelRect ShadowRefresh::Footprint(const Bounds& meshBounds, const glm::mat4& viewProjection, const glm::mat4& model,
                                    int mapSize) {
     // The light's projection is orthographic: clip space is the map's square, w stays 1.

@@ -8,16 +8,12 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/PixelRect.h"
 
 namespace engine {
 
-// Texels [x0, x1) x [y0, y1) of the map.
-struct TexelRect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool Empty() const { return x0 >= x1 || y0 >= y1; }
-    bool Overlaps(const TexelRect& r) const { return x0 < r.x1 && r.x0 < x1 && y0 < r.y1 && r.y0 < y1; }
-    void Add(const TexelRect& r);
-};
+// Texels of the map.
+using TexelRect = PixelRect;
 
 class ShadowRefresh {
 public:

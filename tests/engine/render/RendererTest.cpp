@@ -20,6 +20,7 @@
 #include "engine/render/PostEffect.h"
 #include "engine/render/Quality.h"
 #include "engine/render/TextureSource.h"
+#include "tests/engine/render/GridMesh.h"
 
 namespace engine {
 namespace {
@@ -229,6 +230,7 @@ TEST_F(RendererTest, InTheDarkEmissionIsLightTheDarknessLeaves) {
 
 TEST_F(RendererTest, RepeatedMeshesCostOneDrawCallPerPartWhateverTheirNumber) {
     for (int i = 0; i < 50; ++i) Shape("cube", {0.3f, 0.6f, 0.9f, 1.0f}, {float(i % 10) - 5.0f, 0.5f, float(i / 10)}, glm::vec3(0.4f));
+    renderer->settings.shadowReach = false;  // the floor in one piece: this counts instancing's calls
     Frame();
     // Floor, slab and 50 cubes: slab and cubes share the cube mesh, so two calls draw the scene.
     EXPECT_EQ(renderer->Stats().sceneDrawCalls, 2);
@@ -236,6 +238,32 @@ TEST_F(RendererTest, RepeatedMeshesCostOneDrawCallPerPartWhateverTheirNumber) {
     renderer->settings.instancing = false;
     Frame();
     EXPECT_EQ(renderer->Stats().sceneDrawCalls, 52);
+}
+
+TEST_F(RendererTest, ShadowsLookedUpOnlyWhereTheyCanFallLeaveThePictureAsLookingThemUpEverywhere) {
+    // The slab and a post beside it: their shadows fall near the edges of the pieces their reach
+    // cuts the floor into, and beyond them the floor is lit.
+    Shape("cube", SlabRed, {-2.0f, 1.0f, 1.0f}, {0.3f, 2.0f, 0.3f});
+    Frame();
+    const Picture everywhere = [&] {
+        renderer->settings.shadowReach = false;
+        return Frame();
+    }();
+    const int wholeCalls = renderer->Stats().sceneDrawCalls;
+    renderer->settings.shadowReach = true;
+    const Picture reach = Frame();
+    EXPECT_GT(renderer->Stats().shadowRects, 0);
+    EXPECT_GT(renderer->Stats().sceneDrawCalls, wholeCalls) << "the floor is drawn in pieces";
+    ASSERT_EQ(reach.rgba.size(), everywhere.rgba.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < reach.rgba.size(); ++i) differing += reach.rgba[i] != everywhere.rgba[i];
+    EXPECT_EQ(differing, 0);
+    // Both ways the slab's and the post's shadows are there, and the floor beside them lit.
+    for (const Picture* picture : {&reach, &everywhere}) {
+        EXPECT_LT(At(*picture, ShadowPoint).Sum(), At(*picture, LitPoint).Sum() * 3 / 4);
+        EXPECT_LT(At(*picture, {-2.0f + 0.525f, 0.0f, 1.0f + 0.675f}).Sum(), At(*picture, LitPoint).Sum() * 3 / 4)
+            << "the post's shadow, a metre and a half up its length";
+    }
 }
 
 // An 8 x 8 coverage texture drawn red over a 80 x 80 pixel square at (100, 100): ten pixels a texel.
@@ -335,6 +363,36 @@ TEST_F(TexturedRendererTest, NewTextureCoordinatesOfADrawnMeshReachTheGpu) {
     const Rgb now = At(Frame(), AtU(0.2f));
     EXPECT_GT(now.b, 150) << "the same mesh redrawn with the blue texel everywhere";
     EXPECT_EQ(now.r, 0);
+}
+
+TEST_F(RendererTest, AFloorOfManyTrianglesIsSplitByTriangleAndLooksAsLookingUpEverywhere) {
+    // A checkered floor of 400 cells in place of the plain one; the slab and a post cast on it.
+    scene.FindObject("plane")->Activate(false);
+    MeshRenderer& grid = scene.CreateObject("grid").Add<MeshRenderer>();
+    grid.mesh = GridMesh(20, 1.0f);
+    grid.materials = {Material::Make("grid", FloorGrey)};
+    grid.castShadows = false;
+    Transform& post = Shape("cube", SlabRed, {-2.0f, 1.0f, 1.0f}, {0.3f, 2.0f, 0.3f}).GetTransform();
+    renderer->settings.shadowReach = false;
+    Frame();
+    const Picture everywhere = Frame();
+    const int wholeCalls = renderer->Stats().sceneDrawCalls;
+    renderer->settings.shadowReach = true;
+    Frame();
+    const Picture split = Frame();
+    EXPECT_EQ(renderer->Stats().sceneDrawCalls, wholeCalls + 1) << "the floor in two calls";
+    ASSERT_EQ(split.rgba.size(), everywhere.rgba.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < split.rgba.size(); ++i) differing += split.rgba[i] != everywhere.rgba[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_LT(At(split, ShadowPoint).Sum(), At(split, LitPoint).Sum() * 3 / 4) << "the slab's shadow is there";
+    // The post moves: its shadow follows, and the floor where it fell is lit again.
+    const glm::vec3 postShadow{-2.0f + 0.525f, 0.0f, 1.0f + 0.675f};
+    EXPECT_LT(At(split, postShadow).Sum(), At(split, LitPoint).Sum() * 3 / 4);
+    post.SetPosition(post.Position() + glm::vec3(0.0f, 0.0f, -4.0f));
+    const Picture moved = Frame();
+    EXPECT_NEAR(At(moved, postShadow).Sum(), At(moved, LitPoint).Sum(), 6);
+    EXPECT_LT(At(moved, postShadow + glm::vec3(0.0f, 0.0f, -4.0f)).Sum(), At(moved, LitPoint).Sum() * 3 / 4);
 }
 
 }  // namespace
