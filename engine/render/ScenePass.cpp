@@ -83,8 +83,8 @@ void ScenePass::DrawBatches(const DrawList& list, bool transparent, const SceneL
             glActiveTexture(GL_TEXTURE0 + TextureUnit);
             glBindTexture(GL_TEXTURE_2D, textures.Texture(bound));
         }
-        Draw(batch, transparent, (textured ? TexturedVariant : 0) | emission, lighting, meshes, instanceBuffer, frame,
-             stats);
+        const int base = (textured ? TexturedVariant : 0) | emission;
+        Draw(batch, transparent, base, lighting, meshes, instanceBuffer, frame, stats);
         stats.instances += static_cast<int>(batch.instanceCount);
     }
 }
