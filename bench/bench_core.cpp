@@ -98,29 +98,48 @@ BENCHMARK(BM_EmptyEngineFrame)->Unit(benchmark::kMicrosecond)->Repetitions(Repet
 BENCHMARK(BM_RoutineResumes)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 
 // Milliseconds to destroy `count` objects in one frame (each queued by Destroy, all carried out
-// at the frame's end), the median of a few runs. The first run only warms the heap and the
-// caches up (its lists and pages are new) and is not counted.
-double TeardownMs(int count, int runs) {
+// at the frame's end).
+double TeardownOnceMs(int count) {
     using Clock = std::chrono::steady_clock;
-    std::vector<double> times;
-    for (int run = 0; run <= runs; ++run) {
-        engine::HeadlessRunner runner;
-        engine::Scene& scene = runner.GetEngine().scenes.CreateScene("Teardown");
-        std::vector<engine::SceneObject*> objects;
-        objects.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            engine::SceneObject& o = scene.CreateObject("o");
-            o.Add<Busy>();
-            objects.push_back(&o);
-        }
-        runner.RunFrames(2);
-        const Clock::time_point start = Clock::now();
-        for (engine::SceneObject* o : objects) engine::Destroy(*o);
-        runner.RunFrames(1);
-        if (run > 0) times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    engine::HeadlessRunner runner;
+    engine::Scene& scene = runner.GetEngine().scenes.CreateScene("Teardown");
+    std::vector<engine::SceneObject*> objects;
+    objects.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        engine::SceneObject& o = scene.CreateObject("o");
+        o.Add<Busy>();
+        objects.push_back(&o);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    runner.RunFrames(2);
+    const Clock::time_point start = Clock::now();
+    for (engine::SceneObject* o : objects) engine::Destroy(*o);
+    runner.RunFrames(1);
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Teardown {
+    double smallMs = 0.0, largeMs = 0.0, growth = 0.0;
+};
+
+// The two sizes take turns, so a change in the machine's load hits both alike, and the growth is
+// the median of each round's own ratio. The first round only warms the heap and the caches up
+// (its lists and pages are new) and is not counted.
+Teardown MeasureTeardown(int rounds) {
+    std::vector<double> small, large, growth;
+    for (int round = 0; round <= rounds; ++round) {
+        const double s = TeardownOnceMs(2500);
+        const double l = TeardownOnceMs(40000);
+        if (round == 0) continue;
+        small.push_back(s);
+        large.push_back(l);
+        growth.push_back(l / s);
+    }
+    return {Median(small), Median(large), Median(growth)};
 }
 
 // Collects each run's real time per iteration while still printing the usual table.
@@ -152,15 +171,14 @@ int main(int argc, char** argv) {
     Collector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const double small = TeardownMs(2500, 5);
-    const double large = TeardownMs(40000, 5);
-    std::printf("teardown-ms-2500: %.2f\n", small);
-    std::printf("teardown-ms-40000: %.2f\n", large);
+    const Teardown teardown = MeasureTeardown(9);
+    std::printf("teardown-ms-2500: %.2f\n", teardown.smallMs);
+    std::printf("teardown-ms-40000: %.2f\n", teardown.largeMs);
     // Routine cost per resume: the frame with 10,000 waiting routines minus an empty frame.
     std::printf("dispatch-ratio: %.3f\n", figures.frameNs / figures.plainNs);
     std::printf("routine-resume-ns: %.2f\n", (figures.routineFrameNs - figures.emptyFrameNs) / Count);
     std::printf("allocations-per-frame: %.2f\n", figures.allocationsPerFrame);
     // Linear is 16.
-    std::printf("teardown-growth-16x: %.1f\n", large / small);
+    std::printf("teardown-growth-16x: %.1f\n", teardown.growth);
     return 0;
 }
