@@ -228,7 +228,7 @@ ShadowReach::Lookup ShadowReach::For(const DrawBatch& batch, bool canSplit, std:
     const bool level = !(-d.y > 1e-3f * glm::length(d));
     if (batch.instanceCount == 1 && indices >= MinSplitIndices && !level) return Lookup::Split;
     if (indices > MaxPieceIndices) return Lookup::Whole;
-    Cut(box, meeting, pieces);
+    Cut(box, meeting, pieces, cutScratch);
     // A plain piece too small to pay for its draw call is drawn with shadows (the same colours).
     int64_t plain = 0;
     for (Piece& piece : pieces) {
@@ -242,19 +242,23 @@ ShadowReach::Lookup ShadowReach::For(const DrawBatch& batch, bool canSplit, std:
     return Lookup::Pieces;
 }
 
-void ShadowReach::Cut(const PixelRect& box, std::span<const PixelRect> inside, std::vector<Piece>& pieces) {
+void ShadowReach::Cut(const PixelRect& box, std::span<const PixelRect> inside, std::vector<Piece>& pieces,
+                      CutScratch& scratch) {
     pieces.clear();
     if (box.Empty()) return;
     // Band edges: wherever a rectangle starts or ends.
-    std::vector<int> edges{box.y0, box.y1};
+    std::vector<int>& edges = scratch.edges;
+    edges.assign({box.y0, box.y1});
     for (const PixelRect& r : inside) {
         edges.push_back(std::clamp(r.y0, box.y0, box.y1));
         edges.push_back(std::clamp(r.y1, box.y0, box.y1));
     }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    std::vector<std::pair<int, int>> spans;
-    std::vector<std::size_t> open, next;  // the pieces that end at the band's foot, and at its top
+    std::vector<std::pair<int, int>>& spans = scratch.spans;
+    std::vector<std::size_t>& open = scratch.open;
+    std::vector<std::size_t>& next = scratch.next;
+    open.clear();
     for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
         const int y0 = edges[e], y1 = edges[e + 1];
         spans.clear();

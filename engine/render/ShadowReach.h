@@ -6,6 +6,7 @@
 // are joined, so that a frame has a few rectangles rather than one per caster.
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -53,9 +54,16 @@ public:
     // that cannot be (`canSplit`: see-through ones, whose triangles must keep their order).
     Lookup For(const DrawBatch& batch, bool canSplit, std::vector<Piece>& pieces);
 
+    // What Cut works in, kept between frames so that a cut allocates nothing once it has grown.
+    struct CutScratch {
+        std::vector<int> edges;
+        std::vector<std::pair<int, int>> spans;
+        std::vector<std::size_t> open, next;  // the pieces that end at the band's foot, and at its top
+    };
     // Cuts `box` into pieces: shadowed where one of `rects` (inside `box`) lies, plain elsewhere,
     // in bands across, each piece as tall as it can be.
-    static void Cut(const PixelRect& box, std::span<const PixelRect> rects, std::vector<Piece>& pieces);
+    static void Cut(const PixelRect& box, std::span<const PixelRect> rects, std::vector<Piece>& pieces,
+                    CutScratch& scratch);
 
     // This frame's casting copies' world boxes, widened by the margin (what TriangleReach tests).
     std::span<const Bounds> Casters() const { return casters; }
@@ -91,6 +99,7 @@ private:
     std::vector<Bounds> casters;
     std::vector<int64_t> waste;  // of joining rects i and j, at i * size + j
     std::vector<PixelRect> meeting;  // of a batch, the rectangles that meet it
+    CutScratch cutScratch;
 };
 
 }  // namespace engine

@@ -231,8 +231,9 @@ TEST(ShadowReachCut, PiecesCoverTheBoxOnceAndAreShadowedExactlyOverTheRectangles
         {"side by side", {0, 0, 100, 100}, {{10, 10, 40, 90}, {40, 10, 70, 90}}, 5},  // one shadowed piece
     };
     std::vector<ShadowReach::Piece> pieces;
+    ShadowReach::CutScratch scratch;  // one for every case: what a cut leaves in it must not matter
     for (const Case& c : cases) {
-        ShadowReach::Cut(c.box, c.rects, pieces);
+        ShadowReach::Cut(c.box, c.rects, pieces, scratch);
         EXPECT_LE(pieces.size(), c.maxPieces) << c.what;
         // Each pixel of the box lies in one piece, shadowed exactly when a rectangle holds it.
         int64_t area = 0;
